@@ -1,0 +1,3 @@
+#include "platform/CameraBrain.h"
+
+void CameraBrain::Update(float) {}

@@ -1,0 +1,24 @@
+// The game's diagnostic log: plain lines, never shown to the player.
+//
+// Every scene owns one. Lines are kept until the automation runner takes them
+// (`log` command) and, when echo is on (window mode), also go to stderr.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Log {
+public:
+    void Write(const std::string& line);
+    // Lines written since the last call, oldest first.
+    std::vector<std::string> TakeLines();
+    // Every line of this run, for tests.
+    const std::vector<std::string>& AllLines() const { return _all; }
+    bool Contains(const std::string& part) const;
+    void SetEcho(bool echo) { _echo = echo; }
+
+private:
+    std::vector<std::string> _all;
+    size_t _taken = 0;  // index of the first line not yet taken
+    bool _echo = false;
+};

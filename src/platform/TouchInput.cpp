@@ -1,0 +1,3 @@
+#include "platform/TouchInput.h"
+
+void TouchInput::DeliverEvents() {}

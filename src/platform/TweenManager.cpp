@@ -1,0 +1,3 @@
+#include "platform/TweenManager.h"
+
+void TweenManager::Update(float) {}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace {
+
+// Records every hook it receives, in order, into a shared journal.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>& journal, std::string name = "r")
+        : _journal(journal), _name(std::move(name)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+
+private:
+    void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST(SceneLifecycle, HooksRunInTheWrittenOrder) {
+    Scene scene;
+    std::vector<std::string> j;
+    scene.CreateObject("a")->AddComponent<Recorder>(j);
+    EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    j.clear();
+    scene.Step(0.02f);  // exactly one fixed step
+    EXPECT_EQ(j, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST(SceneLifecycle, HeadlessFramesRunFiveFixedStepsEverySixFrames) {
+    Scene scene;
+    std::vector<std::string> j;
+    scene.CreateObject("a")->AddComponent<Recorder>(j);
+    for (int i = 0; i < 60; ++i) scene.Step(Scene::kHeadlessFrame);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "r.FixedUpdate"), 50);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "r.Update"), 60);
+    EXPECT_NEAR(scene.time(), 1.0, 1e-9);
+}
+
+TEST(SceneLifecycle, DeactivationDisablesTheSubtreeAndStartWaitsForActivation) {
+    Scene scene;
+    std::vector<std::string> j;
+    GameObject* parent = scene.CreateObject("p");
+    GameObject* child = scene.CreateObject("c", parent);
+    parent->SetActive(false);
+    child->AddComponent<Recorder>(j, "c");
+    scene.Step(0.02f);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.Awake"}));
+    parent->SetActive(true);
+    scene.Step(0.02f);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.FixedUpdate",
+                                           "c.Update", "c.LateUpdate"}));
+    j.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+}
+
+TEST(SceneLifecycle, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
+    Scene scene;
+    GameObject* o = scene.CreateObject("o");
+    o->AddComponent<Thrower>();
+    auto* counter = o->AddComponent<Counter>();
+    scene.Step(0.02f);
+    scene.Step(0.02f);
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_TRUE(scene.log().Contains("boom"));
+}
+
+TEST(SceneLifecycle, FindWalksNamesFromTheRoot) {
+    Scene scene;
+    GameObject* hud = scene.CreateObject("Hud");
+    GameObject* coin = scene.CreateObject("Coin", hud);
+    GameObject* text = scene.CreateObject("Text", coin);
+    EXPECT_EQ(scene.Find("Hud/Coin/Text"), text);
+    EXPECT_EQ(scene.Find("Hud/Coin"), coin);
+    EXPECT_EQ(scene.Find("Hud/Nope"), nullptr);
+    EXPECT_EQ(text->Path(), "Hud/Coin/Text");
+}
+
+TEST(SceneLifecycle, ReparentingKeepsOrResetsTheWorldPlacement) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    a->transform().SetPosition({10, 0, 0});
+    GameObject* b = scene.CreateObject("b");
+    b->transform().SetPosition({12, 1, 0});
+    b->SetParent(a, true);
+    EXPECT_NEAR(b->transform().localPosition().x, 2.f, 1e-5);
+    EXPECT_NEAR(b->transform().position().x, 12.f, 1e-5);
+    GameObject* c = scene.CreateObject("c");
+    c->transform().SetLocalPosition({1, 0, 0});
+    c->SetParent(a, false);
+    EXPECT_NEAR(c->transform().position().x, 11.f, 1e-5);
+}
+
+}  // namespace
