@@ -1,0 +1,55 @@
+// Which procedural model a renderer shows: a kind plus one detail number.
+//
+// The game never loads model files; every model is built from a MeshShape by
+// the renderer (MeshBuilder makes the triangles, the GL side uploads them once
+// per distinct shape). A shape is a plain value, so "mesh lists" and "mesh
+// slots" of the game are vectors of MeshShape and a MeshRenderer field:
+//
+//   std::vector<MeshShape> sawMeshList{MeshShape::Saw(3), MeshShape::Saw(4), MeshShape::Saw(6)};
+//   sawMeshHolder->SetMesh(sawMeshList[n]);          // mesh replacement
+//
+// `detail` means: prongs of a SawBlade, spokes of a Wheel, style 0..3 of a
+// Building (upgrade barn, shop, map house, sale shed), blades of a GrassTuft;
+// other kinds ignore it. Every model is about one world unit across, centred on
+// the object's origin with its base at y = 0 unless noted in MeshKind.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+enum class MeshKind {
+    Box,         // unit cube, base at y = 0
+    Cylinder,    // radius 0.5, height 1, axis +Y, base at y = 0
+    Sphere,      // radius 0.5, centred at y = 0.5
+    Cone,        // radius 0.5, height 1, tip up
+    Plane,       // 1 x 1 in XZ at y = 0, facing up
+    WaterPlane,  // like Plane, textured with ripples scrolled by "_BaseMap"
+    GrassTuft,   // a clump of crossed blades, 1 unit tall; bends away from "_PlayerPos"
+    HayBale,     // a round bale lying on its side (axis X), 1 across
+    Wheel,       // tyre and hub, axis X, radius 0.5, centred at y = 0.5
+    SawBlade,    // flat disc with `detail` prongs, in XZ, radius 0.5
+    Fence,       // posts and two rails along X, 1 long, 0.6 tall
+    Door,        // a gate of slats along X, 1 long, 0.8 tall
+    Building,    // a house with a roof, base 1 x 1, `detail` picks the roof style
+    Rail,        // two rails and sleepers along Z, 1 long
+    Diamond,     // an octahedron gem, centred at y = 0.5
+    Ring,        // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
+    Tree,        // trunk and round crown, 1.6 tall
+};
+
+struct MeshShape {
+    MeshKind kind = MeshKind::Box;
+    int detail = 0;
+
+    static MeshShape Of(MeshKind k, int d = 0) { return MeshShape{k, d}; }
+    static MeshShape Saw(int prongs) { return MeshShape{MeshKind::SawBlade, prongs}; }
+
+    friend bool operator==(const MeshShape&, const MeshShape&) = default;
+};
+
+template <>
+struct std::hash<MeshShape> {
+    size_t operator()(const MeshShape& s) const noexcept {
+        return (static_cast<size_t>(s.kind) << 16) ^ static_cast<size_t>(s.detail);
+    }
+};
