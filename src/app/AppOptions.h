@@ -1,0 +1,44 @@
+// Command-line options of the hayfield program (window, headless script, bot).
+//
+//   AppOptions o = ParseAppOptions(argc, argv);   // throws OptionError with a clear message
+//
+// Defaults follow the automation protocol: headless runs use fake HTTP, the
+// manual native layer and a fresh temporary data folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class HttpMode { Fake, Real };
+enum class NativeMode { None, Manual, Desktop };
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::string> script;  // file path, or "-" for stdin
+    bool bot = false;
+    double botMinutes = 10.0;           // game minutes the bot plays
+    std::optional<std::string> dataDir;
+    uint32_t seed = 1;
+    HttpMode http = HttpMode::Real;
+    NativeMode native = NativeMode::Desktop;
+    std::string configUrl;              // empty: no request, built-in defaults apply
+    std::string regionUrl;
+    std::string caFile;
+    std::string assetDir;               // empty: the assets/ of the source tree
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::string> screenshot;  // --screenshot FILE (offscreen)
+    int screenshotFrames = 120;
+    int startMap = 0;                   // --map N: bot starts on map N (0 = as saved)
+    bool help = false;
+};
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
