@@ -40,15 +40,15 @@ bool JniCallbackSink::RegisterNatives(JNIEnv* env, jclass type, Log& log) {
     JNINativeMethod method{
         const_cast<char*>("nativeSendMessage"),
         const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-        reinterpret_cast<void*>(&Java_com_hayfield_game_HayfieldActivity_nativeSendMessage)};
+        reinterpret_cast<void*>(&HAYFIELD_JNI_SEND_MESSAGE)};
     jint result = env->RegisterNatives(type, &method, 1);
     bool failed = JavaException::Report(env, log, "RegisterNatives") || result != JNI_OK;
     if (failed) log.Write("--native--: nativeSendMessage could not be bound");
     return !failed;
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_hayfield_game_HayfieldActivity_nativeSendMessage(
-    JNIEnv* env, jclass, jstring objectName, jstring methodName, jstring arg) {
+extern "C" JNIEXPORT void JNICALL HAYFIELD_JNI_SEND_MESSAGE(JNIEnv* env, jclass, jstring objectName,
+                                                            jstring methodName, jstring arg) {
     JniCallbackSink::Send(JavaStrings::FromJava(env, objectName),
                           JavaStrings::FromJava(env, methodName), JavaStrings::FromJava(env, arg));
 }

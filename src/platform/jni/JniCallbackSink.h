@@ -24,8 +24,16 @@
 
 class Log;
 
+// The exported entry point's name spells the Android activity's package and class.
+#define HAYFIELD_JNI_SEND_MESSAGE Java_com_hayfield_game_HayfieldActivity_nativeSendMessage
+#define HAYFIELD_JNI_STRINGIZE2(x) #x
+#define HAYFIELD_JNI_STRINGIZE(x) HAYFIELD_JNI_STRINGIZE2(x)
+
 class JniCallbackSink {
   public:
+    static constexpr const char* kExportedSymbol =
+        HAYFIELD_JNI_STRINGIZE(HAYFIELD_JNI_SEND_MESSAGE);
+
     static void Install(NativeCallbacks* callbacks);
     static void Reset();
     // Binds nativeSendMessage of `type` to the sink; false (and a log line) if Java refused.
@@ -40,5 +48,6 @@ class JniCallbackSink {
     static std::vector<NativeCallbacks::Report> _early;
 };
 
-extern "C" JNIEXPORT void JNICALL Java_com_hayfield_game_HayfieldActivity_nativeSendMessage(
-    JNIEnv* env, jclass type, jstring objectName, jstring methodName, jstring arg);
+extern "C" JNIEXPORT void JNICALL HAYFIELD_JNI_SEND_MESSAGE(JNIEnv* env, jclass type,
+                                                            jstring objectName, jstring methodName,
+                                                            jstring arg);

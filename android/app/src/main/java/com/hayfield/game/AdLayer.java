@@ -1,0 +1,16 @@
+// The app's advertising layer behind HayfieldActivity: whichever ad network the
+// release uses implements it and reports back through HayfieldActivity.sendToGame.
+// Every method is called on the UI thread.
+package com.hayfield.game;
+
+public interface AdLayer {
+    void showVideoAd();
+    void showNativeBannerAd();
+    void hideNativeBanner();
+    void showNativeBigAd();
+    void hideNativeBigAd();
+    // delayShowTime and canBtnAni come as the remote configuration wrote them; btnScale in 1/1000.
+    void showNativeInterAd222(String delayShowTime, String canBtnAni, String btnScale);
+    void showAgreedmentView();
+    void showInsertImg();
+}
