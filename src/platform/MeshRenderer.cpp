@@ -16,7 +16,10 @@ Material& MeshRenderer::material() {
 }
 
 Mat4 MeshRenderer::ModelMatrix() const {
-    Mat4 m = transform().localToWorld();
-    m = glm::translate(m, _meshOffset);
-    return glm::scale(m, _meshScale);
+    return ModelMatrix(transform().localToWorld());
+}
+
+Mat4 MeshRenderer::ModelMatrix(const Mat4& objectToWorld) const {
+    if (_meshOffset == Vec3(0.f) && _meshScale == Vec3(1.f)) return objectToWorld;
+    return glm::scale(glm::translate(objectToWorld, _meshOffset), _meshScale);
 }

@@ -53,6 +53,8 @@ class MeshRenderer : public Component {
     }
     // World matrix of the model: the object's placement times the mesh placement.
     Mat4 ModelMatrix() const;
+    // The same from an object world matrix already at hand (the renderer's tree walk).
+    Mat4 ModelMatrix(const Mat4& objectToWorld) const;
 
   private:
     MeshShape _mesh;

@@ -1,0 +1,84 @@
+// The game on screen: an SDL2 window (or an offscreen surface) with an OpenGL
+// ES 3.0 context, the world and UI renderers, input and screenshots.
+//
+//   GameWindow window;
+//   window.Open({540, 960}, /*offscreen=*/false);   // RenderError on any failure
+//   while (window.PumpEvents(scene.touch())) {      // false once the window closes
+//       scene.Step(dt);
+//       window.Render(scene);                       // draws and presents with vsync
+//   }
+//   window.Screenshot("shot.png");                  // the last drawn frame
+//
+// Offscreen (SDL_VIDEODRIVER=offscreen, set by Open) needs no display and runs
+// on Mesa's llvmpipe; it draws the same pictures into the same framebuffer.
+// Every failure (no video driver, no GLES 3 context, a shader, the font, a
+// screenshot file) raises RenderError with a clear message: catch it, print
+// what(), exit non-zero.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MathTypes.h"
+#include "platform/sdl/CameraPose.h"
+
+struct SDL_Window;
+class FrameTarget;
+class Scene;
+class TouchInput;
+class WorldRenderer;
+
+#ifndef HAYFIELD_FONT_FILE
+#define HAYFIELD_FONT_FILE "assets/fonts/HayfieldSans.otf"
+#endif
+
+class GameWindow {
+  public:
+    static constexpr glm::ivec2 kDefaultSize{540, 960};  // portrait, pixels
+
+    struct Figures {
+        int drawCalls = 0;
+        int instances = 0;
+        float submitMs = 0.f;  // CPU time to collect and submit the last frame
+        float frameMs = 0.f;   // wall time between the last two presented frames
+    };
+
+    GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    void Open(glm::ivec2 size = kDefaultSize, bool offscreen = false,
+              const std::string& fontPath = HAYFIELD_FONT_FILE);
+    bool isOpen() const { return _window != nullptr; }
+    // Window events; pointer and touch go to `touch` as fingers. False: the player closed it.
+    bool PumpEvents(TouchInput& touch);
+    // Draws the scene from its live camera rig, then the UI, and presents it.
+    void Render(Scene& scene);
+    void Render(Scene& scene, const CameraPose& pose);
+    // The last drawn frame as PNG; RenderError if it cannot be written.
+    void Screenshot(const std::string& path) const;
+    std::vector<uint8_t> ReadPixels() const;  // RGBA, rows top first
+    glm::ivec2 size() const { return _size; }
+    const Figures& figures() const { return _figures; }
+    // For the benchmark: one draw per renderer instead of one per group.
+    void SetPerObjectDraws(bool on);
+
+  private:
+    void CreateContext();
+    void FillRenderStats(Scene& scene) const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;  // SDL_GLContext
+    bool _offscreen = false;
+    glm::ivec2 _size{kDefaultSize};
+    std::unique_ptr<FrameTarget> _target;
+    std::unique_ptr<WorldRenderer> _world;
+    Figures _figures;
+    std::chrono::steady_clock::time_point _lastPresent{};
+    const Scene* _lastScene = nullptr;  // particles advance by this scene's frame time
+    double _lastSceneTime = 0.0;
+};

@@ -1,0 +1,30 @@
+// One procedural model uploaded to the GPU, drawn instanced: attributes 0..4
+// are the model's vertices (MeshVertex), 5..8 a per-instance world matrix
+// read from a shared instance buffer at a byte offset.
+//
+//   GpuMesh mesh(MeshBuilder::Build(shape));
+//   mesh.DrawInstanced(instanceBuffer, firstByte, count);   // one draw call
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "platform/MeshBuilder.h"
+
+class GpuMesh {
+  public:
+    static constexpr GLuint kInstanceAttrib = 5;  // mat4 in 5, 6, 7, 8
+
+    explicit GpuMesh(const MeshData& data);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
+    size_t indexCount() const { return static_cast<size_t>(_indexCount); }
+
+  private:
+    GLuint _vao = 0, _vbo = 0, _ebo = 0;
+    GLsizei _indexCount = 0;
+};

@@ -1,0 +1,172 @@
+#include "platform/sdl/ShaderSources.h"
+
+namespace shaders {
+
+// Grass: the blade tips (bend 1) lean away from the saw that last wrote
+// "_PlayerPos" and sway in the wind; roots (bend 0) stay put.
+#define HAYFIELD_GRASS_BEND                                                       \
+    "uniform vec4 uPlayerPos;\n"                                                  \
+    "uniform float uTime;\n"                                                      \
+    "uniform int uGrass;\n"                                                       \
+    "vec4 Bend(vec4 world, mat4 model, float bend) {\n"                           \
+    "  if (uGrass == 0 || bend <= 0.0) return world;\n"                           \
+    "  vec3 root = model[3].xyz;\n"                                               \
+    "  float h = length(model[1].xyz);\n"                                         \
+    "  vec2 away = root.xz - uPlayerPos.xz;\n"                                    \
+    "  float d = length(away);\n"                                                 \
+    "  float push = uPlayerPos.w > 0.5 ? clamp(1.0 - d / 2.2, 0.0, 1.0) : 0.0;\n" \
+    "  vec2 dir = d > 0.001 ? away / d : vec2(0.0);\n"                            \
+    "  float sway = sin(uTime * 1.7 + root.x * 0.6 + root.z * 0.45) * 0.07;\n"    \
+    "  world.xz += (dir * push * 0.8 + vec2(sway, sway * 0.5)) * bend * h;\n"     \
+    "  world.y -= push * 0.45 * bend * h;\n"                                      \
+    "  return world;\n"                                                           \
+    "}\n"
+
+const char* const kWorldVertex =
+    "#version 300 es\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    "layout(location = 2) in vec2 aUv;\n"
+    "layout(location = 3) in vec4 aTint;\n"
+    "layout(location = 4) in float aBend;\n"
+    "layout(location = 5) in mat4 aModel;\n"
+    "uniform mat4 uViewProj;\n"
+    "uniform mat4 uLightViewProj;\n"
+    "uniform float uTiling;\n" HAYFIELD_GRASS_BEND
+    "out vec3 vNormal;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vTint;\n"
+    "out vec3 vWorld;\n"
+    "out vec4 vLight;\n"
+    "void main() {\n"
+    "  vec4 world = Bend(aModel * vec4(aPos, 1.0), aModel, aBend);\n"
+    "  vWorld = world.xyz;\n"
+    "  vNormal = mat3(aModel) * aNormal;\n"
+    "  vUv = aUv * uTiling;\n"
+    "  vTint = aTint;\n"
+    "  vLight = uLightViewProj * world;\n"
+    "  gl_Position = uViewProj * world;\n"
+    "}\n";
+
+const char* const kWorldFragment =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp sampler2DShadow;\n"
+    "in vec3 vNormal;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vTint;\n"
+    "in vec3 vWorld;\n"
+    "in vec4 vLight;\n"
+    "uniform vec4 uColor;\n"
+    "uniform int uShading;\n"  // 0 lit, 1 grass, 2 unlit, 3 transparent
+    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker
+    "uniform vec2 uTexOffset;\n"
+    "uniform vec3 uSunDir;\n"
+    "uniform vec3 uCameraPos;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform sampler2DShadow uShadowMap;\n"
+    "uniform float uShadowTexel;\n"
+    "out vec4 fragColor;\n"
+    "float Shadow() {\n"
+    "  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;\n"
+    "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
+    "  float s = 0.0;\n"
+    "  for (int y = -1; y <= 1; ++y)\n"
+    "    for (int x = -1; x <= 1; ++x)\n"
+    "      s += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.002));\n"
+    "  return s / 9.0;\n"
+    "}\n"
+    "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
+    "vec3 Pattern(vec3 base) {\n"
+    "  vec2 uv = vUv + uTexOffset;\n"
+    "  if (uPattern == 1) {\n"
+    "    float a = sin(uv.x * 25.13 + sin(uv.y * 18.85) * 1.2);\n"
+    "    float b = sin(uv.y * 31.4 - uv.x * 12.57);\n"
+    "    float w = smoothstep(0.55, 1.0, a * 0.6 + b * 0.4);\n"
+    "    return mix(base * 0.9, base * 1.1 + vec3(0.25), w);\n"
+    "  }\n"
+    "  if (uPattern == 2) return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
+    "  if (uPattern == 3) {\n"
+    "    float f = fract(uv.y * 6.0);\n"
+    "    float seam = smoothstep(0.0, 0.06, f) * smoothstep(1.0, 0.94, f);\n"
+    "    return base * (0.82 + 0.14 * seam + 0.06 * Hash(floor(uv * vec2(1.0, 6.0))));\n"
+    "  }\n"
+    "  if (uPattern == 4) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
+    "  return base;\n"
+    "}\n"
+    "void main() {\n"
+    "  vec3 base = Pattern(mix(vTint.rgb, uColor.rgb * vTint.rgb, vTint.a));\n"
+    "  if (uShading == 2) { fragColor = vec4(base, uColor.a); return; }\n"
+    "  vec3 n = normalize(vNormal);\n"
+    "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
+    "  vec3 ambient = mix(vec3(0.42, 0.38, 0.32), vec3(0.62, 0.7, 0.82), n.y * 0.5 + 0.5);\n"
+    "  vec3 c = base * (ambient * 0.62 + vec3(1.0, 0.95, 0.86) * sun * 0.62);\n"
+    "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
+    "  fragColor = vec4(mix(c, uFogColor, fog), uShading == 3 ? uColor.a : 1.0);\n"
+    "}\n";
+
+const char* const kShadowVertex =
+    "#version 300 es\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "layout(location = 5) in mat4 aModel;\n"
+    "uniform mat4 uLightViewProj;\n"
+    "void main() { gl_Position = uLightViewProj * aModel * vec4(aPos, 1.0); }\n";
+
+const char* const kShadowFragment =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "void main() {}\n";
+
+const char* const kParticleVertex =
+    "#version 300 es\n"
+    "layout(location = 0) in vec2 aCorner;\n"
+    "layout(location = 5) in vec4 aPosSize;\n"
+    "layout(location = 6) in vec4 aColor;\n"
+    "uniform mat4 uViewProj;\n"
+    "uniform vec3 uCamRight;\n"
+    "uniform vec3 uCamUp;\n"
+    "out vec2 vCorner;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "  vec3 p = aPosSize.xyz + (uCamRight * aCorner.x + uCamUp * aCorner.y) * aPosSize.w;\n"
+    "  vCorner = aCorner;\n"
+    "  vColor = aColor;\n"
+    "  gl_Position = uViewProj * vec4(p, 1.0);\n"
+    "}\n";
+
+const char* const kParticleFragment =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "in vec2 vCorner;\n"
+    "in vec4 vColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  float r = length(vCorner);\n"
+    "  if (r > 1.0) discard;\n"
+    "  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));\n"
+    "}\n";
+
+const char* const kUiVertex =
+    "#version 300 es\n"
+    "layout(location = 0) in vec2 aPos;\n"
+    "layout(location = 1) in vec2 aUv;\n"
+    "layout(location = 2) in vec4 aColor;\n"
+    "uniform mat4 uProj;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "  vUv = aUv;\n"
+    "  vColor = aColor;\n"
+    "  gl_Position = uProj * vec4(aPos, 0.0, 1.0);\n"
+    "}\n";
+
+const char* const kUiFragment =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "uniform sampler2D uAtlas;\n"
+    "out vec4 fragColor;\n"
+    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }\n";
+
+}  // namespace shaders

@@ -1,0 +1,263 @@
+#include "platform/sdl/WorldRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleBurst.h"
+#include "platform/Scene.h"
+#include "platform/sdl/RenderError.h"
+#include "platform/sdl/ShaderSources.h"
+
+namespace {
+constexpr GLsizei kShadowSize = 2048;      // texels per side
+constexpr float kShadowHalfExtent = 28.f;  // world units around the camera's target
+const Vec3 kSunDir = glm::normalize(Vec3(-0.45f, 0.8f, -0.35f));  // towards the sun
+
+Mat4 LocalMatrix(const Transform& t) {
+    Mat4 m = glm::translate(Mat4(1.f), t.localPosition());
+    m *= glm::mat4_cast(t.localRotation());
+    return glm::scale(m, t.localScale());
+}
+}  // namespace
+
+size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept {
+    return std::hash<MeshShape>{}(k.mesh) ^ (std::hash<const void*>{}(k.material) << 1) ^
+           static_cast<size_t>(k.castShadows);
+}
+
+WorldRenderer::WorldRenderer()
+    : _world("world", shaders::kWorldVertex, shaders::kWorldFragment),
+      _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      _particle("particles", shaders::kParticleVertex, shaders::kParticleFragment) {
+    glGenBuffers(1, &_instanceBuffer);
+    glGenTextures(1, &_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw RenderError("the shadow map framebuffer is incomplete on this GL driver");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &_particleVao);
+    glGenBuffers(1, &_particleQuad);
+    glGenBuffers(1, &_particleBuffer);
+    glBindVertexArray(_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleQuad);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(5 + i);
+        glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 2,
+                              reinterpret_cast<const void*>(sizeof(Vec4) * i));
+        glVertexAttribDivisor(5 + i, 1);
+    }
+    glBindVertexArray(0);
+}
+
+WorldRenderer::~WorldRenderer() {
+    _meshes.clear();
+    glDeleteFramebuffers(1, &_shadowFbo);
+    glDeleteTextures(1, &_shadowMap);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_particleBuffer);
+    glDeleteBuffers(1, &_particleQuad);
+    glDeleteVertexArrays(1, &_particleVao);
+}
+
+GpuMesh& WorldRenderer::MeshFor(const MeshShape& shape) {
+    auto& slot = _meshes[shape];
+    if (!slot) slot = std::make_unique<GpuMesh>(MeshBuilder::Build(shape));
+    return *slot;
+}
+
+void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
+    for (Group& g : _groups) g.models.clear();
+    _bursts.clear();
+    _particleData.clear();
+    for (GameObject* root : scene.roots())
+        if (root->activeInHierarchy()) Walk(*root, Mat4(1.f));
+    for (ParticleBurst* b : _bursts) {
+        b->Advance(dtSeconds);
+        for (const ParticleBurst::Particle& p : b->particles()) {
+            _particleData.emplace_back(p.position, b->SizeOf(p));
+            _particleData.push_back(b->ColorOf(p));
+        }
+    }
+}
+
+void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
+    const Mat4 world = parentWorld * LocalMatrix(object.transform());
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+            Add(*r, world);
+        else if (auto* b = dynamic_cast<ParticleBurst*>(c.get()))
+            _bursts.push_back(b);
+    }
+    for (GameObject* child : object.children())
+        if (child->activeInHierarchy()) Walk(*child, world);
+}
+
+void WorldRenderer::Add(MeshRenderer& r, const Mat4& world) {
+    const MaterialRef& m = r.drawMaterial();
+    if (!m) return;  // nothing to draw with: the prefab left it bare
+    const bool shadows = r.castShadows() && m->shading() != Shading::Grass;
+    const GroupKey key{r.mesh(), m.get(), shadows};
+    auto [it, fresh] = _groupIndex.try_emplace(key, _groups.size());
+    if (fresh) _groups.push_back({r.mesh(), m, shadows, {}, 0});
+    _groups[it->second].models.push_back(r.ModelMatrix(world));
+}
+
+void WorldRenderer::Upload() {
+    // Groups whose material is gone from the scene are dropped with their handle.
+    std::erase_if(_groups,
+                  [](const Group& g) { return g.models.empty() && g.material.use_count() == 1; });
+    _groupIndex.clear();
+    for (size_t i = 0; i < _groups.size(); ++i)
+        _groupIndex[{_groups[i].mesh, _groups[i].material.get(), _groups[i].castShadows}] = i;
+    _allModels.clear();
+    for (Group& g : _groups) {
+        g.firstByte = _allModels.size() * sizeof(Mat4);
+        _allModels.insert(_allModels.end(), g.models.begin(), g.models.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_allModels.size() * sizeof(Mat4)),
+                 _allModels.data(), GL_STREAM_DRAW);
+}
+
+Mat4 WorldRenderer::LightViewProj(const CameraPose& pose) const {
+    // Centre the shadow map where the camera looks at the ground.
+    const Vec3 f = pose.forward();
+    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
+    Vec3 target = pose.position + f * std::min(t, 40.f);
+    target.y = 0.f;
+    const Mat4 view = glm::lookAtLH(target + kSunDir * 60.f, target, math::kUp);
+    const float e = kShadowHalfExtent;
+    return glm::orthoLH_NO(-e, e, -e, e, 1.f, 140.f) * view;
+}
+
+void WorldRenderer::DrawGroup(const Group& g) {
+    GpuMesh& mesh = MeshFor(g.mesh);
+    const int count = static_cast<int>(g.models.size());
+    _stats.instances += count;
+    if (!_perObjectDraws) {
+        mesh.DrawInstanced(_instanceBuffer, g.firstByte, count);
+        ++_stats.drawCalls;
+        return;
+    }
+    for (int i = 0; i < count; ++i, ++_stats.drawCalls)
+        mesh.DrawInstanced(_instanceBuffer, g.firstByte + sizeof(Mat4) * i, 1);
+}
+
+void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    _shadow.Use();
+    _shadow.Set("uLightViewProj", lightViewProj);
+    const int instancesBefore = _stats.instances;
+    for (const Group& g : _groups)
+        if (g.castShadows && !g.models.empty()) DrawGroup(g);
+    _stats.instances = instancesBefore;  // count each model once, in the colour pass
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::SetMaterial(const Material& m) {
+    _world.Set("uColor", m.color());
+    _world.Set("uShading", static_cast<int>(m.shading()));
+    _world.Set("uGrass", m.shading() == Shading::Grass ? 1 : 0);
+    _world.Set("uPattern", static_cast<int>(m.pattern()));
+    _world.Set("uTiling", m.tiling());
+    _world.Set("uTexOffset", m.GetTextureOffset("_BaseMap"));
+}
+
+void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
+                               const Mat4& lightViewProj, bool transparent) {
+    _world.Use();
+    _world.Set("uViewProj", viewProj);
+    _world.Set("uLightViewProj", lightViewProj);
+    _world.Set("uSunDir", kSunDir);
+    _world.Set("uCameraPos", pose.position);
+    _world.Set("uFogColor", kSkyColor);
+    _world.Set("uShadowTexel", 1.f / kShadowSize);
+    _world.Set("uTime", static_cast<float>(scene.time()));
+    Vec4 player = scene.shaderGlobals().GetVector("_PlayerPos");
+    player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
+    _world.Set("uPlayerPos", player);
+    _world.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    for (const Group& g : _groups) {
+        if (g.models.empty() || (g.material->shading() == Shading::Transparent) != transparent)
+            continue;
+        SetMaterial(*g.material);
+        DrawGroup(g);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) {
+    if (_particleData.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleData.size() * sizeof(Vec4)),
+                 _particleData.data(), GL_STREAM_DRAW);
+    _particle.Use();
+    _particle.Set("uViewProj", viewProj);
+    _particle.Set("uCamRight", pose.rotation * math::kRight);
+    _particle.Set("uCamUp", pose.rotation * math::kUp);
+    glBindVertexArray(_particleVao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particleData.size() / 2));
+    glBindVertexArray(0);
+    ++_stats.drawCalls;
+}
+
+WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
+                               float dtSeconds) {
+    _stats = {};
+    Collect(scene, dtSeconds);
+    Upload();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const Mat4 lightViewProj = LightViewProj(pose);
+    DrawShadowPass(lightViewProj);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect =
+        static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const Mat4 viewProj = pose.Projection(aspect) * pose.View();
+    DrawGroups(scene, pose, viewProj, lightViewProj, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawGroups(scene, pose, viewProj, lightViewProj, true);
+    DrawParticles(pose, viewProj);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (const Group& g : _groups) _stats.groups += g.models.empty() ? 0 : 1;
+    return _stats;
+}

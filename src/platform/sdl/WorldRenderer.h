@@ -1,0 +1,98 @@
+// Draws the 3D world of a scene: every MeshRenderer and ParticleBurst whose
+// object is active in the hierarchy, lit by the sun with a soft shadow map.
+//
+// Each frame it walks the active object tree once (inactive, pooled subtrees
+// cost nothing), groups the renderers by (mesh, material, casts shadow) and
+// submits each group as ONE instanced draw, so draw calls follow the number of
+// distinct looks, not the number of tufts or bales. All particles of the scene
+// are one more draw.
+//
+//   WorldRenderer world;                       // needs a current GL context
+//   WorldStats s = world.Draw(scene, pose, {540, 960}, dt);
+//
+// `perObjectDraws` exists for the benchmark only: it submits one draw per
+// renderer, the way a renderer without instancing would.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Material.h"
+#include "platform/MeshShape.h"
+#include "platform/sdl/CameraPose.h"
+#include "platform/sdl/GpuMesh.h"
+#include "platform/sdl/ShaderProgram.h"
+
+class GameObject;
+class MeshRenderer;
+class ParticleBurst;
+class Scene;
+
+struct WorldStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int groups = 0;
+};
+
+class WorldRenderer {
+  public:
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Draws into the bound framebuffer of `viewport` pixels; dtSeconds advances particles.
+    WorldStats Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport, float dtSeconds);
+    void SetPerObjectDraws(bool on) { _perObjectDraws = on; }
+
+    static constexpr Vec3 kSkyColor{0.58f, 0.8f, 0.95f};
+
+  private:
+    struct Group {
+        MeshShape mesh;
+        MaterialRef material;
+        bool castShadows = false;
+        std::vector<Mat4> models;
+        size_t firstByte = 0;  // in the frame's instance buffer
+    };
+    struct GroupKey {
+        MeshShape mesh;
+        const Material* material;
+        bool castShadows;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupKeyHash {
+        size_t operator()(const GroupKey& k) const noexcept;
+    };
+
+    void Collect(Scene& scene, float dtSeconds);
+    void Walk(GameObject& object, const Mat4& parentWorld);
+    void Add(MeshRenderer& renderer, const Mat4& world);
+    void Upload();
+    GpuMesh& MeshFor(const MeshShape& shape);
+    Mat4 LightViewProj(const CameraPose& pose) const;
+    void DrawShadowPass(const Mat4& lightViewProj);
+    void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
+                    const Mat4& lightViewProj, bool transparent);
+    void SetMaterial(const Material& m);
+    void DrawGroup(const Group& g);
+    void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
+
+    ShaderProgram _world;
+    ShaderProgram _shadow;
+    ShaderProgram _particle;
+    std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _meshes;
+    std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
+    std::vector<Group> _groups;
+    std::vector<ParticleBurst*> _bursts;
+    std::vector<Vec4> _particleData;  // pairs: position + size, colour
+    std::vector<Mat4> _allModels;     // every group's instances, uploaded once a frame
+    GLuint _instanceBuffer = 0;
+    GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
+    GLuint _shadowMap = 0, _shadowFbo = 0;
+    bool _perObjectDraws = false;
+    WorldStats _stats;
+};

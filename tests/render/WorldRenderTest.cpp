@@ -1,0 +1,145 @@
+// The world renderer on offscreen GL: colours land where the scene puts them,
+// draws are grouped, grass bends away from the saw.
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleBurst.h"
+#include "platform/RenderStats.h"
+#include "platform/Scene.h"
+#include "render/OffscreenWindow.h"
+
+namespace {
+
+// Camera high above the origin looking straight down, +Z up the picture.
+CameraPose TopDown(float height = 20.f) {
+    CameraPose pose;
+    pose.position = {0.f, height, 0.f};
+    pose.rotation = math::Euler(90.f, 0.f, 0.f);  // +Z up the picture
+    pose.fovDegrees = 40.f;
+    return pose;
+}
+
+struct SmallField {
+    Scene scene;
+    MaterialRef ground = Material::Make({0.3f, 0.7f, 0.25f, 1.f});
+    MaterialRef red = Material::Make({0.9f, 0.1f, 0.1f, 1.f}, Shading::Unlit);
+
+    GameObject* Put(const char* name, MeshKind kind, MaterialRef m, Vec3 pos, Vec3 scale) {
+        GameObject* o = scene.CreateObject(name);
+        o->AddComponent<MeshRenderer>(MeshShape::Of(kind), std::move(m));
+        o->transform().SetPosition(pos);
+        o->transform().SetLocalScale(scale);
+        return o;
+    }
+};
+
+TEST(WorldRender, GroundAndBoxLandWhereTheCameraSeesThem) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    // A red box up the picture (+Z) and to the right (+X): the world is left-handed.
+    f.Put("Box", MeshKind::Box, f.red, {3, 0, 3}, {2, 1, 2});
+    GameWindow& w = OffscreenWindow();
+    w.Render(f.scene, TopDown());
+    w.Screenshot("/tmp/render-ground.png");
+    const auto px = w.ReadPixels();
+    const int W = w.size().x, H = w.size().y;
+    const Rgb centre = PixelAt(px, W, W / 2, H / 2);
+    EXPECT_GT(centre.g, centre.r + 40) << "the ground's green fills the middle";
+    // Box centre at +3, +3: right of and above the middle of the picture.
+    const float unitsPerPixel = 2.f * 20.f * std::tan(glm::radians(20.f)) / H;
+    const int bx = W / 2 + static_cast<int>(3.f / unitsPerPixel);
+    const int by = H / 2 - static_cast<int>(3.f / unitsPerPixel);
+    const Rgb box = PixelAt(px, W, bx, by);
+    EXPECT_GT(box.r, 180);
+    EXPECT_LT(box.g, 80);
+    const Rgb mirrored = PixelAt(px, W, W - bx, by);
+    EXPECT_LT(mirrored.r, mirrored.g) << "no box on the left: +X is on the right";
+}
+
+TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
+    auto hay = Material::Make({0.95f, 0.8f, 0.3f, 1.f});
+    GameObject* field = f.scene.CreateObject("Field");
+    for (int i = 0; i < 3000; ++i) {
+        GameObject* t = f.scene.CreateObject("Tuft", field);
+        t->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft), grass);
+        t->transform().SetLocalPosition({(i % 60) * 0.3f - 9.f, 0, (i / 60) * 0.3f - 7.5f});
+        t->transform().SetLocalScale(Vec3(0.4f));
+    }
+    for (int i = 0; i < 200; ++i)
+        f.Put("Bale", MeshKind::HayBale, hay, {i % 20 * 0.8f - 8.f, 0, -9.f + i / 20 * 0.3f},
+              Vec3(0.5f));
+    GameObject* hidden = f.Put("Hidden", MeshKind::Box, f.red, {0, 0, 0}, Vec3(1.f));
+    hidden->SetActive(false);
+    auto* stats = f.scene.CreateObject("Debug")->AddComponent<RenderStats>();
+
+    GameWindow& w = OffscreenWindow();
+    w.Render(f.scene, TopDown());
+    // Ground and bales: a shadow draw and a colour draw each; grass casts no shadow.
+    EXPECT_EQ(w.figures().drawCalls, 5);
+    EXPECT_EQ(w.figures().instances, 1 + 3000 + 200);
+    EXPECT_TRUE(stats->drawn);
+    EXPECT_EQ(stats->drawCalls, 5);
+
+    w.SetPerObjectDraws(true);
+    w.Render(f.scene, TopDown());
+    EXPECT_EQ(w.figures().drawCalls, 2 + 3000 + 400);
+    w.SetPerObjectDraws(false);
+}
+
+TEST(WorldRender, GrassBendsAwayFromThePlayerPosition) {
+    // One big tuft seen from the side; "_PlayerPos" just left of it pushes it right.
+    auto render = [](bool withPlayer) {
+        SmallField f;
+        auto grass = Material::Make({0.2f, 0.9f, 0.2f, 1.f}, Shading::Grass);
+        f.Put("Tuft", MeshKind::GrassTuft, grass, {0, 0, 0}, Vec3(3.f));
+        if (withPlayer) f.scene.shaderGlobals().SetVector("_PlayerPos", {-0.8f, 0, 0, 0});
+        CameraPose side;
+        side.position = {0, 1.5f, -12};
+        side.rotation = math::LookRotation({0, 0, 1});
+        GameWindow& w = OffscreenWindow();
+        w.Render(f.scene, side);
+        const auto px = w.ReadPixels();
+        double sumX = 0, n = 0;
+        for (int y = 0; y < w.size().y; ++y)
+            for (int x = 0; x < w.size().x; ++x) {
+                const Rgb c = PixelAt(px, w.size().x, x, y);
+                if (c.g > c.b + 30 && c.g > c.r + 30) sumX += x, n += 1;
+            }
+        return n > 0 ? sumX / n : -1.0;
+    };
+    const double still = render(false), bent = render(true);
+    ASSERT_GT(still, 0);
+    EXPECT_GT(bent, still + 5) << "the tuft's green moves right, away from the saw";
+}
+
+TEST(WorldRender, ParticlesAdvanceOnlyWhenDrawnAndShowAsOneDraw) {
+    SmallField f;
+    GameObject* point = f.scene.CreateObject("SalePoint");
+    ParticleBurst::Settings s;
+    s.burstCount = 30;
+    s.lifetimeSeconds = 1.f;
+    s.gravity = 0.f;
+    auto* fx = point->AddComponent<ParticleBurst>(s);
+    fx->Play();
+    ASSERT_EQ(fx->particles().size(), 30u);
+    f.scene.Step(1.0 / 60.0);
+    EXPECT_EQ(fx->particles()[0].age, 0.f) << "the frame loop alone never moves them";
+    GameWindow& w = OffscreenWindow();
+    w.Render(f.scene, TopDown());
+    EXPECT_EQ(w.figures().drawCalls, 1);
+    const float before = fx->particles()[0].age;
+    f.scene.Step(0.05);
+    w.Render(f.scene, TopDown());
+    const float age = fx->particles()[0].age;
+    EXPECT_FLOAT_EQ(age, before + 0.05f) << "drawing advances them by the scene's frame time";
+    fx->Pause();
+    f.scene.Step(0.5);
+    w.Render(f.scene, TopDown());
+    EXPECT_EQ(fx->particles()[0].age, age) << "paused particles stay frozen";
+}
+
+}  // namespace
