@@ -16,7 +16,7 @@ CameraPose TopDown(float height = 20.f) {
     CameraPose pose;
     pose.position = {0.f, height, 0.f};
     pose.rotation = math::Euler(90.f, 0.f, 0.f);  // +Z up the picture
-    pose.fovDegrees = 40.f;
+    pose.fieldOfView = 40.f;
     return pose;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/CameraBrain.h"
 #include "platform/GameObject.h"
 #include "platform/RenderStats.h"
 #include "platform/Scene.h"
@@ -86,7 +87,7 @@ bool GameWindow::PumpEvents(TouchInput&) {
 }
 
 void GameWindow::Render(Scene& scene) {
-    Render(scene, CameraPose{});
+    Render(scene, scene.cameras().pose());
 }
 
 void GameWindow::Render(Scene& scene, const CameraPose& pose) {

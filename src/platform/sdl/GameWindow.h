@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/MathTypes.h"
-#include "platform/sdl/CameraPose.h"
+#include "platform/sdl/CameraMatrices.h"
 
 struct SDL_Window;
 class FrameTarget;

@@ -143,7 +143,7 @@ void WorldRenderer::Upload() {
 
 Mat4 WorldRenderer::LightViewProj(const CameraPose& pose) const {
     // Centre the shadow map where the camera looks at the ground.
-    const Vec3 f = pose.forward();
+    const Vec3 f = CameraMatrices::Forward(pose);
     const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
     Vec3 target = pose.position + f * std::min(t, 40.f);
     target.y = 0.f;
@@ -249,7 +249,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
-    const Mat4 viewProj = pose.Projection(aspect) * pose.View();
+    const Mat4 viewProj = CameraMatrices::Projection(pose, aspect) * CameraMatrices::View(pose);
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

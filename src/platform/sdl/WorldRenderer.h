@@ -22,7 +22,7 @@
 
 #include "platform/Material.h"
 #include "platform/MeshShape.h"
-#include "platform/sdl/CameraPose.h"
+#include "platform/sdl/CameraMatrices.h"
 #include "platform/sdl/GpuMesh.h"
 #include "platform/sdl/ShaderProgram.h"
 
