@@ -26,7 +26,9 @@ TEST_P(UiFill, IsKeptAsSetAndClampedOnlyForDrawing) {
     Scene scene;
     auto* bar = scene.CreateObject("bar")->AddComponent<UiImage>();
     bar->SetFillAmount(GetParam().set);
-    if (!std::isnan(GetParam().set)) EXPECT_EQ(bar->fillAmount(), GetParam().set);
+    if (!std::isnan(GetParam().set)) {
+        EXPECT_EQ(bar->fillAmount(), GetParam().set);
+    }
     EXPECT_EQ(bar->FillForDrawing(), GetParam().drawn);
 }
 
@@ -143,8 +145,7 @@ TEST(Ui, ScreenToLocalFollowsPlacementScaleAndRefusesPointsOutside) {
 TEST(Ui, AnchoredPositionPlacesThePivotInTheParentRect) {
     Canvas canvas({1080.f, 1920.f});
     UiRect* panel = canvas.Rect("panel", nullptr, {600.f, 400.f});
-    UiRect* button = canvas.Rect(
-        "button", panel->gameObject().parent() ? &panel->gameObject() : nullptr, {100.f, 100.f});
+    UiRect* button = canvas.Rect("button", &panel->gameObject(), {100.f, 100.f});
     button->SetAnchoredPosition({1.f, 0.f}, {-50.f, 50.f});  // inside the bottom-right corner
     EXPECT_EQ(button->transform().localPosition(), Vec3(250.f, -150.f, 0.f));
     const auto corners = button->CanvasCorners();
