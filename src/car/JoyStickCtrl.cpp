@@ -1,0 +1,56 @@
+#include "car/JoyStickCtrl.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/TouchInput.h"
+#include "platform/UiRect.h"
+
+void JoyStickCtrl::Start() {
+    // Hidden until the first drive begins.
+    gameObject().SetActive(false);
+}
+
+void JoyStickCtrl::OnEnable() {
+    TouchInput& touch = scene().touch();
+    touch.OnFingerDown(this, [this](const Finger& f) { OnFingerDown(f); });
+    touch.OnFingerSet(this, [this](const Finger& f) { OnFingerSet(f); });
+    touch.OnFingerUp(this, [this](const Finger& f) { OnFingerUp(f); });
+}
+
+void JoyStickCtrl::OnDisable() {
+    scene().touch().RemoveListeners(this);
+}
+
+Vec2 JoyStickCtrl::ScreenToParentLocal(const Vec2& screenPx) const {
+    GameObject* area = gameObject().parent();
+    UiRect* rect = area ? area->GetComponent<UiRect>() : nullptr;
+    return rect ? rect->ScreenToLocalPoint(screenPx) : screenPx;
+}
+
+void JoyStickCtrl::OnFingerDown(const Finger& finger) {
+    const Vec2 local = ScreenToParentLocal(finger.startScreenPosition);
+    transform().SetLocalPosition({local.x, local.y, 0.f});
+    if (joy) joy->transform().SetLocalPosition(Vec3(0.f));
+    delta = Vec2(0.f);
+    gameObject().SetActive(true);
+}
+
+void JoyStickCtrl::OnFingerSet(const Finger&) {
+    const auto fingers = scene().touch().Fingers();
+    if (fingers.empty()) return;
+    delta += TouchInput::ScaledDeltaOf(fingers);
+    // The drag itself is never clamped: after a long drag the knob stays on the
+    // rim until the finger comes back inside the radius.
+    Vec2 knob = delta;
+    const float length = glm::length(delta);
+    if (length > radius) knob = delta / length * radius;
+    if (joy) joy->transform().SetLocalPosition({knob.x, knob.y, 0.f});
+}
+
+void JoyStickCtrl::OnFingerUp(const Finger&) {
+    gameObject().SetActive(false);
+}
+
+Vec3 JoyStickCtrl::GetMovePos() const {
+    return joy ? joy->transform().localPosition() : Vec3(0.f);
+}
