@@ -1,0 +1,61 @@
+// Scene-set numbers of the harvester car, its joystick and its camera rigs:
+// where things stand, how large they are, how many sets of saws, wheels and
+// bodies the car carries. The shop reads kSkinCount and kSkinBodyColors.
+//
+//   MakeCarPrefab(scene, nullptr, CarPrefabValues{});   // a car at kCarStart
+#pragma once
+
+#include <array>
+
+#include "platform/MathTypes.h"
+
+namespace car_scene {
+
+// --- the car ---
+inline const Vec3 kCarStart{0.f, 0.f, 10.f};           // world, in the farmyard
+inline constexpr float kControllerRadius = 0.6f;       // world units
+inline constexpr float kControllerHeight = 1.2f;       // world units
+inline const Vec3 kBodySize{1.2f, 0.7f, 1.8f};         // model placement of a body, world units
+inline const Vec3 kZoneTriggerHalf{0.6f, 0.5f, 0.9f};  // meets the farmyard zones
+inline constexpr float kPickupRadius = 2.4f;           // world units, outside the pickup boost
+inline const Vec3 kLoadBedPos{0.f, 0.9f, -0.5f};       // local to the model
+
+// --- skins: one body per skin id; skin 0 is free ---
+inline constexpr int kSkinCount = 4;
+inline const std::array<Vec4, kSkinCount> kSkinBodyColors{{
+    {0.85f, 0.20f, 0.15f, 1.f},  // 0 farm red
+    {0.20f, 0.45f, 0.85f, 1.f},  // 1 sky blue
+    {0.95f, 0.75f, 0.15f, 1.f},  // 2 harvest yellow
+    {0.25f, 0.65f, 0.30f, 1.f},  // 3 meadow green
+}};
+
+// --- saws: one blade set per saw-count level, one mesh per prongs level ---
+inline constexpr int kSawSetCount = 21;       // levels 0..20
+inline constexpr int kSawLevelsPerBlade = 5;  // one more blade every 5 levels
+inline constexpr int kProngsLevelCount = 21;  // levels 0..20
+inline constexpr int kBaseProngs = 4;         // prongs of level 0
+inline constexpr float kSawFrontZ = 1.2f;     // local to the model
+inline constexpr float kSawY = 0.15f;
+inline constexpr float kBladeSpacing = 0.9f;  // world units between blades
+inline constexpr float kBladeHalf = 0.45f;    // trigger half size of one blade
+
+// --- wheels: one set per car-speed level ---
+inline constexpr int kWheelSetCount = 10;           // levels 0..9
+inline constexpr int kBaseSpokes = 3;               // spokes of level 0
+inline const Vec3 kWheelOffset{0.65f, 0.f, 0.55f};  // |x|, y, |z| of the four wheels
+inline constexpr float kWheelSize = 0.5f;
+
+// --- joystick, in canvas units ---
+inline constexpr float kJoyRadius = 150.f;
+inline constexpr float kJoyRingSize = 300.f;
+inline constexpr float kJoyKnobSize = 120.f;
+
+// --- camera rigs and the boundary between farmyard and field ---
+inline constexpr float kBoundaryZ = 23.f;  // world z
+inline const Vec3 kBoundaryHalf{40.f, 3.f, 0.5f};
+inline const Vec3 kMainCamOffset{0.f, 16.f, -11.f};   // behind and above the car
+inline const Vec3 kGrassCamOffset{0.f, 20.f, -12.f};  // higher over the field
+inline constexpr int kMainStartPriority = 50;         // the car starts in the farmyard
+inline constexpr int kGrassStartPriority = 30;
+
+}  // namespace car_scene
