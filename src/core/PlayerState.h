@@ -1,0 +1,113 @@
+// The player's progress and the state of the running game, in one static class.
+//
+// Saved values go to the preference store (SetStore before first use); integer
+// keys are cached for the whole process so that per-frame reads cost nothing.
+// Each saved property is a Get/Set pair named after it:
+//
+//   PlayerState::GetGameLevel() / SetGameLevel(int)      "level", default 1
+//   PlayerState::GetMoney() / SetMoney(float)            "money", default 0
+//   GetDiamond, GetNowUseSkinId, GetSawNumLev, GetSawSpeedLev, GetSawProngsLev,
+//   GetCarSpeedLev, GetCarCapLev, GetTrolleySpeedLev, GetTrolleyCapLev (int)
+//   GetSkinDic() / SetSkinDic(map)   "skinGet": skin index text -> bought
+//   GetMapDic() / SetMapDic(map)     "mapInfoGet": map number -> stars
+//
+// The flags of running buffs and open views, and nowStayLevel, are plain public
+// static fields and are never saved. Reset() forgets the store, the log, the
+// cache and every flag (tests, and a fresh run of the automation runner).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+class IPreferenceStore;
+class Log;
+
+class PlayerState {
+  public:
+    using SkinDic = std::map<std::string, bool>;
+    using MapDic = std::map<int, int>;
+
+    static constexpr int mapLevMax = 30;  // maps 1..30
+
+    static void SetStore(IPreferenceStore* store) { _store = store; }
+    static void SetLog(Log* log) { _log = log; }
+    static void Reset();
+
+    // Integer keys through the cache: a key never written reads as (and caches) the default.
+    static int GetValue(const std::string& key_, int default_);
+    static void SetValue(const std::string& key_, int value_);
+
+    static int GetGameLevel();  // sets nowStayLevel on the first read while it is 0
+    static void SetGameLevel(int value) { SetValue("level", value); }
+    static float GetMoney();
+    static void SetMoney(float value);
+    static int GetDiamond() { return GetValue("diamond", 0); }
+    static void SetDiamond(int value) { SetValue("diamond", value); }
+    static int GetNowUseSkinId() { return GetValue("nowUseSkinId", 0); }
+    static void SetNowUseSkinId(int value) { SetValue("nowUseSkinId", value); }
+
+    static int GetSawNumLev() { return buffSaw ? 99 : GetValue("sawNumLev", 0); }
+    static void SetSawNumLev(int value) { SetValue("sawNumLev", value); }
+    static int GetSawSpeedLev() { return buffPower ? 999 : GetValue("sawSpeedLev", 0); }
+    static void SetSawSpeedLev(int value) { SetValue("sawSpeedLev", value); }
+    static int GetSawProngsLev() { return GetValue("sawProngsLev", 0); }
+    static void SetSawProngsLev(int value) { SetValue("sawProngsLev", value); }
+    static int GetCarSpeedLev() { return GetValue("carSpeedLev", 0); }
+    static void SetCarSpeedLev(int value) { SetValue("carSpeedLev", value); }
+    static int GetCarCapLev() { return GetValue("carCapLev", 0); }
+    static void SetCarCapLev(int value) { SetValue("carCapLev", value); }
+    static int GetTrolleySpeedLev() { return GetValue("trolleySpeedLev", 0); }
+    static void SetTrolleySpeedLev(int value) { SetValue("trolleySpeedLev", value); }
+    static int GetTrolleyCapLev() { return GetValue("trolleyCapLev", 0); }
+    static void SetTrolleyCapLev(int value) { SetValue("trolleyCapLev", value); }
+
+    // A fresh map on every read, parsed from the stored text.
+    static SkinDic GetSkinDic();
+    static void SetSkinDic(const SkinDic& dic);
+    // Reloads the cached stars from the stored text and returns them.
+    static const MapDic& GetMapDic();
+    static void SetMapDic(const MapDic& dic);
+
+    static int GetLevelMapStarByLevel(int lev_);
+    // Keeps the highest count ever recorded; a lower or equal count writes nothing.
+    static void SetLevelStar(int lev_, int starNum_);
+
+    // Types 1..5 switch buffSaw, buffTrunkCap, buffMoneyGet, buffPower, buffTrollyUnLock.
+    static void SetBuffInfo(int type_, bool state_);
+    static bool GetTrollyState() { return buffTrollyUnLock; }
+    static bool GetPowerBuffState() { return buffPower; }
+
+    static float GetTrunkSpeed();      // world units per second
+    static int GetTrunkCapMaxNum();    // bales the car holds
+    static int GetTrolleyCapMaxNum();  // bales the trolley holds
+    static float GetTrolleySpeed();    // speed along the trolley track
+    static float GetSawSpeed();        // factor of a saw's turn per step
+    static int GetNowPower();          // cutting power of the three saw upgrades
+
+    // The saved texts of the two dictionaries (compact JSON objects); a text
+    // that is not such an object decodes as nullopt.
+    static std::string EncodeSkinDic(const SkinDic& dic);
+    static std::optional<SkinDic> DecodeSkinDic(const std::string& text);
+    static std::string EncodeMapDic(const MapDic& dic);
+    static std::optional<MapDic> DecodeMapDic(const std::string& text);
+
+    inline static int nowStayLevel = 0;           // the map being played; 0 until first set
+    inline static bool buffPower = false;         // buff 4
+    inline static bool buffTrunkCap = false;      // buff 2
+    inline static bool buffSaw = false;           // buff 1
+    inline static bool buffMoneyGet = false;      // buff 3 (its effect travels by events)
+    inline static bool buffTrollyUnLock = false;  // buff 5
+    inline static bool doubleSaleBuff = false;    // the next sales pay double
+    inline static bool isInBoxView = false;       // the reward-box view is open
+
+  private:
+    static IPreferenceStore& Store();
+    static void LoadMapDicIfAbsent();
+    static void WriteLog(const std::string& line);
+
+    inline static IPreferenceStore* _store = nullptr;
+    inline static Log* _log = nullptr;
+    inline static std::map<std::string, int> _localDic;
+    inline static std::optional<MapDic> mapInfoDic;
+};
