@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/CameraBrain.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -13,6 +14,7 @@ void TouchInput::SetScreenSize(float widthPx, float heightPx) {
     _width = widthPx;
     _height = heightPx;
     RecomputeScale();
+    _scene.cameras().SetScreenSize(widthPx, heightPx);  // one screen for input, camera and canvas
 }
 
 void TouchInput::SetMatchWidthOrHeight(float match) {

@@ -39,8 +39,9 @@ class TouchInput {
 
     explicit TouchInput(Scene& scene) : _scene(scene) {}
 
-    // Screen size in pixels (default 1080×1920); the delta scale follows the
-    // canvas rule, matching the width (match 0) or the height (match 1).
+    // Screen size in pixels (default 1080×1920); also sets the camera's (and so
+    // the canvas's) screen size, so the window layer calls this one alone. The
+    // delta scale follows the canvas rule: match the width (0) or the height (1).
     void SetScreenSize(float widthPx, float heightPx);
     void SetMatchWidthOrHeight(float match);
     Vec2 screenSize() const { return {_width, _height}; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CameraBrain.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/TouchInput.h"
@@ -116,6 +117,7 @@ TEST_P(TouchScaledDelta, IsInReferenceScreenUnits) {
     TouchInput& touch = scene.touch();
     touch.SetScreenSize(c.screenPx.x, c.screenPx.y);
     touch.SetMatchWidthOrHeight(c.match);
+    EXPECT_EQ(scene.cameras().screenSize(), c.screenPx);  // one screen for input and camera
     touch.FingerDown(0, {100.f, 300.f});
     Frame(scene);
     EXPECT_EQ(TouchInput::ScaledDeltaOf(touch.Fingers()), Vec2(0.f));  // none on the down frame
