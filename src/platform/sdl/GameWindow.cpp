@@ -10,9 +10,12 @@
 #include "platform/GameObject.h"
 #include "platform/RenderStats.h"
 #include "platform/Scene.h"
+#include "platform/TouchInput.h"
+#include "platform/UiButton.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/RenderError.h"
+#include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
 
 namespace {
@@ -28,6 +31,7 @@ float MillisecondsSince(std::chrono::steady_clock::time_point t) {
 GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
+    _ui.reset();
     _world.reset();
     _target.reset();
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
@@ -38,7 +42,6 @@ GameWindow::~GameWindow() {
 void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPath) {
     if (_window) throw RenderError("the game window is already open");
     if (size.x <= 0 || size.y <= 0) throw RenderError("the window size must be positive");
-    (void)fontPath;
     _size = size;
     _offscreen = offscreen;
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -62,6 +65,7 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _target = std::make_unique<FrameTarget>();
     _target->Resize(_size);
     _world = std::make_unique<WorldRenderer>();
+    _ui = std::make_unique<UiRenderer>(fontPath);
 }
 
 void GameWindow::CreateContext() {
@@ -77,11 +81,83 @@ void GameWindow::CreateContext() {
     if (!_offscreen && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-bool GameWindow::PumpEvents(TouchInput&) {
-    SDL_Event e;
+void GameWindow::UpdateSize(Scene& scene) {
+    if (!_offscreen) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(_window, &w, &h);
+        if (w > 0 && h > 0) _size = {w, h};
+    }
+    scene.cameras().SetScreenSize(static_cast<float>(_size.x), static_cast<float>(_size.y));
+    scene.touch().SetScreenSize(static_cast<float>(_size.x), static_cast<float>(_size.y));
+}
+
+int GameWindow::FingerOf(int64_t sdlFinger) {
+    auto it = std::find(_sdlFingers.begin(), _sdlFingers.end(), sdlFinger);
+    if (it == _sdlFingers.end()) it = _sdlFingers.insert(_sdlFingers.end(), sdlFinger);
+    return static_cast<int>(it - _sdlFingers.begin()) + 1;
+}
+
+void GameWindow::Press(Scene& scene, int finger, Vec2 px) {
+    const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
+    if (UiButton* b = UiRenderer::ButtonAt(scene, bottomLeft)) {
+        _pressedButtons.emplace_back(finger, b);
+        return;
+    }
+    scene.touch().FingerDown(finger, px);
+}
+
+void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
+    auto it = std::find_if(_pressedButtons.begin(), _pressedButtons.end(),
+                           [finger](const auto& p) { return p.first == finger; });
+    if (it == _pressedButtons.end()) return scene.touch().FingerUp(finger);
+    UiButton* pressed = it->second;
+    _pressedButtons.erase(it);
+    const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
+    if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed) pressed->Click();
+}
+
+bool GameWindow::PumpEvents(Scene& scene) {
+    if (!_window) throw RenderError("the game window is not open");
+    UpdateSize(scene);
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(_window, &winW, &winH);
+    // Mouse positions are window points; the picture may have more pixels (high DPI).
+    const Vec2 toPx{static_cast<float>(_size.x) / std::max(winW, 1),
+                    static_cast<float>(_size.y) / std::max(winH, 1)};
+    const Vec2 sizePx{static_cast<float>(_size.x), static_cast<float>(_size.y)};
     bool keepRunning = true;
+    SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) keepRunning = false;
+        switch (e.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Press(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                    scene.touch().FingerMove(0, Vec2(e.motion.x, e.motion.y) * toPx);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Release(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
+                break;
+            case SDL_FINGERDOWN:
+                Press(scene, FingerOf(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * sizePx);
+                break;
+            case SDL_FINGERMOTION:
+                scene.touch().FingerMove(FingerOf(e.tfinger.fingerId),
+                                         Vec2(e.tfinger.x, e.tfinger.y) * sizePx);
+                break;
+            case SDL_FINGERUP:
+                Release(scene, FingerOf(e.tfinger.fingerId),
+                        Vec2(e.tfinger.x, e.tfinger.y) * sizePx);
+                break;
+            default:
+                break;
+        }
     }
     return keepRunning;
 }
@@ -95,15 +171,13 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     if (SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) != 0)
         throw RenderError(SdlError("the GL context was lost"));
     const auto start = std::chrono::steady_clock::now();
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(_window, &w, &h);
-    if (!_offscreen && w > 0 && h > 0) _size = {w, h};
+    UpdateSize(scene);
     _target->Resize(_size);
     _target->Bind();
     const float dt = _lastSceneTime < 0 ? 0.f : static_cast<float>(scene.time() - _lastSceneTime);
     _lastSceneTime = scene.time();
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
-    _figures.drawCalls = world.drawCalls;
+    _figures.drawCalls = world.drawCalls + _ui->Draw(scene, _size);
     _figures.instances = world.instances;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
@@ -130,6 +204,12 @@ void GameWindow::FillRenderStats(Scene& scene) const {
         for (GameObject* c : o.children()) fill(*c);
     };
     for (GameObject* root : scene.roots()) fill(*root);
+}
+
+void GameWindow::Resize(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) throw RenderError("the window size must be positive");
+    _size = size;
+    if (_window && !_offscreen) SDL_SetWindowSize(_window, size.x, size.y);
 }
 
 std::vector<uint8_t> GameWindow::ReadPixels() const {

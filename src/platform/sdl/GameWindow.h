@@ -3,7 +3,7 @@
 //
 //   GameWindow window;
 //   window.Open({540, 960}, /*offscreen=*/false);   // RenderError on any failure
-//   while (window.PumpEvents(scene.touch())) {      // false once the window closes
+//   while (window.PumpEvents(scene)) {              // false once the window closes
 //       scene.Step(dt);
 //       window.Render(scene);                       // draws and presents with vsync
 //   }
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -28,7 +29,8 @@
 struct SDL_Window;
 class FrameTarget;
 class Scene;
-class TouchInput;
+class UiButton;
+class UiRenderer;
 class WorldRenderer;
 
 #ifndef HAYFIELD_FONT_FILE
@@ -54,8 +56,13 @@ class GameWindow {
     void Open(glm::ivec2 size = kDefaultSize, bool offscreen = false,
               const std::string& fontPath = HAYFIELD_FONT_FILE);
     bool isOpen() const { return _window != nullptr; }
-    // Window events; pointer and touch go to `touch` as fingers. False: the player closed it.
-    bool PumpEvents(TouchInput& touch);
+    // Window events, between two frames. The mouse (finger 0) and touches go to
+    // the scene's TouchInput, except a press that lands on an interactable
+    // button: that one presses the button (UiButton::Click, as the automation
+    // `click` does) when it is released over the same button. Also hands the
+    // drawable size to the camera brain and the touch input. False: the player
+    // closed the window.
+    bool PumpEvents(Scene& scene);
     // Draws the scene from its live camera rig, then the UI, and presents it.
     void Render(Scene& scene);
     void Render(Scene& scene, const CameraPose& pose);
@@ -63,12 +70,18 @@ class GameWindow {
     void Screenshot(const std::string& path) const;
     std::vector<uint8_t> ReadPixels() const;  // RGBA, rows top first
     glm::ivec2 size() const { return _size; }
+    // A new picture size (pixels): the window is resized, offscreen the picture is.
+    void Resize(glm::ivec2 size);
     const Figures& figures() const { return _figures; }
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
 
   private:
     void CreateContext();
+    void UpdateSize(Scene& scene);
+    void Press(Scene& scene, int finger, Vec2 topLeftPx);
+    void Release(Scene& scene, int finger, Vec2 topLeftPx);
+    int FingerOf(int64_t sdlFinger);
     void FillRenderStats(Scene& scene) const;
 
     SDL_Window* _window = nullptr;
@@ -77,6 +90,9 @@ class GameWindow {
     glm::ivec2 _size{kDefaultSize};
     std::unique_ptr<FrameTarget> _target;
     std::unique_ptr<WorldRenderer> _world;
+    std::unique_ptr<UiRenderer> _ui;
+    std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
+    std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
     std::chrono::steady_clock::time_point _lastPresent{};
     const Scene* _lastScene = nullptr;  // particles advance by this scene's frame time

@@ -1,0 +1,177 @@
+#include "platform/sdl/UiAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/RenderError.h"
+
+namespace {
+constexpr int kSpriteCell = 64;  // texels
+
+// Coverage of a shape at a cell point, from -1..1 coordinates; antialiased by 1.5 texels.
+float Coverage(SpriteShape s, float x, float y) {
+    const float aa = 1.5f / (kSpriteCell * 0.5f);
+    auto edge = [aa](float d) { return std::clamp(0.5f - d / aa, 0.f, 1.f); };
+    const float r = std::sqrt(x * x + y * y);
+    switch (s) {
+        case SpriteShape::Square:
+            return 1.f;
+        case SpriteShape::Disc:
+            return edge(r - 0.96f);
+        case SpriteShape::Ring:
+            return std::min(edge(r - 0.96f), edge(0.72f - r));
+        case SpriteShape::Gem:
+            return edge(std::abs(x) + std::abs(y) - 0.96f);
+        case SpriteShape::Star: {
+            const float a = std::atan2(x, y);  // 0 at the top
+            const float k = std::cos(std::fmod(std::abs(a) + 0.6283f, 1.2566f) - 0.6283f);
+            const float outline = 0.45f + 0.5f * std::pow(std::abs(k), 12.f);
+            return edge(r - outline);
+        }
+        case SpriteShape::Rounded: {
+            const float c = UiAtlas::kRoundedCorner / (kSpriteCell * 0.5f);
+            const float qx = std::max(std::abs(x) - (1.f - c), 0.f);
+            const float qy = std::max(std::abs(y) - (1.f - c), 0.f);
+            return edge(std::sqrt(qx * qx + qy * qy) - c + 0.04f);
+        }
+    }
+    return 0.f;
+}
+}  // namespace
+
+UiAtlas::UiAtlas(const std::string& fontPath) : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw RenderError(std::string("the font library does not start: ") + TTF_GetError());
+    _font = TTF_OpenFont(fontPath.c_str(), kBakePixels);
+    if (!_font)
+        throw RenderError("the UI font '" + fontPath + "' cannot be read: " + TTF_GetError());
+    _lineSkip = static_cast<float>(TTF_FontLineSkip(_font));
+    _ascent = static_cast<float>(TTF_FontAscent(_font));
+    MakeSprites();
+    glGenTextures(1, &_texture);
+}
+
+UiAtlas::~UiAtlas() {
+    if (_texture) glDeleteTextures(1, &_texture);
+    if (_font) TTF_CloseFont(_font);
+}
+
+UiAtlas::Region UiAtlas::Allocate(int w, int h) {
+    if (_shelfX + w + 1 > kSize) {
+        _shelfX = 1;
+        _shelfY += _shelfH + 1;
+        _shelfH = 0;
+    }
+    if (_shelfY + h + 1 > kSize) throw RenderError("the UI atlas is full");
+    Region r;
+    r.pixels = {static_cast<float>(w), static_cast<float>(h)};
+    r.uvMin = Vec2(_shelfX, _shelfY) / static_cast<float>(kSize);
+    r.uvMax = Vec2(_shelfX + w, _shelfY + h) / static_cast<float>(kSize);
+    _shelfX += w + 1;
+    _shelfH = std::max(_shelfH, h);
+    return r;
+}
+
+void UiAtlas::MakeSprites() {
+    for (int s = 0; s < 6; ++s) {
+        Region r = Allocate(kSpriteCell, kSpriteCell);
+        const int x0 = static_cast<int>(r.uvMin.x * kSize),
+                  y0 = static_cast<int>(r.uvMin.y * kSize);
+        for (int y = 0; y < kSpriteCell; ++y)
+            for (int x = 0; x < kSpriteCell; ++x) {
+                const float fx = (x + 0.5f) / (kSpriteCell * 0.5f) - 1.f;
+                const float fy = 1.f - (y + 0.5f) / (kSpriteCell * 0.5f);
+                const float c = Coverage(static_cast<SpriteShape>(s), fx, fy);
+                _pixels[static_cast<size_t>(y0 + y) * kSize + x0 + x] =
+                    static_cast<uint8_t>(std::lround(c * 255.f));
+            }
+        // Sample the square's middle only: its edge texels never bleed into neighbours.
+        if (s == static_cast<int>(SpriteShape::Square)) {
+            const Vec2 mid = (r.uvMin + r.uvMax) * 0.5f, half = (r.uvMax - r.uvMin) * 0.25f;
+            r.uvMin = mid - half;
+            r.uvMax = mid + half;
+        }
+        _sprites[s] = r;
+    }
+}
+
+UiAtlas::Glyph UiAtlas::Render(char32_t c) {
+    if (!TTF_GlyphIsProvided32(_font, c)) c = U'?';
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(_font, c, white);
+    if (!raw) return Glyph{};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return Glyph{};
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance);
+    Glyph g;
+    g.cell = Allocate(s->w, s->h);
+    g.advance = static_cast<float>(advance);
+    const int x0 = static_cast<int>(std::lround(g.cell.uvMin.x * kSize));
+    const int y0 = static_cast<int>(std::lround(g.cell.uvMin.y * kSize));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            _pixels[static_cast<size_t>(y0 + y) * kSize + x0 + x] =
+                static_cast<uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    _dirty = true;
+    return g;
+}
+
+const UiAtlas::Glyph& UiAtlas::GlyphOf(char32_t c) {
+    auto it = _glyphs.find(c);
+    if (it == _glyphs.end()) it = _glyphs.emplace(c, Render(c)).first;
+    return it->second;
+}
+
+void UiAtlas::Bind(GLenum unit) {
+    glActiveTexture(unit);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    if (_dirty) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     _pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _dirty = false;
+    }
+}
+
+std::u32string UiAtlas::DecodeUtf8(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b < 0x80         ? 0
+                          : (b >> 5) == 6  ? 1
+                          : (b >> 4) == 14 ? 2
+                          : (b >> 3) == 30 ? 3
+                                           : -1;
+        if (extra < 0 || i + extra >= text.size()) {
+            out.push_back(U'?');  // a stray byte: shown, never read past the end
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cont = static_cast<unsigned char>(text[i + k]);
+            ok = ok && (cont >> 6) == 2;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        out.push_back(ok ? c : U'?');
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}

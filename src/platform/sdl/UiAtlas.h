@@ -1,0 +1,69 @@
+// The one texture the UI draws with: glyphs of the CJK UI font, rendered by
+// SDL2_ttf on first use, and the few sprite shapes of the UI (square, disc,
+// ring, star, gem, rounded panel), made on the CPU at start. One texture means
+// a whole UI layer is one draw.
+//
+//   UiAtlas atlas(HAYFIELD_FONT_FILE);            // RenderError if the font is missing
+//   const UiAtlas::Glyph& g = atlas.GlyphOf(U'金');
+//   atlas.Bind();                                 // uploads new glyphs first
+//
+// Coverage is stored in the red channel (GL_R8); the UI shader multiplies the
+// vertex colour's alpha by it.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/MathTypes.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+enum class SpriteShape { Square, Disc, Ring, Star, Gem, Rounded };
+
+class UiAtlas {
+  public:
+    static constexpr int kSize = 2048;      // texels per side
+    static constexpr int kBakePixels = 48;  // glyphs are rendered at this font size
+
+    struct Region {
+        Vec2 uvMin{0.f}, uvMax{0.f};  // uv of the cell (v grows downwards, as stored)
+        Vec2 pixels{0.f};             // cell size in atlas texels
+    };
+    struct Glyph {
+        Region cell;
+        float advance = 0.f;  // texels at kBakePixels
+    };
+
+    explicit UiAtlas(const std::string& fontPath);
+    ~UiAtlas();
+    UiAtlas(const UiAtlas&) = delete;
+    UiAtlas& operator=(const UiAtlas&) = delete;
+
+    const Glyph& GlyphOf(char32_t c);
+    const Region& SpriteOf(SpriteShape s) const { return _sprites[static_cast<int>(s)]; }
+    // The rounded panel's corner, in texels of its cell (for nine-slice drawing).
+    static constexpr float kRoundedCorner = 28.f;
+    float lineSkip() const { return _lineSkip; }  // texels at kBakePixels
+    float ascent() const { return _ascent; }
+
+    void Bind(GLenum unit = GL_TEXTURE0);
+    static std::u32string DecodeUtf8(const std::string& text);
+
+  private:
+    Region Allocate(int w, int h);
+    void MakeSprites();
+    Glyph Render(char32_t c);
+
+    TTF_Font* _font = nullptr;
+    GLuint _texture = 0;
+    std::vector<uint8_t> _pixels;  // kSize × kSize coverage
+    bool _dirty = true;
+    int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor
+    float _lineSkip = 0.f, _ascent = 0.f;
+    Region _sprites[6];
+    std::unordered_map<char32_t, Glyph> _glyphs;
+};

@@ -1,0 +1,299 @@
+#include "platform/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "platform/UiRect.h"
+#include "platform/UiScrollView.h"
+#include "platform/sdl/ShaderSources.h"
+
+namespace {
+constexpr float kPanelCorner = 24.f;  // reference units of a rounded panel's corner
+
+bool Has(const std::string& name, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (name.find(w) != std::string::npos) return true;
+    return false;
+}
+
+UiRenderer::Box BoundsOf(const UiRect& rect, const UiRenderer::Affine& m) {
+    const Vec2 lo = rect.LocalMin(), hi = rect.LocalMax();
+    const Vec2 pts[] = {m(lo), m({lo.x, hi.y}), m(hi), m({hi.x, lo.y})};
+    UiRenderer::Box b{pts[0], pts[0]};
+    for (const Vec2& p : pts) b.lo = glm::min(b.lo, p), b.hi = glm::max(b.hi, p);
+    return b;
+}
+
+UiRenderer::Box Intersect(const UiRenderer::Box& a, const UiRenderer::Box& b) {
+    return {glm::max(a.lo, b.lo), glm::min(a.hi, b.hi)};
+}
+
+// Depth-first over the active UI tree in drawing order, with the clip of the scroll views.
+template <class F>
+void VisitUi(GameObject& o, const UiRenderer::Box& clip, const CanvasScaler& canvas, F&& visit) {
+    visit(o, clip);
+    UiRenderer::Box inner = clip;
+    if (o.GetComponent<UiScrollView>())
+        if (const UiRect* r = o.GetComponent<UiRect>())
+            inner = Intersect(clip, BoundsOf(*r, UiRenderer::LocalToCanvas(o, canvas)));
+    for (GameObject* c : o.children())
+        if (c->activeInHierarchy()) VisitUi(*c, inner, canvas, visit);
+}
+
+template <class F>
+void VisitCanvases(Scene& scene, F&& visit) {
+    for (GameObject* root : scene.roots())
+        if (root->activeInHierarchy())
+            if (const CanvasScaler* canvas = root->GetComponent<CanvasScaler>())
+                VisitUi(
+                    *root, UiRenderer::Box{}, *canvas,
+                    [&](GameObject& o, const UiRenderer::Box& clip) { visit(o, clip, *canvas); });
+}
+}  // namespace
+
+UiRenderer::UiRenderer(const std::string& fontPath)
+    : _atlas(fontPath), _program("ui", shaders::kUiVertex, shaders::kUiFragment) {
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &_vbo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+SpriteShape UiRenderer::ShapeOf(const std::string& spriteName) {
+    std::string n = spriteName;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (Has(n, {"ring"})) return SpriteShape::Ring;
+    if (Has(n, {"circle", "dot", "knob", "coin"})) return SpriteShape::Disc;
+    if (Has(n, {"star"})) return SpriteShape::Star;
+    if (Has(n, {"diamond", "gem"})) return SpriteShape::Gem;
+    if (Has(n, {"round", "panel", "btn", "button", "popup", "box", "bar", "tab"}))
+        return SpriteShape::Rounded;
+    return SpriteShape::Square;
+}
+
+UiRenderer::Affine UiRenderer::LocalToCanvas(const GameObject& object, const CanvasScaler& canvas) {
+    auto at = [&](float x, float y) {
+        const Vec3 world = object.transform().TransformPoint({x, y, 0.f});
+        const Vec3 c = canvas.transform().InverseTransformPoint(world);
+        return Vec2(c.x, c.y);
+    };
+    const Vec2 o = at(0.f, 0.f);
+    return {o, at(1.f, 0.f) - o, at(0.f, 1.f) - o};
+}
+
+void UiRenderer::Quad(const Affine& m, Vec2 lo, Vec2 hi, const UiAtlas::Region& r, Vec2 a, Vec2 b,
+                      const Vec4& color) {
+    // a, b: 0..1 within the region, y up; the atlas stores rows downwards.
+    auto uv = [&](float u, float v) {
+        return Vec2(r.uvMin.x + (r.uvMax.x - r.uvMin.x) * u,
+                    r.uvMax.y - (r.uvMax.y - r.uvMin.y) * v);
+    };
+    const Vertex bl{m(lo), uv(a.x, a.y), color}, tl{m({lo.x, hi.y}), uv(a.x, b.y), color};
+    const Vertex tr{m(hi), uv(b.x, b.y), color}, br{m({hi.x, lo.y}), uv(b.x, a.y), color};
+    _vertices.insert(_vertices.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void UiRenderer::NineSlice(const Affine& m, Vec2 lo, Vec2 hi, float corner, const Vec4& color) {
+    const UiAtlas::Region& r = _atlas.SpriteOf(SpriteShape::Rounded);
+    const float c = std::min({corner, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
+    const float t = UiAtlas::kRoundedCorner / r.pixels.x;  // corner share of the cell
+    const float xs[] = {lo.x, lo.x + c, hi.x - c, hi.x}, ys[] = {lo.y, lo.y + c, hi.y - c, hi.y};
+    const float us[] = {0.f, t, 1.f - t, 1.f};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
+                Quad(m, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, r, {us[x], us[y]},
+                     {us[x + 1], us[y + 1]}, color);
+}
+
+void UiRenderer::RadialFill(const Affine& m, Vec2 lo, Vec2 hi, float fill, SpriteShape shape,
+                            const Vec4& color) {
+    // Clockwise from the top, a fan of thin slices of the sprite.
+    const UiAtlas::Region& r = _atlas.SpriteOf(shape);
+    const Vec2 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    auto uv = [&](Vec2 k) {  // k in -1..1
+        return Vec2(r.uvMin.x + (r.uvMax.x - r.uvMin.x) * (k.x * 0.5f + 0.5f),
+                    r.uvMax.y - (r.uvMax.y - r.uvMin.y) * (k.y * 0.5f + 0.5f));
+    };
+    auto edge = [](float a) {  // the square's boundary point in direction a
+        const Vec2 d{std::sin(a), std::cos(a)};
+        return d / std::max(std::abs(d.x), std::abs(d.y));
+    };
+    const int slices = std::max(1, static_cast<int>(std::ceil(64.f * fill)));
+    const float total = 6.2831853f * fill;
+    for (int i = 0; i < slices; ++i) {
+        const Vec2 k0 = edge(total * i / slices), k1 = edge(total * (i + 1) / slices);
+        _vertices.push_back({m(centre), uv({0.f, 0.f}), color});
+        _vertices.push_back({m(centre + half * k1), uv(k1), color});
+        _vertices.push_back({m(centre + half * k0), uv(k0), color});
+    }
+}
+
+void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affine& m) {
+    Vec4 color = image.color();
+    if (color.w <= 0.f) return;
+    const SpriteShape shape = ShapeOf(image.sprite());
+    Vec2 lo = rect.LocalMin(), hi = rect.LocalMax();
+    Vec2 uvLo{0.f}, uvHi{1.f};
+    if (image.type() == ImageType::Filled) {
+        const float f = image.FillForDrawing();
+        if (f <= 0.f) return;
+        if (image.fillMethod() == FillMethod::Radial) return RadialFill(m, lo, hi, f, shape, color);
+        if (image.fillMethod() == FillMethod::Horizontal) {
+            hi.x = lo.x + (hi.x - lo.x) * f;
+            uvHi.x = f;
+        } else {
+            hi.y = lo.y + (hi.y - lo.y) * f;
+            uvHi.y = f;
+        }
+    }
+    if (shape == SpriteShape::Rounded) return NineSlice(m, lo, hi, kPanelCorner, color);
+    Quad(m, lo, hi, _atlas.SpriteOf(shape), uvLo, uvHi, color);
+}
+
+void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, const Vec4& color,
+                          const Affine& m) {
+    for (char32_t c : line) {
+        const UiAtlas::Glyph& g = _atlas.GlyphOf(c);
+        const Vec2 size = g.cell.pixels * scale;
+        Quad(m, {pen.x, pen.y - size.y}, {pen.x + size.x, pen.y}, g.cell, {0.f, 0.f}, {1.f, 1.f},
+             color);
+        pen.x += g.advance * scale;
+    }
+}
+
+void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& m) {
+    if (label.text().empty() || label.color().w <= 0.f) return;
+    const float scale = label.fontSize() / UiAtlas::kBakePixels;
+    const Vec2 lo = rect ? rect->LocalMin() : Vec2(0.f), hi = rect ? rect->LocalMax() : Vec2(0.f);
+    const float maxWidth = rect ? hi.x - lo.x : 1e9f;
+    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
+    std::vector<std::u32string> lines(1);
+    std::vector<float> widths(1, 0.f);
+    for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
+        if (c == U'\n') {
+            lines.emplace_back(), widths.push_back(0.f);
+            continue;
+        }
+        const float w = _atlas.GlyphOf(c).advance * scale;
+        if (widths.back() + w > maxWidth && !lines.back().empty())
+            lines.emplace_back(), widths.push_back(0.f);
+        lines.back().push_back(c);
+        widths.back() += w;
+    }
+    const float skip = _atlas.lineSkip() * scale;
+    float top = (lo.y + hi.y) * 0.5f + skip * static_cast<float>(lines.size()) * 0.5f;
+    const Vec4& color = label.color();
+    const bool light = color.x * 0.3f + color.y * 0.59f + color.z * 0.11f > 0.6f;
+    for (size_t i = 0; i < lines.size(); ++i, top -= skip) {
+        float x = lo.x;
+        if (label.alignment() == TextAlign::Center) x = (lo.x + hi.x - widths[i]) * 0.5f;
+        if (label.alignment() == TextAlign::Right) x = hi.x - widths[i];
+        // Light text gets a soft dark shadow so it reads over grass and sky alike.
+        if (light)
+            DrawText(lines[i], {x + 2.f * scale, top - 3.f * scale}, scale,
+                     {0.1f, 0.12f, 0.1f, color.w * 0.45f}, m);
+        DrawText(lines[i], {x, top}, scale, color, m);
+    }
+}
+
+void UiRenderer::Flush() {
+    if (_vertices.empty()) return;
+    _atlas.Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(_vao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    glBindVertexArray(0);
+    ++_drawCalls;
+    _vertices.clear();
+}
+
+void UiRenderer::SetClip(const Box& clip, const CanvasScaler& canvas) {
+    Flush();
+    if (clip.lo.x < -1e8f) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Vec2 lo = canvas.CanvasToScreen(clip.lo), hi = canvas.CanvasToScreen(clip.hi);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::floor(lo.x)), static_cast<GLint>(std::floor(lo.y)),
+              static_cast<GLsizei>(std::max(0.f, std::ceil(hi.x - lo.x))),
+              static_cast<GLsizei>(std::max(0.f, std::ceil(hi.y - lo.y))));
+}
+
+int UiRenderer::Draw(Scene& scene, glm::ivec2 viewport) {
+    _drawCalls = 0;
+    _viewport = viewport;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    _program.Set("uAtlas", 0);
+    Box current;
+    const CanvasScaler* currentCanvas = nullptr;
+    VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
+        if (&canvas != currentCanvas) {
+            Flush();
+            currentCanvas = &canvas;
+            const Vec2 half = canvas.CanvasSize() * 0.5f;
+            _program.Set("uProj", glm::ortho(-half.x, half.x, -half.y, half.y));
+        }
+        if (clip.lo != current.lo || clip.hi != current.hi) SetClip(current = clip, canvas);
+        const UiRect* rect = o.GetComponent<UiRect>();
+        const UiImage* image = o.GetComponent<UiImage>();
+        const UiLabel* label = o.GetComponent<UiLabel>();
+        if (!(image && image->enabled() && rect) && !(label && label->enabled())) return;
+        const Affine m = LocalToCanvas(o, canvas);
+        if (image && image->enabled() && rect) DrawImage(*image, *rect, m);
+        if (label && label->enabled()) DrawLabel(*label, rect, m);
+    });
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    return _drawCalls;
+}
+
+UiButton* UiRenderer::ButtonAt(Scene& scene, const Vec2& screenPx) {
+    UiButton* top = nullptr;
+    bool anything = false;
+    VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
+        const UiRect* rect = o.GetComponent<UiRect>();
+        if (!rect || !clip.Contains(canvas.ScreenToCanvas(screenPx))) return;
+        const UiImage* image = o.GetComponent<UiImage>();
+        UiButton* button = o.GetComponent<UiButton>();
+        const bool blocks = (image && image->enabled() && image->color().w > 0.01f) ||
+                            (button && button->enabled());
+        if (!blocks || !rect->ScreenToLocal(screenPx)) return;
+        // A hit on a button's picture or text counts for the nearest button above it.
+        UiButton* owner = nullptr;
+        for (GameObject* p = &o; p && !owner; p = p->parent()) owner = p->GetComponent<UiButton>();
+        top = owner;
+        anything = true;
+    });
+    return anything && top && top->interactable() && top->isActiveAndEnabled() ? top : nullptr;
+}

@@ -1,0 +1,91 @@
+// Draws the UI widgets of every canvas (a root object with a CanvasScaler):
+// images (by sprite shape, tint, fill), labels (UTF-8 text, Chinese included,
+// from the UI atlas) in tree order, parents under children, scroll views
+// clipping their content. The canvas scaler's reference layout (1080 × 1920)
+// is kept on any window size; everything of one clip is one draw.
+//
+// Sprite names choose a shape by what they contain (case-insensitive):
+//   "circle" "dot" "knob" "coin" -> disc     "ring" -> ring      "star" -> star
+//   "diamond" "gem" -> gem                   "round" "panel" "btn" "button" "popup"
+//   "box" "bar" "tab" -> rounded panel (nine-slice)   anything else -> plain rectangle
+//
+// The same walk answers which button a tap lands on (ButtonAt): the topmost
+// image or button under the point decides, as drawn; the press itself is the
+// button's own Click(), the one the automation `click` uses.
+//
+//   UiRenderer ui(HAYFIELD_FONT_FILE);
+//   int draws = ui.Draw(scene, {540, 960});
+//   if (UiButton* b = UiRenderer::ButtonAt(scene, tapPx)) b->Click();
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/MathTypes.h"
+#include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/UiAtlas.h"
+
+class CanvasScaler;
+class GameObject;
+class Scene;
+class UiButton;
+class UiImage;
+class UiLabel;
+class UiRect;
+
+class UiRenderer {
+  public:
+    explicit UiRenderer(const std::string& fontPath);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws over the bound framebuffer; returns the draw calls made.
+    int Draw(Scene& scene, glm::ivec2 viewport);
+    // The button a tap at a screen point (bottom-left pixels) presses; nullptr
+    // when the topmost thing there is no interactable button.
+    static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
+    static SpriteShape ShapeOf(const std::string& spriteName);
+
+    struct Box {  // axis-aligned, canvas units
+        Vec2 lo{-1e9f}, hi{1e9f};
+        bool Contains(const Vec2& p) const {
+            return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y;
+        }
+    };
+    // Local point of an object -> canvas point.
+    struct Affine {
+        Vec2 origin, ax, ay;
+        Vec2 operator()(const Vec2& l) const { return origin + ax * l.x + ay * l.y; }
+    };
+    static Affine LocalToCanvas(const GameObject& object, const CanvasScaler& canvas);
+
+  private:
+    struct Vertex {
+        Vec2 pos;  // canvas units
+        Vec2 uv;
+        Vec4 color;
+    };
+
+    void Walk(GameObject& object, const CanvasScaler& canvas, const Box& clip);
+    void DrawImage(const UiImage& image, const UiRect& rect, const Affine& toCanvas);
+    void DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& toCanvas);
+    void DrawText(const std::u32string& line, Vec2 pen, float scale, const Vec4& color,
+                  const Affine& toCanvas);
+    void Quad(const Affine& m, Vec2 lo, Vec2 hi, const UiAtlas::Region& r, Vec2 uvLo01, Vec2 uvHi01,
+              const Vec4& color);
+    void NineSlice(const Affine& m, Vec2 lo, Vec2 hi, float corner, const Vec4& color);
+    void RadialFill(const Affine& m, Vec2 lo, Vec2 hi, float fill, SpriteShape shape,
+                    const Vec4& color);
+    void SetClip(const Box& clip, const CanvasScaler& canvas);
+    void Flush();
+
+    UiAtlas _atlas;
+    ShaderProgram _program;
+    GLuint _vao = 0, _vbo = 0;
+    std::vector<Vertex> _vertices;
+    int _drawCalls = 0;
+    glm::ivec2 _viewport{0, 0};
+};

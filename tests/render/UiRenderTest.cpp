@@ -1,0 +1,180 @@
+// UI on offscreen GL: Chinese text from the font subset, the canvas scaler's
+// reference layout on two window sizes, and the tap hit test shared with the
+// automation click.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/CameraBrain.h"
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/TouchInput.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "platform/UiRect.h"
+#include "platform/UiScrollView.h"
+#include "platform/sdl/UiRenderer.h"
+#include "render/OffscreenWindow.h"
+
+namespace {
+
+struct Hud {
+    Scene scene;
+    GameObject* canvas = scene.CreateObject("Hud");
+
+    Hud() {
+        canvas->AddComponent<CanvasScaler>();
+        const glm::ivec2 s = OffscreenWindow().size();
+        scene.cameras().SetScreenSize(static_cast<float>(s.x), static_cast<float>(s.y));
+    }
+    GameObject* Rect(const char* name, Vec2 size, Vec2 anchor, Vec2 pivot,
+                     GameObject* parent = nullptr) {
+        GameObject* o = scene.CreateObject(name, parent ? parent : canvas);
+        auto* r = o->AddComponent<UiRect>();
+        r->SetSize(size);
+        r->SetPivot(pivot);
+        r->SetAnchoredPosition(anchor, {0, 0});
+        return o;
+    }
+    UiImage* Image(GameObject* o, const char* sprite, Vec4 color) {
+        auto* i = o->AddComponent<UiImage>();
+        i->SetSprite(sprite);
+        i->SetColor(color);
+        return i;
+    }
+    std::vector<uint8_t> Draw() {
+        OffscreenWindow().Render(scene, CameraPose{});
+        return OffscreenWindow().ReadPixels();
+    }
+};
+
+// Pixels of a reference-layout box (canvas units from the bottom-left) brighter than `level`.
+int BrightPixels(const std::vector<uint8_t>& px, Vec2 lo, Vec2 hi, int level = 200) {
+    const glm::ivec2 s = OffscreenWindow().size();
+    const float k = s.x / 1080.f;
+    int n = 0;
+    for (int y = static_cast<int>(s.y - hi.y * k); y < static_cast<int>(s.y - lo.y * k); ++y)
+        for (int x = static_cast<int>(lo.x * k); x < static_cast<int>(hi.x * k); ++x) {
+            const Rgb c = PixelAt(px, s.x, x, y);
+            n += (c.r > level && c.g > level && c.b > level) ? 1 : 0;
+        }
+    return n;
+}
+
+TEST(UiRender, ChineseLabelHasTextPixelsDrawnFromTheFontSubset) {
+    Hud hud;
+    GameObject* coin = hud.Rect("Coin", {600, 160}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(coin, "panel", {0.1f, 0.2f, 0.45f, 1.f});
+    GameObject* text = hud.Rect("Text", {560, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, coin);
+    auto* label = text->AddComponent<UiLabel>();
+    label->SetFontSize(96);
+    label->SetColor({1, 1, 1, 1});
+
+    const Vec2 lo{240, 880}, hi{840, 1040};
+    label->SetText("");
+    EXPECT_EQ(BrightPixels(hud.Draw(), lo, hi), 0) << "an empty label draws nothing";
+    label->SetText("金币");
+    const auto chinese = hud.Draw();
+    EXPECT_GT(BrightPixels(chinese, lo, hi), 100);
+    // A character missing from the font would fall back to '?': the pictures must differ.
+    label->SetText("??");
+    EXPECT_NE(hud.Draw(), chinese);
+}
+
+TEST(UiRender, CanvasScalerKeepsTheReferenceLayoutOnAnyWindowSize) {
+    // A white corner badge a tenth of the reference screen, pinned to the top right.
+    for (glm::ivec2 size : {glm::ivec2{270, 480}, glm::ivec2{540, 960}}) {
+        OffscreenWindow().Resize(size);
+        Hud hud;
+        GameObject* badge = hud.Rect("Badge", {108, 192}, {1, 1}, {1, 1});
+        hud.Image(badge, "", {1, 1, 1, 1});
+        const auto px = hud.Draw();
+        const Rgb inside = PixelAt(px, size.x, size.x * 95 / 100, size.y * 5 / 100);
+        const Rgb outside = PixelAt(px, size.x, size.x * 85 / 100, size.y * 15 / 100);
+        EXPECT_GT(inside.r + inside.g + inside.b, 700) << size.x;
+        EXPECT_LT(outside.r + outside.g + outside.b, 700) << size.x;
+    }
+    OffscreenWindow().Resize({270, 480});
+}
+
+TEST(UiRender, TapsFindTheTopmostButtonAsDrawn) {
+    Hud hud;
+    const Vec2 centre = Vec2(OffscreenWindow().size()) * 0.5f;  // bottom-left pixels
+    GameObject* btnObj = hud.Rect("Buy", {300, 120}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(btnObj, "btn", {0.2f, 0.7f, 0.3f, 1});
+    auto* buy = btnObj->AddComponent<UiButton>();
+    GameObject* caption = hud.Rect("Text", {280, 100}, {0.5f, 0.5f}, {0.5f, 0.5f}, btnObj);
+    caption->AddComponent<UiLabel>()->SetText("升级");
+    hud.Image(caption, "", {0, 0, 0, 0});  // a see-through picture never blocks
+
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, centre), buy);
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, {2, 2}), nullptr);
+    buy->SetInteractable(false);
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, centre), nullptr);
+    buy->SetInteractable(true);
+
+    // A popup drawn later covers the button: the tap lands on the popup.
+    GameObject* popup = hud.Rect("Popup", {800, 800}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(popup, "popup", {1, 1, 1, 1});
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, centre), nullptr);
+    popup->SetActive(false);
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, centre), buy);
+}
+
+TEST(UiRender, ScrollViewClipsTapsAndPicturesToItsViewport) {
+    Hud hud;
+    GameObject* view = hud.Rect("MapView", {600, 400}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    view->AddComponent<UiScrollView>();
+    GameObject* content = hud.Rect("Content", {600, 1200}, {0.5f, 0.f}, {0.5f, 0.f}, view);
+    // An entry at the content's top: outside the viewport until scrolled.
+    GameObject* entry = hud.Rect("Entry", {200, 200}, {0.5f, 1.f}, {0.5f, 1.f}, content);
+    hud.Image(entry, "", {1, 1, 1, 1});
+    auto* go = entry->AddComponent<UiButton>();
+    const float k = OffscreenWindow().size().x / 1080.f;
+    const Vec2 entryPx = (Vec2(540, 960) + Vec2(0, -200 + 1200 - 100)) * k;
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, entryPx), nullptr);
+    EXPECT_EQ(BrightPixels(hud.Draw(), {0, 1170}, {1080, 1920}), 0) << "clipped away";
+
+    content->transform().SetLocalPosition({0, -200 - 800, 0});  // bring the entry into view
+    const Vec2 shown = (Vec2(540, 960) + Vec2(0, 100)) * k;
+    EXPECT_EQ(UiRenderer::ButtonAt(hud.scene, shown), go);
+    EXPECT_GT(BrightPixels(hud.Draw(), {460, 980}, {620, 1140}), 100);
+}
+
+TEST(UiRender, MousePressOnAButtonClicksItAndElsewhereIsAFinger) {
+    Hud hud;
+    GameObject* btnObj = hud.Rect("Start", {400, 200}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(btnObj, "btn", {1, 1, 1, 1});
+    int clicks = 0;
+    btnObj->AddComponent<UiButton>()->Bind([&clicks] { ++clicks; });
+    std::vector<int> downs;
+    hud.scene.touch().OnFingerDown(nullptr,
+                                   [&downs](const Finger& f) { downs.push_back(f.index); });
+
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    const glm::ivec2 s = OffscreenWindow().size();
+    mouse(SDL_MOUSEBUTTONDOWN, s.x / 2, s.y / 2);
+    mouse(SDL_MOUSEBUTTONUP, s.x / 2, s.y / 2);
+    ASSERT_TRUE(OffscreenWindow().PumpEvents(hud.scene));
+    hud.scene.Step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(downs.empty()) << "a tap on a button does not drive the car";
+
+    mouse(SDL_MOUSEBUTTONDOWN, s.x / 2, s.y / 2);
+    mouse(SDL_MOUSEBUTTONUP, 2, 2);  // dragged off the button: no press
+    mouse(SDL_MOUSEBUTTONDOWN, 5, s.y - 5);
+    OffscreenWindow().PumpEvents(hud.scene);
+    hud.scene.Step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, std::vector<int>{0});
+}
+
+}  // namespace
