@@ -1,3 +1,284 @@
 #include "platform/PhysicsWorld.h"
 
-void PhysicsWorld::Step(float) {}
+#include <algorithm>
+
+#include "platform/CharacterController.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsBodySolver.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+
+namespace {
+
+bool DrivenFromAbove(const GameObject& o) {
+    for (const GameObject* at = &o; at; at = at->parent()) {
+        for (const auto& c : at->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (dynamic_cast<const Rigidbody*>(c.get()) ||
+                dynamic_cast<const CharacterController*>(c.get()))
+                return true;
+        }
+    }
+    return false;
+}
+
+const Rigidbody* OwnBody(const Collider& c) {
+    const Rigidbody* b = c.gameObject().GetComponent<Rigidbody>();
+    return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGridCellSize(float units) {
+    if (_gridLayers == 0 && units > 0.f) _cellSize = units;
+}
+
+SpatialGrid& PhysicsWorld::GridOf(int layer) {
+    auto& g = _grids[PhysicsLayers::Index(layer)];
+    if (!g) {
+        g = std::make_unique<SpatialGrid>(_cellSize);
+        _gridLayers |= 1u << PhysicsLayers::Index(layer);
+    }
+    return *g;
+}
+
+size_t PhysicsWorld::staticCount() const {
+    size_t n = 0;
+    for (const auto& g : _grids)
+        if (g) n += g->size();
+    return n;
+}
+
+// --- membership ---
+
+void PhysicsWorld::Join(Collider& c) {
+    ++c._epoch;
+    c._mode = ColliderMode::Pending;
+    c._stamp = ~0ull;
+    if (!c._queued) {
+        c._queued = true;
+        _pending.push_back(&c);
+    }
+}
+
+void PhysicsWorld::Leave(Collider& c) {
+    OutOfStructures(c);
+    c._mode = ColliderMode::Off;
+    c._stickyMoving = false;
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+    switch (c._mode) {
+        case ColliderMode::Off:
+        case ColliderMode::Pending:
+            return;
+        case ColliderMode::Moving:
+            c._stamp = ~0ull;  // a size may have changed: read it again at the step
+            if (const Rigidbody* body = OwnBody(c); !body || !body->IsSleeping()) return;
+            [[fallthrough]];  // its body fell asleep: into the grid
+        case ColliderMode::Static:
+        case ColliderMode::Sleeping:
+            OutOfStructures(c);
+            c._mode = ColliderMode::Pending;
+            c._stamp = ~0ull;
+            if (!c._queued) {
+                c._queued = true;
+                _pending.push_back(&c);
+            }
+    }
+}
+
+void PhysicsWorld::OutOfStructures(Collider& c) {
+    if (c._mode == ColliderMode::Static || c._mode == ColliderMode::Sleeping) {
+        GridOf(c._layer).Remove(c, c._bounds);
+    } else if (c._mode == ColliderMode::Moving) {
+        Collider* last = _moving.back();
+        _moving[c._slot] = last;
+        last->_slot = c._slot;
+        _moving.pop_back();
+    }
+}
+
+bool PhysicsWorld::WantsMoving(const Collider& c) const {
+    return c._movingRequested || c._stickyMoving || DrivenFromAbove(c.gameObject());
+}
+
+void PhysicsWorld::Flush() {
+    for (size_t i = 0; i < _pending.size(); ++i) {
+        Collider* c = _pending[i];
+        c->_queued = false;
+        if (c->_mode == ColliderMode::Pending) Place(*c);
+    }
+    _pending.clear();
+}
+
+void PhysicsWorld::Place(Collider& c) {
+    c.Place();
+    if (!WantsMoving(c)) return ToGrid(c, ColliderMode::Static);
+    const Rigidbody* body = OwnBody(c);
+    if (body && body->IsSleeping()) return ToGrid(c, ColliderMode::Sleeping);
+    ToMoving(c);
+}
+
+void PhysicsWorld::ToMoving(Collider& c) {
+    c._mode = ColliderMode::Moving;
+    c._stickyMoving = true;
+    c._slot = static_cast<uint32_t>(_moving.size());
+    _moving.push_back(&c);
+}
+
+void PhysicsWorld::ToGrid(Collider& c, ColliderMode mode) {
+    c._mode = mode;
+    GridOf(c._layer).Insert(c, c._bounds);
+    _replaced.push_back(&c);
+}
+
+void PhysicsWorld::PromoteBelow(GameObject& root) {
+    std::vector<Collider*> found;
+    root.GetComponentsInChildren(found);
+    for (Collider* c : found)
+        if (c->_mode == ColliderMode::Static || c->_mode == ColliderMode::Sleeping) Refresh(*c);
+}
+
+// --- bodies ---
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+    if (!b.IsSleeping()) _bodies.push_back(&b);
+    PromoteBelow(b.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    std::erase(_bodies, &b);
+    // Its colliders keep moving with whatever carries them now.
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+            Refresh(*c);
+}
+
+void PhysicsWorld::BodyWoke(Rigidbody& b) {
+    if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+            Refresh(*c);
+}
+
+void PhysicsWorld::BodySlept(Rigidbody& b) {
+    std::erase(_bodies, &b);
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Moving)
+            Refresh(*c);
+}
+
+// --- the step ---
+
+void PhysicsWorld::Step(float dt) {
+    ++_step;
+    Flush();
+    PhysicsBodySolver(*this).Step(_bodies, dt);
+    Flush();
+    UpdateMovers();
+    FindPairs();
+    _replaced.clear();
+    _pairs.Deliver(_scene);
+}
+
+void PhysicsWorld::UpdateMovers() {
+    for (Collider* c : _moving) c->Place();
+}
+
+void PhysicsWorld::FindPairs() {
+    _pairs.Begin();
+    for (Collider* m : _moving) m->_testedStep = _step;
+    for (Collider* m : _moving) ProbeMover(*m);
+    ProbeMoversAmongThemselves();
+    for (Collider* r : _replaced) {
+        const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;
+        if (!inGrid || r->_testedStep == _step) continue;
+        r->_testedStep = _step;
+        ProbeReplaced(*r);
+    }
+    _pairs.KeepUntested(_step);
+}
+
+void PhysicsWorld::ProbeMover(Collider& m) {
+    for (uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers; mask; mask &= mask - 1) {
+        _grids[std::countr_zero(mask)]->Query(
+            m._bounds, [&](Collider& c, const PhysicsBounds&) { Consider(m, c); });
+    }
+}
+
+void PhysicsWorld::ProbeMoversAmongThemselves() {
+    _sweep = _moving;
+    std::sort(_sweep.begin(), _sweep.end(), [](const Collider* a, const Collider* b) {
+        return a->_bounds.min.x < b->_bounds.min.x ||
+               (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);
+    });
+    for (size_t i = 0; i < _sweep.size(); ++i) {
+        Collider& a = *_sweep[i];
+        for (size_t j = i + 1; j < _sweep.size() && _sweep[j]->_bounds.min.x <= a._bounds.max.x;
+             ++j)
+            Consider(a, *_sweep[j]);
+    }
+}
+
+void PhysicsWorld::ProbeReplaced(Collider& r) {
+    // Pairs with moving colliders are found by those; static with static never pair.
+    const bool sleeping = r._mode == ColliderMode::Sleeping;
+    for (uint32_t mask = _layers.TriggerMask(r._layer) & _gridLayers; mask; mask &= mask - 1) {
+        _grids[std::countr_zero(mask)]->Query(r._bounds, [&](Collider& c, const PhysicsBounds&) {
+            if (sleeping || c._mode == ColliderMode::Sleeping) Consider(r, c);
+        });
+    }
+}
+
+void PhysicsWorld::Consider(Collider& a, Collider& b) {
+    if (!a._isTrigger && !b._isTrigger) return;
+    if (&a.gameObject() == &b.gameObject()) return;
+    if (!_layers.Trigger(a._layer, b._layer)) return;
+    if (!a._bounds.Overlaps(b._bounds) || !Overlaps(a._shape, b._shape)) return;
+    _pairs.Add(a, b);
+}
+
+// --- queries ---
+
+std::vector<Collider*> PhysicsWorld::Overlap(const PhysicsShape& shape, uint32_t layerMask,
+                                             bool includeTriggers) {
+    std::vector<Collider*> out;
+    const PhysicsBounds area = shape.Bounds();
+    ForEachNear(area, layerMask, [&](Collider& c) {
+        if ((includeTriggers || !c.isTrigger()) && Overlaps(shape, c.shape())) out.push_back(&c);
+    });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius,
+                                                   uint32_t layerMask, bool includeTriggers) {
+    return Overlap(PhysicsShape::Sphere(center, radius), layerMask, includeTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents,
+                                                const Quat& rotation, uint32_t layerMask,
+                                                bool includeTriggers) {
+    return Overlap(PhysicsShape::Box(center, halfExtents, rotation), layerMask, includeTriggers);
+}
+
+int PhysicsWorld::ResyncStatics() {
+    Flush();
+    std::vector<Collider*> stale;
+    for (const auto& g : _grids) {
+        if (!g) continue;
+        g->ForEachEntry([&](Collider& c) {
+            if (c._mode == ColliderMode::Static && c.PlacementStamp() != c._stamp)
+                stale.push_back(&c);
+        });
+    }
+    for (Collider* c : stale) Refresh(*c);
+    Flush();
+    return static_cast<int>(stale.size());
+}

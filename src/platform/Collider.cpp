@@ -1,0 +1,88 @@
+#include "platform/Collider.h"
+
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+
+PhysicsWorld& Collider::world() const {
+    return scene().physics();
+}
+
+void Collider::Awake() {
+    _id = world().NextColliderId();
+}
+void Collider::OnEnable() {
+    world().Join(*this);
+}
+void Collider::OnDisable() {
+    world().Leave(*this);
+}
+
+void Collider::SetIsTrigger(bool on) {
+    if (_isTrigger == on) return;
+    _isTrigger = on;
+    Changed();
+}
+
+void Collider::SetLayer(int layer) {
+    if (_layer == layer) return;
+    Changed();  // leaves the grid of the old layer first
+    _layer = PhysicsLayers::Index(layer);
+}
+
+void Collider::SetCenter(const Vec3& local) {
+    _center = local;
+    Changed();
+}
+
+void Collider::SetMoving(bool on) {
+    if (_movingRequested == on) return;
+    _movingRequested = on;
+    Changed();
+}
+
+void Collider::MarkMoved() {
+    Changed();
+}
+
+void Collider::Changed() {
+    if (_mode != ColliderMode::Off) world().Refresh(*this);
+}
+
+const std::string& Collider::tag() const {
+    return gameObject().tag();
+}
+bool Collider::CompareTag(std::string_view tag) const {
+    return gameObject().CompareTag(tag);
+}
+
+uint64_t Collider::PlacementStamp() const {
+    uint64_t stamp = 0;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        const uint64_t at = reinterpret_cast<uintptr_t>(t);
+        stamp = stamp * 0x9E3779B97F4A7C15ull + (at ^ (uint64_t{t->changeCount()} << 40));
+    }
+    return stamp;
+}
+
+PhysicsShape Collider::WorldShape() const {
+    // Leaf to root with the local values: the same point as the matrices give,
+    // without building them (this runs for every moving collider every step).
+    Vec3 point = _center;
+    Quat rotation(1.f, 0.f, 0.f, 0.f);
+    Vec3 scale(1.f);
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+        rotation = t->localRotation() * rotation;
+        scale = t->localScale() * scale;
+    }
+    return MakeShape(point, rotation, scale);
+}
+
+void Collider::Place() {
+    const uint64_t stamp = PlacementStamp();
+    if (stamp == _stamp) return;
+    _stamp = stamp;
+    _shape = WorldShape();
+    _bounds = _shape.Bounds();
+}

@@ -1,0 +1,49 @@
+// The trigger pairs of a physics world from one step to the next: the pairs
+// found in a step are compared with those of the step before, and the
+// differences become enter, stay and exit callbacks.
+//
+//   pairs.Begin();
+//   pairs.Add(a, b);                    // overlapping, at least one trigger
+//   pairs.KeepUntested(step);             // carry quiet pairs of still colliders
+//   pairs.Deliver(scene);               // exits, then enters and stays
+//
+// A pair remembers the join count (epoch) of both colliders: a collider that
+// left the world and came back has lost its old pairs without an exit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Collider;
+class Scene;
+
+class PhysicsTriggerPairs {
+  public:
+    void Begin();
+    void Add(Collider& a, Collider& b);
+    // Pairs of the last step in which neither collider was tested in `step`
+    // stay as they are, with no callback.
+    void KeepUntested(uint64_t step);
+    void Deliver(Scene& scene);
+    size_t size() const { return _previous.size(); }
+
+  private:
+    struct Pair {
+        uint64_t key;  // lower id << 32 | higher id
+        Collider* a;   // lower id
+        Collider* b;
+        uint32_t epochA, epochB;
+        bool quiet;  // carried without a test: no stay call
+    };
+    enum class Kind : uint8_t { Enter, Stay, Exit };
+
+    static bool Alive(const Pair& p);
+    static void Call(Scene& scene, Kind kind, Collider& self, Collider& other);
+    void Merge();
+
+    std::vector<Pair> _previous;  // sorted by key
+    std::vector<Pair> _current;
+    std::vector<Pair> _exits;
+    std::vector<std::pair<Kind, Pair>> _events;
+};

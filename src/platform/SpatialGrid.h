@@ -1,0 +1,107 @@
+// A flat uniform grid on the ground plane (x, z) holding the world bounds of
+// colliders that do not move: grass tufts, walls, zones, sleeping bales.
+// The physics world keeps one grid per collision layer, so a saw that only
+// meets tufts never walks the bales lying in the same cells.
+//
+//   SpatialGrid grid(1.f);                      // cells of 1 × 1 world units
+//   grid.Insert(collider, bounds);
+//   grid.Query(sawBounds, [&](Collider& c, const PhysicsBounds& b) { ... });
+//   grid.Remove(collider, bounds);              // the bounds it was inserted with
+//
+// Cells live in one dense array over the covered rectangle, which grows when
+// an entry lands outside it, so a lookup is an index, not a hash. An entry
+// that spans several cells is stored in each of them and reported once per
+// query. A query costs the cells it covers and the entries in them. Entries
+// wider than kLargeCells cells (a ground slab, a huge zone) are kept in one
+// short list that every query walks instead.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/PhysicsShape.h"
+
+class Collider;
+
+class SpatialGrid {
+  public:
+    static constexpr int kLargeCells = 64;
+
+    explicit SpatialGrid(float cellSize = 1.f) : _cellSize(cellSize), _invCell(1.f / cellSize) {}
+
+    void Insert(Collider& collider, const PhysicsBounds& bounds);
+    // `bounds` must be those given to Insert; returns false if it was not there.
+    bool Remove(Collider& collider, const PhysicsBounds& bounds);
+    size_t size() const { return _count; }
+    float cellSize() const { return _cellSize; }
+
+    // Calls visit(Collider&, const PhysicsBounds&) once for every entry whose
+    // bounds overlap `area`, in a fixed order for a fixed history of inserts.
+    template <class F>
+    void Query(const PhysicsBounds& area, F&& visit) const;
+
+    // Calls visit(Collider&) once for every entry.
+    template <class F>
+    void ForEachEntry(F&& visit) const;
+
+  private:
+    struct Entry {
+        PhysicsBounds bounds;
+        Collider* collider;
+    };
+    struct CellRange {
+        int x0, z0, x1, z1;  // inclusive
+    };
+
+    int CellOf(float v) const { return static_cast<int>(std::floor(v * _invCell)); }
+    CellRange RangeOf(const PhysicsBounds& b) const {
+        return {CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
+    }
+    void Cover(const CellRange& r);  // grows the dense array to hold r
+    std::vector<Entry>& At(int x, int z) { return _cells[(z - _z0) * _w + (x - _x0)]; }
+    const std::vector<Entry>& At(int x, int z) const { return _cells[(z - _z0) * _w + (x - _x0)]; }
+
+    float _cellSize;
+    float _invCell;
+    int _x0 = 0, _z0 = 0, _w = 0, _h = 0;  // covered rectangle, in cells
+    static bool IsLarge(const CellRange& r) {
+        return static_cast<int64_t>(r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1) > kLargeCells;
+    }
+
+    std::vector<std::vector<Entry>> _cells;
+    std::vector<Entry> _large;
+    size_t _count = 0;
+};
+
+template <class F>
+void SpatialGrid::Query(const PhysicsBounds& area, F&& visit) const {
+    for (const Entry& e : _large)
+        if (e.bounds.Overlaps(area)) visit(*e.collider, e.bounds);
+    if (_w == 0) return;
+    const CellRange q = RangeOf(area);
+    const int x0 = std::max(q.x0, _x0), x1 = std::min(q.x1, _x0 + _w - 1);
+    const int z0 = std::max(q.z0, _z0), z1 = std::min(q.z1, _z0 + _h - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            for (const Entry& e : At(x, z)) {
+                if (!e.bounds.Overlaps(area)) continue;
+                // An entry spanning cells is reported only from the first cell
+                // that both it and the query cover.
+                if (x != std::max(x0, CellOf(e.bounds.min.x))) continue;
+                if (z != std::max(z0, CellOf(e.bounds.min.z))) continue;
+                visit(*e.collider, e.bounds);
+            }
+        }
+    }
+}
+
+template <class F>
+void SpatialGrid::ForEachEntry(F&& visit) const {
+    for (const Entry& e : _large) visit(*e.collider);
+    for (int z = _z0; z < _z0 + _h; ++z)
+        for (int x = _x0; x < _x0 + _w; ++x)
+            for (const Entry& e : At(x, z))
+                if (x == CellOf(e.bounds.min.x) && z == CellOf(e.bounds.min.z)) visit(*e.collider);
+}
