@@ -1,0 +1,21 @@
+#include "car/CameraCtrl.h"
+
+#include "core/EventManager.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/VirtualCamera.h"
+
+void CameraCtrl::Start() {
+    EventManager::AddEvent("CameraChgEvent", this, &CameraCtrl::DoCameraChg);
+}
+
+void CameraCtrl::DoCameraChg(bool isMainPlane_) {
+    if (grassPlaneCamera)
+        grassPlaneCamera->SetPriority(isMainPlane_ ? kIdlePriority : kLivePriority);
+    if (mainPlaneCamera) mainPlaneCamera->SetPriority(isMainPlane_ ? kLivePriority : kIdlePriority);
+}
+
+void CameraCtrl::OnTriggerExit(Collider& other) {
+    if (!other.gameObject().CompareTag("Car")) return;
+    DoCameraChg(other.transform().position().z < _judgeZ);
+}

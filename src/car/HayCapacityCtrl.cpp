@@ -1,0 +1,36 @@
+#include "car/HayCapacityCtrl.h"
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "platform/UiImage.h"
+
+namespace {
+constexpr int kLoadBuffType = 2;
+}
+
+void HayCapacityCtrl::Start() {
+    EventManager::AddEvent("CapChgEvent", this, &HayCapacityCtrl::DoProChg);
+    EventManager::AddEvent("UpLevelEvent", this, &HayCapacityCtrl::CapMaxChg);
+    EventManager::AddEvent("BuyBuffEvent", this, &HayCapacityCtrl::CapBuffMaxChg);
+    EventManager::AddEvent("BuffOverEvent", this, &HayCapacityCtrl::CapBuffMaxChg);
+    EventManager::AddEvent("MapChgEvent", this, &HayCapacityCtrl::DoMapChg);
+    DoProChg(0);
+}
+
+void HayCapacityCtrl::DoProChg(int nowNum_) {
+    _nowCap = nowNum_;
+    const float capacity = static_cast<float>(PlayerState::GetTrunkCapMaxNum());
+    if (proImg) proImg->SetFillAmount(static_cast<float>(nowNum_) / capacity);
+}
+
+void HayCapacityCtrl::CapMaxChg(std::string key_) {
+    if (key_ == "carCapLev") DoProChg(_nowCap);
+}
+
+void HayCapacityCtrl::CapBuffMaxChg(int type_) {
+    if (type_ == kLoadBuffType) DoProChg(_nowCap);
+}
+
+void HayCapacityCtrl::DoMapChg(int) {
+    DoProChg(0);
+}

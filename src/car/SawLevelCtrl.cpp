@@ -1,0 +1,37 @@
+#include "car/SawLevelCtrl.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "platform/GameObject.h"
+
+namespace {
+constexpr int kSawBuffType = 1;
+}
+
+void SawLevelCtrl::Start() {
+    EventManager::AddEvent("UpLevelEvent", this, &SawLevelCtrl::SawLevelChg);
+    EventManager::AddEvent("BuyBuffEvent", this, &SawLevelCtrl::SawBuffChg);
+    EventManager::AddEvent("BuffOverEvent", this, &SawLevelCtrl::SawBuffChg);
+    ShowLevel();
+}
+
+void SawLevelCtrl::SawLevelChg(std::string key_) {
+    if (key_ == "sawNumLev") ShowLevel();
+}
+
+void SawLevelCtrl::SawBuffChg(int type_) {
+    if (type_ == kSawBuffType) ShowLevel();
+}
+
+void SawLevelCtrl::ShowLevel() {
+    if (sawObjList.empty()) return;
+    // The store reads 99 while the saw boost runs: the last set.
+    const int last = static_cast<int>(sawObjList.size()) - 1;
+    const int n = std::min(PlayerState::GetSawNumLev(), last);
+    if (n == _nowNumLev) return;
+    sawObjList[_nowNumLev]->SetActive(false);
+    sawObjList[n]->SetActive(true);
+    _nowNumLev = n;
+}

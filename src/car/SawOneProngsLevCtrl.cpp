@@ -1,0 +1,50 @@
+#include "car/SawOneProngsLevCtrl.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleBurst.h"
+
+namespace {
+constexpr int kPowerBuffType = 4;
+}
+
+void SawOneProngsLevCtrl::Start() {
+    EventManager::AddEvent("UpLevelEvent", this, &SawOneProngsLevCtrl::SawLevelChg);
+    EventManager::AddEvent("BuyBuffEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
+    EventManager::AddEvent("BuffOverEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
+    ShowPowerEffect(false);
+    ShowLevel();
+}
+
+void SawOneProngsLevCtrl::SawLevelChg(std::string key_) {
+    if (key_ == "sawProngsLev") ShowLevel();
+}
+
+void SawOneProngsLevCtrl::SawBuffChg(int type_) {
+    // The store's flag is already switched when the event arrives.
+    if (type_ == kPowerBuffType) ShowPowerEffect(PlayerState::GetPowerBuffState());
+}
+
+void SawOneProngsLevCtrl::ShowLevel() {
+    if (sawMeshList.empty()) return;
+    const int last = static_cast<int>(sawMeshList.size()) - 1;
+    const int n = std::min(PlayerState::GetSawProngsLev(), last);
+    if (n == _nowNumLev) return;
+    if (sawMeshHolder) sawMeshHolder->SetMesh(sawMeshList[n]);
+    _nowNumLev = n;
+}
+
+void SawOneProngsLevCtrl::ShowPowerEffect(bool on) {
+    if (!showClip) return;
+    if (on) {
+        showClip->gameObject().SetActive(true);
+        showClip->Play();
+    } else {
+        showClip->Pause();
+        showClip->gameObject().SetActive(false);
+    }
+}

@@ -1,0 +1,26 @@
+#include "car/WheelLevelCtrl.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "platform/GameObject.h"
+
+void WheelLevelCtrl::Start() {
+    EventManager::AddEvent("UpLevelEvent", this, &WheelLevelCtrl::CarLevelChg);
+    ShowLevel();
+}
+
+void WheelLevelCtrl::CarLevelChg(std::string key_) {
+    if (key_ == "carSpeedLev") ShowLevel();
+}
+
+void WheelLevelCtrl::ShowLevel() {
+    if (wheelObjList.empty()) return;
+    const int last = static_cast<int>(wheelObjList.size()) - 1;
+    const int n = std::min(PlayerState::GetCarSpeedLev(), last);
+    if (n == _nowNumLev) return;
+    wheelObjList[_nowNumLev]->SetActive(false);
+    wheelObjList[n]->SetActive(true);
+    _nowNumLev = n;
+}

@@ -1,0 +1,34 @@
+#include "scene/CarCameraPrefab.h"
+
+#include "car/CameraCtrl.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/VirtualCamera.h"
+#include "scene/CarSceneValues.h"
+
+using namespace car_scene;
+
+namespace {
+VirtualCamera* MakeRig(Scene& scene, GameObject* parent, const char* name, Transform* car,
+                       const Vec3& offset, int priority) {
+    auto* rig = scene.CreateObject(name, parent)->AddComponent<VirtualCamera>();
+    rig->SetFollow(car, offset);
+    rig->SetLookAt(car);
+    rig->SetPriority(priority);
+    return rig;
+}
+}  // namespace
+
+CarCameraRigs MakeCarCameraRigs(Scene& scene, GameObject* parent, Transform* car) {
+    CarCameraRigs rigs;
+    rigs.mainPlane = MakeRig(scene, parent, "main", car, kMainCamOffset, kMainStartPriority);
+    rigs.grassPlane = MakeRig(scene, parent, "grass", car, kGrassCamOffset, kGrassStartPriority);
+    rigs.boundary = scene.CreateObject("CameraBoundary", parent);
+    rigs.boundary->transform().SetPosition({0.f, kBoundaryHalf.y, kBoundaryZ});
+    rigs.boundary->AddComponent<BoxCollider>(kBoundaryHalf)->SetIsTrigger(true);
+    rigs.ctrl = rigs.boundary->AddComponent<CameraCtrl>();
+    rigs.ctrl->mainPlaneCamera = rigs.mainPlane;
+    rigs.ctrl->grassPlaneCamera = rigs.grassPlane;
+    return rigs;
+}

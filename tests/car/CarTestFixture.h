@@ -1,0 +1,78 @@
+// Shared set-up of the car tests: a real scene, the real SQLite progress store
+// on a fresh temporary folder, an empty event bus, and a recorder of events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/LevelData.h"
+#include "core/PlayerState.h"
+#include "platform/Scene.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+
+class CarTestFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EventManager::Reset();
+        PlayerState::Reset();
+        LevelData::Reset();
+        _dir = std::filesystem::temp_directory_path() /
+               ("hf_car_" + std::to_string(::getpid()) + "_" + std::to_string(++_serial));
+        std::filesystem::create_directories(_dir);
+        _store =
+            std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir.string()));
+        PlayerState::SetStore(_store.get());
+    }
+    void TearDown() override {
+        EventManager::Reset();
+        PlayerState::Reset();
+        LevelData::Reset();
+        _store.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
+    }
+    void Seconds(double s) {
+        const double end = scene.time() + s;
+        while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
+    }
+
+    // Counts the dispatches of an event with no payload or with one of type T.
+    template <class T = void>
+    void Record(const std::string& name) {
+        if constexpr (std::is_void_v<T>) {
+            EventManager::AddEvent<>(name, this, "rec:" + name, std::function<void()>([this, name] {
+                                         seen[name].emplace_back();
+                                     }));
+        } else {
+            EventManager::AddEvent<T>(
+                name, this, "rec:" + name,
+                std::function<void(T)>([this, name](T v) { seen[name].emplace_back(v); }));
+        }
+    }
+    size_t Count(const std::string& name) const {
+        auto it = seen.find(name);
+        return it == seen.end() ? 0 : it->second.size();
+    }
+    template <class T>
+    T Last(const std::string& name) const {
+        return std::any_cast<T>(seen.at(name).back());
+    }
+
+    Scene scene;
+    std::map<std::string, std::vector<std::any>> seen;
+
+  private:
+    std::filesystem::path _dir;
+    std::unique_ptr<SqlitePreferenceStore> _store;
+    inline static int _serial = 0;
+};
