@@ -22,23 +22,7 @@ float AngleBetween(const Quat& a, const Quat& b) {
     return glm::degrees(glm::angle(glm::inverse(a) * b));
 }
 
-class CarLooksTest : public CarTestFixture {
-  protected:
-    std::vector<GameObject*> Sets(const char* prefix, int n) {
-        std::vector<GameObject*> sets;
-        for (int i = 0; i < n; ++i) {
-            sets.push_back(scene.CreateObject(prefix + std::to_string(i)));
-            sets.back()->SetActive(i == 0);
-        }
-        return sets;
-    }
-    static int ShownIndex(const std::vector<GameObject*>& sets) {
-        int shown = -1;
-        for (size_t i = 0; i < sets.size(); ++i)
-            if (sets[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
-        return shown;  // -2: more than one shown
-    }
-};
+using CarLooksTest = CarTestFixture;
 
 TEST_F(CarLooksTest, WheelTurnGrowsWithKnobDistanceAndCarSpeed) {
     JoyStickCtrl* joy = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));

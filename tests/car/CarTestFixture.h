@@ -14,6 +14,7 @@
 #include "core/EventManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
@@ -66,6 +67,23 @@ class CarTestFixture : public ::testing::Test {
     template <class T>
     T Last(const std::string& name) const {
         return std::any_cast<T>(seen.at(name).back());
+    }
+
+    // `n` objects, the first shown and the others hidden, as the scene starts level lists.
+    std::vector<GameObject*> Sets(const std::string& prefix, int n) {
+        std::vector<GameObject*> sets;
+        for (int i = 0; i < n; ++i) {
+            sets.push_back(scene.CreateObject(prefix + std::to_string(i)));
+            sets.back()->SetActive(i == 0);
+        }
+        return sets;
+    }
+    // The index of the one shown object; -1 for none, -2 for more than one.
+    static int ShownIndex(const std::vector<GameObject*>& sets) {
+        int shown = -1;
+        for (size_t i = 0; i < sets.size(); ++i)
+            if (sets[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+        return shown;
     }
 
     Scene scene;

@@ -1,0 +1,155 @@
+#include "scene/CarPrefab.h"
+
+#include <string>
+
+#include "car/BuildingTouchCtrl.h"
+#include "car/CollectCtrl.h"
+#include "car/CollectRecCtrl.h"
+#include "car/MoveCtrl.h"
+#include "car/OneWheelCtrl.h"
+#include "car/SawCtrl.h"
+#include "car/SawLevelCtrl.h"
+#include "car/SawOneProngsLevCtrl.h"
+#include "car/SkinCtrl.h"
+#include "car/WheelLevelCtrl.h"
+#include "platform/BoxCollider.h"
+#include "platform/CharacterController.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleBurst.h"
+#include "platform/Scene.h"
+#include "platform/SphereCollider.h"
+
+using namespace car_scene;
+
+namespace {
+
+MeshRenderer* AddLook(GameObject* o, MeshShape mesh, const Vec4& color) {
+    return o->AddComponent<MeshRenderer>(mesh, Material::Make(color));
+}
+
+void MakeBodies(Scene& scene, GameObject* model, SkinCtrl* skin) {
+    GameObject* bodies = scene.CreateObject("Bodies", model);
+    for (int i = 0; i < kSkinCount; ++i) {
+        GameObject* body = scene.CreateObject("Body" + std::to_string(i), bodies);
+        AddLook(body, MeshShape::Of(MeshKind::Box), kSkinBodyColors[i])
+            ->SetMeshPlacement({0.f, kWheelSize * 0.5f, 0.f}, kBodySize);
+        body->SetActive(i == 0);
+        skin->skinList.push_back(body);
+    }
+}
+
+GameObject* MakeBlade(Scene& scene, GameObject* set, int index, float x, MoveCtrl* move) {
+    GameObject* blade = scene.CreateObject("Blade" + std::to_string(index), set);
+    blade->SetTag("Knife");
+    blade->transform().SetLocalPosition({x, kSawY, kSawFrontZ});
+    blade->AddComponent<BoxCollider>(Vec3(kBladeHalf, 0.3f, kBladeHalf))->SetIsTrigger(true);
+    blade->AddComponent<SawCtrl>()->moveCtrl = move;
+    auto* holder = AddLook(blade, MeshShape::Saw(kBaseProngs), {0.75f, 0.75f, 0.8f, 1.f});
+    holder->SetMeshPlacement(Vec3(0.f), Vec3(kBladeHalf * 2.f));
+    GameObject* glow = scene.CreateObject("Glow", blade);
+    ParticleBurst::Settings s;
+    s.color = {1.f, 0.5f, 0.1f, 1.f};
+    s.ratePerSecond = 30.f;
+    auto* prongs = blade->AddComponent<SawOneProngsLevCtrl>();
+    prongs->showClip = glow->AddComponent<ParticleBurst>(s);
+    prongs->sawMeshHolder = holder;
+    for (int lev = 0; lev < kProngsLevelCount; ++lev)
+        prongs->sawMeshList.push_back(MeshShape::Saw(kBaseProngs + lev));
+    return blade;
+}
+
+SawLevelCtrl* MakeSaws(Scene& scene, GameObject* model, MoveCtrl* move) {
+    GameObject* saws = scene.CreateObject("Saws", model);
+    auto* level = saws->AddComponent<SawLevelCtrl>();
+    for (int lev = 0; lev < kSawSetCount; ++lev) {
+        GameObject* set = scene.CreateObject("Set" + std::to_string(lev), saws);
+        const int blades = 1 + lev / kSawLevelsPerBlade;
+        const float left = -0.5f * kBladeSpacing * static_cast<float>(blades - 1);
+        for (int b = 0; b < blades; ++b)
+            MakeBlade(scene, set, b, left + kBladeSpacing * static_cast<float>(b), move);
+        set->SetActive(lev == 0);
+        level->sawObjList.push_back(set);
+    }
+    return level;
+}
+
+void MakeWheelSet(Scene& scene, GameObject* set, int lev) {
+    const float xs[] = {-kWheelOffset.x, kWheelOffset.x};
+    const float zs[] = {-kWheelOffset.z, kWheelOffset.z};
+    int n = 0;
+    for (float x : xs)
+        for (float z : zs) {
+            GameObject* wheel = scene.CreateObject("Wheel" + std::to_string(n++), set);
+            wheel->transform().SetLocalPosition({x, kWheelSize * 0.5f, z});
+            // Centred on the object so that the spin turns it about its hub.
+            AddLook(wheel, MeshShape::Of(MeshKind::Wheel, kBaseSpokes + lev),
+                    {0.1f, 0.1f, 0.1f, 1.f})
+                ->SetMeshPlacement({0.f, -kWheelSize * 0.5f, 0.f}, Vec3(kWheelSize));
+            // The right-hand wheels spin the other way.
+            wheel->AddComponent<OneWheelCtrl>()->_rollY = x > 0.f ? 1.f : 0.f;
+        }
+}
+
+WheelLevelCtrl* MakeWheels(Scene& scene, GameObject* root, GameObject* model) {
+    auto* level = root->AddComponent<WheelLevelCtrl>();
+    GameObject* wheels = scene.CreateObject("Wheels", model);
+    for (int lev = 0; lev < kWheelSetCount; ++lev) {
+        GameObject* set = scene.CreateObject("WheelSet" + std::to_string(lev), wheels);
+        MakeWheelSet(scene, set, lev);
+        set->SetActive(lev == 0);
+        level->wheelObjList.push_back(set);
+    }
+    return level;
+}
+
+void MakeTriggers(Scene& scene, CarParts& car) {
+    car.zone = scene.CreateObject("Zone", car.root);
+    car.zone->SetTag("Car");
+    car.zone->transform().SetLocalPosition({0.f, kZoneTriggerHalf.y, 0.f});
+    car.zone->AddComponent<BoxCollider>(kZoneTriggerHalf)->SetIsTrigger(true);
+    car.touch = car.zone->AddComponent<BuildingTouchCtrl>();
+
+    car.pickup = scene.CreateObject("Pickup", car.root);
+    car.pickupSphere = car.pickup->AddComponent<SphereCollider>(kPickupRadius);
+    car.pickupSphere->SetIsTrigger(true);
+    car.collect = car.pickup->AddComponent<CollectCtrl>();
+    car.collect->targetCube = car.loadBed;
+    car.collect->touchCtrl = car.touch;
+    car.collectRec = car.root->AddComponent<CollectRecCtrl>();
+    car.collectRec->collectCol = car.pickupSphere;
+}
+
+}  // namespace
+
+CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& values) {
+    CarParts car;
+    car.root = scene.CreateObject("Car", parent);
+    car.root->SetTag("Car");
+    car.root->transform().SetPosition(values.position);
+    car.character = car.root->AddComponent<CharacterController>(
+        kControllerRadius, kControllerHeight, Vec3(0.f, kControllerHeight * 0.5f, 0.f));
+    car.move = car.root->AddComponent<MoveCtrl>();
+    car.move->character = car.character;
+    car.move->joyStick = values.joyStick;
+
+    car.model = scene.CreateObject("Model", car.root);
+    car.move->model = car.model;
+    car.skin = car.root->AddComponent<SkinCtrl>();
+    MakeBodies(scene, car.model, car.skin);
+    car.saws = MakeSaws(scene, car.model, car.move);
+    car.wheels = MakeWheels(scene, car.root, car.model);
+    car.loadBed = scene.CreateObject("LoadBed", car.model);
+    car.loadBed->transform().SetLocalPosition(kLoadBedPos);
+    GameObject* smoke = scene.CreateObject("Smoke", car.model);
+    smoke->transform().SetLocalPosition({0.f, 0.6f, -1.f});
+    ParticleBurst::Settings s;
+    s.color = {0.6f, 0.6f, 0.6f, 0.6f};
+    s.ratePerSecond = 8.f;
+    car.move->smokeClip = smoke->AddComponent<ParticleBurst>(s);
+    car.move->smokeClip->Play();
+
+    MakeTriggers(scene, car);
+    return car;
+}
