@@ -1,0 +1,248 @@
+// Trigger callbacks through a real scene: what each side hears, step by step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/CharacterController.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/SphereCollider.h"
+#include "platform/TweenManager.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Writes "<self> <event> <other>" for every trigger callback it gets.
+class Recorder : public Component {
+  public:
+    explicit Recorder(Lines& out) : _out(out) {}
+    void OnTriggerEnter(Collider& o) override { Write("enter", o); }
+    void OnTriggerStay(Collider& o) override { Write("stay", o); }
+    void OnTriggerExit(Collider& o) override { Write("exit", o); }
+
+  private:
+    void Write(const char* what, Collider& o) {
+        _out.push_back(gameObject().name() + " " + what + " " + o.gameObject().name());
+    }
+    Lines& _out;
+};
+
+class PhysicsTriggerTest : public ::testing::Test {
+  protected:
+    Scene scene;
+    Lines log;
+
+    GameObject* Make(const char* name, const Vec3& at, GameObject* parent = nullptr) {
+        GameObject* o = scene.CreateObject(name, parent);
+        o->transform().SetPosition(at);
+        o->AddComponent<Recorder>(log);
+        return o;
+    }
+    // One frame of exactly one physics step; returns what was heard in it.
+    Lines Step() {
+        log.clear();
+        scene.Step(Scene::kFixedStep);
+        return log;
+    }
+};
+
+// A static trigger tuft at the origin and a moving sphere "knife".
+struct TriggerCase {
+    const char* name;
+    std::vector<std::function<void(GameObject& tuft, GameObject& knife)>> steps;
+    std::vector<Lines> heard;  // per step
+};
+
+auto At(float x) {
+    return [x](GameObject&, GameObject& k) { k.transform().SetPosition({x, 0.f, 0.f}); };
+}
+void Nothing(GameObject&, GameObject&) {}
+
+TEST_F(PhysicsTriggerTest, EnterStayExitAcrossSteps) {
+    const Lines enter{"tuft enter knife", "knife enter tuft"};
+    const Lines stay{"tuft stay knife", "knife stay tuft"};
+    const Lines exit{"tuft exit knife", "knife exit tuft"};
+    const std::vector<TriggerCase> cases = {
+        {"pass through", {At(5), At(0), Nothing, At(5), Nothing}, {{}, enter, stay, exit, {}}},
+        {"solid then trigger again",
+         {At(0),
+          [](GameObject& t, GameObject&) { t.GetComponent<Collider>()->SetIsTrigger(false); },
+          Nothing,
+          [](GameObject& t, GameObject&) { t.GetComponent<Collider>()->SetIsTrigger(true); }},
+         {enter, exit, {}, enter}},
+        {"knife deactivated and back",
+         {At(0), [](GameObject&, GameObject& k) { k.SetActive(false); }, Nothing,
+          [](GameObject&, GameObject& k) { k.SetActive(true); }, Nothing},
+         {enter, {}, {}, enter, stay}},
+        {"tuft deactivated, moved away, back",
+         {At(0), [](GameObject& t, GameObject&) { t.SetActive(false); },
+          [](GameObject& t, GameObject&) {
+              t.SetActive(true);  // pooled: shown, then placed in the same frame
+              t.transform().SetPosition({9.f, 0.f, 0.f});
+          },
+          At(9)},
+         {enter, {}, {}, enter}},
+        {"collider disabled alone",
+         {At(0), [](GameObject&, GameObject& k) { k.GetComponent<Collider>()->SetEnabled(false); },
+          [](GameObject&, GameObject& k) { k.GetComponent<Collider>()->SetEnabled(true); }},
+         {enter, {}, enter}},
+        {"radius grows and shrinks",
+         {At(2.5f),
+          [](GameObject&, GameObject& k) { k.GetComponent<SphereCollider>()->SetRadius(3.f); },
+          Nothing,
+          [](GameObject&, GameObject& k) { k.GetComponent<SphereCollider>()->SetRadius(1.f); }},
+         {{}, enter, stay, exit}},
+    };
+    for (const TriggerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene fresh;
+        Lines heard;
+        GameObject* tuft = fresh.CreateObject("tuft");
+        tuft->AddComponent<Recorder>(heard);
+        tuft->AddComponent<BoxCollider>(Vec3(0.5f))->SetIsTrigger(true);
+        GameObject* knife = fresh.CreateObject("knife");
+        knife->transform().SetPosition({5.f, 0.f, 0.f});
+        knife->AddComponent<Recorder>(heard);
+        knife->AddComponent<SphereCollider>(1.f)->SetMoving(true);
+        for (size_t s = 0; s < c.steps.size(); ++s) {
+            heard.clear();
+            c.steps[s](*tuft, *knife);
+            fresh.Step(Scene::kFixedStep);
+            EXPECT_EQ(heard, c.heard[s]) << "step " << s;
+        }
+    }
+}
+
+TEST_F(PhysicsTriggerTest, OrderIsExitsFirstThenByColliderIds) {
+    GameObject* zoneA = Make("zoneA", {0, 0, 0});
+    zoneA->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);
+    GameObject* zoneB = Make("zoneB", {3, 0, 0});
+    zoneB->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);
+    GameObject* car = Make("car", {0, 0, 0});
+    car->AddComponent<SphereCollider>(0.5f)->SetMoving(true);
+    EXPECT_EQ(Step(), (Lines{"zoneA enter car", "car enter zoneA"}));
+    car->transform().SetPosition({3, 0, 0});
+    EXPECT_EQ(Step(),
+              (Lines{"zoneA exit car", "car exit zoneA", "zoneB enter car", "car enter zoneB"}));
+}
+
+TEST_F(PhysicsTriggerTest, ColliderCarriedByAParentOrATweenIsSeenWhereItIs) {
+    GameObject* zone = Make("zone", {10, 0, 0});
+    zone->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);
+    GameObject* car = scene.CreateObject("car");
+    car->AddComponent<CharacterController>();
+    GameObject* saw = Make("saw", {0, 0, 2}, car);  // moving because the car has a controller
+    saw->AddComponent<BoxCollider>(Vec3(0.3f));
+    EXPECT_TRUE(Step().empty());
+    car->transform().SetPosition({10, 0, -2});  // the parent moves, the saw goes along
+    EXPECT_EQ(Step(), (Lines{"zone enter saw", "saw enter zone"}));
+
+    GameObject* bale = Make("bale", {20, 0, 0});
+    auto* box = bale->AddComponent<BoxCollider>(Vec3(0.3f));
+    box->SetMoving(true);  // flown by a tween, like a kinematic body
+    scene.tweens().Move(bale->transform(), {10, 0, 0}, 0.05f);
+    Lines heard;
+    for (int i = 0; i < 4; ++i)
+        for (const std::string& line : Step()) heard.push_back(line);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "bale enter zone"), 1);
+    EXPECT_EQ(Step(),
+              (Lines{"zone stay saw", "saw stay zone", "zone stay bale", "bale stay zone"}));
+}
+
+TEST_F(PhysicsTriggerTest, StaticColliderReplacedOnRequest) {
+    GameObject* knife = Make("knife", {5, 0, 0});
+    knife->AddComponent<BoxCollider>(Vec3(0.3f))->SetMoving(true);
+    GameObject* tuft = Make("tuft", {0, 0, 0});
+    auto* box = tuft->AddComponent<BoxCollider>(Vec3(0.2f));
+    box->SetIsTrigger(true);
+    Step();
+    tuft->transform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(Step().empty()) << "a static collider is read when it is placed";
+    box->MarkMoved();
+    EXPECT_EQ(Step(), (Lines{"knife enter tuft", "tuft enter knife"}));
+    tuft->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(scene.physics().ResyncStatics(), 1);
+    EXPECT_EQ(Step(), (Lines{"knife exit tuft", "tuft exit knife"}));
+}
+
+class SelfHider : public Component {
+  public:
+    void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
+};
+class Thrower : public Component {
+  public:
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("blade jammed"); }
+};
+
+TEST_F(PhysicsTriggerTest, CallbacksMayHideTheirObjectOrFailAlone) {
+    GameObject* knife = Make("knife", {0, 0, 0});
+    knife->AddComponent<BoxCollider>(Vec3(1.f))->SetMoving(true);
+    knife->AddComponent<Thrower>();
+    GameObject* tuft = scene.CreateObject("tuft");
+    tuft->AddComponent<SelfHider>();  // the cut: the tuft hides itself on enter
+    tuft->AddComponent<Recorder>(log);
+    tuft->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    GameObject* tuft2 = Make("tuft2", {0.5f, 0, 0});
+    tuft2->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+
+    // The hidden tuft's later components get nothing; the knife still hears
+    // both tufts, and its failing component does not stop its recorder.
+    EXPECT_EQ(Step(), (Lines{"knife enter tuft", "knife enter tuft2", "tuft2 enter knife"}));
+    EXPECT_TRUE(scene.log().Contains("blade jammed"));
+    EXPECT_EQ(Step(), (Lines{"knife stay tuft2", "tuft2 stay knife"}));
+}
+
+TEST_F(PhysicsTriggerTest, LayersDecideWhoHearsWhom) {
+    constexpr int kTufts = 1, kBales = 2, kSaws = 3;
+    scene.physics().layers().SetTrigger(kTufts, kBales, false);
+    scene.physics().layers().SetTrigger(kTufts, kTufts, false);
+    GameObject* tuft = Make("tuft", {0, 0, 0});
+    auto* t = tuft->AddComponent<BoxCollider>(Vec3(0.5f));
+    t->SetIsTrigger(true);
+    t->SetLayer(kTufts);
+    GameObject* bale = Make("bale", {0, 0, 0});
+    auto* b = bale->AddComponent<BoxCollider>(Vec3(0.3f));
+    b->SetLayer(kBales);
+    b->SetMoving(true);
+    GameObject* saw = Make("saw", {0, 0, 0});
+    auto* s = saw->AddComponent<BoxCollider>(Vec3(0.3f));
+    s->SetIsTrigger(true);
+    s->SetMoving(true);
+    s->SetLayer(kSaws);
+    EXPECT_EQ(Step(),
+              (Lines{"tuft enter saw", "saw enter tuft", "bale enter saw", "saw enter bale"}));
+    EXPECT_EQ(scene.physics().OverlapSphere({0, 0, 0}, 0.1f, 1u << kTufts | 1u << kBales),
+              (std::vector<Collider*>{t, b}));
+    EXPECT_EQ(scene.physics().OverlapBox({0, 0, 0}, Vec3(0.1f), Quat(1, 0, 0, 0), ~0u, false),
+              (std::vector<Collider*>{b}));
+}
+
+TEST_F(PhysicsTriggerTest, SleepingBodyInAZoneStaysQuietUntilItMoves) {
+    GameObject* zone = Make("zone", {0, 0, 0});
+    zone->AddComponent<BoxCollider>(Vec3(2.f))->SetIsTrigger(true);
+    GameObject* bale = Make("bale", {0, 1, 0});
+    auto* body = bale->AddComponent<Rigidbody>();
+    bale->AddComponent<BoxCollider>(Vec3(0.25f));
+    EXPECT_EQ(Step(), (Lines{"zone enter bale", "bale enter zone"}));
+    int steps = 0;
+    while (!body->IsSleeping() && steps++ < 200) EXPECT_EQ(Step().size(), 2u);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(scene.physics().movingCount(), 0u);
+    EXPECT_TRUE(Step().empty());
+    EXPECT_TRUE(Step().empty());
+    body->AddImpulse({0, 0, 20});
+    const Lines stay{"zone stay bale", "bale stay zone"};
+    Lines heard = stay;
+    for (int i = 0; i < 50 && heard == stay; ++i) heard = Step();
+    EXPECT_EQ(heard, (Lines{"zone exit bale", "bale exit zone"}));
+}
+
+}  // namespace
