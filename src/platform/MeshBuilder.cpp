@@ -132,20 +132,16 @@ void MeshBuilder::Disc(const Vec3& c, float inner, float outer, int sides, float
 }
 
 void MeshBuilder::GrassTuft(int blades) {
+    // Ten thousand of these stand on a big map: each blade is one tapered triangle.
     for (int i = 0; i < blades; ++i) {
         const float a = kTau * (i * 0.381966f);  // golden-angle spread
-        const float h = 0.65f + 0.35f * std::fmod(i * 0.618f, 1.f);
-        const float w = 0.07f;
-        const Vec3 root{std::sin(a) * 0.12f, 0, std::cos(a) * 0.12f};
-        const Vec3 side{std::cos(a) * w, 0, -std::sin(a) * w};
-        const Vec3 lean = Vec3(std::sin(a), 0, std::cos(a)) * 0.18f;
-        const Vec3 mid = root + lean * 0.4f + Vec3(0, h * 0.55f, 0);
-        const Vec3 tip = root + lean + Vec3(0, h, 0);
-        const Vec4 foot = Shade(kOwn, 0.55f), top = Shade(kOwn, 1.1f);
-        Quad(root - side, root + side, mid + side * 0.7f, mid - side * 0.7f, foot, 0.f, 0.35f);
-        const uint32_t t = Add(mid - side * 0.7f, {0, 0, 1}, {0, 0.5f}, kOwn, 0.35f);
-        Add(mid + side * 0.7f, {0, 0, 1}, {1, 0.5f}, kOwn, 0.35f);
-        Add(tip, {0, 0, 1}, {0.5f, 1}, top, 1.f);
+        const float h = 0.7f + 0.3f * std::fmod(i * 0.618f, 1.f);
+        const Vec3 out{std::sin(a), 0, std::cos(a)};
+        const Vec3 root = out * 0.1f, side{out.z * 0.09f, 0, -out.x * 0.09f};
+        const Vec3 tip = root + out * 0.22f + Vec3(0, h, 0);
+        const uint32_t t = Add(root - side, {0, 1, 0}, {0, 0}, Shade(kOwn, 0.6f), 0.f);
+        Add(root + side, {0, 1, 0}, {1, 0}, Shade(kOwn, 0.6f), 0.f);
+        Add(tip, {0, 1, 0}, {0.5f, 1}, Shade(kOwn, 1.12f), 1.f);
         _out.indices.insert(_out.indices.end(), {t, t + 1, t + 2});
     }
     // Upright blades face every way: an up-tilted normal lights them evenly from the sun.
@@ -154,10 +150,11 @@ void MeshBuilder::GrassTuft(int blades) {
 }
 
 void MeshBuilder::HayBale() {
-    CylinderX({0, 0.42f, 0}, 0.42f, 0.9f, 20, kOwn);
-    CylinderX({0, 0.42f, 0}, 0.3f, 0.92f, 16, Shade(kOwn, 0.8f));       // the rolled core
-    CylinderX({0.2f, 0.42f, 0}, 0.425f, 0.05f, 20, Shade(kOwn, 0.7f));  // twine bands
-    CylinderX({-0.2f, 0.42f, 0}, 0.425f, 0.05f, 20, Shade(kOwn, 0.7f));
+    // Thousands lie on a field: one low cylinder, the rolled ends a darker shade.
+    const size_t first = _out.vertices.size();
+    CylinderX({0, 0.42f, 0}, 0.42f, 0.9f, 10, kOwn);
+    for (size_t i = first; i < _out.vertices.size(); ++i)
+        if (std::abs(_out.vertices[i].normal.x) > 0.9f) _out.vertices[i].tint = Shade(kOwn, 0.75f);
 }
 
 void MeshBuilder::Wheel(int spokes) {

@@ -181,6 +181,7 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.instances = world.instances;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
+    _figures.collectMs = world.collectMs;
     if (!_offscreen) {
         _target->BlitToWindow(_size);
         SDL_GL_SwapWindow(_window);

@@ -44,8 +44,9 @@ class GameWindow {
     struct Figures {
         int drawCalls = 0;
         int instances = 0;
-        float submitMs = 0.f;  // CPU time to collect and submit the last frame
-        float frameMs = 0.f;   // wall time between the last two presented frames
+        float submitMs = 0.f;   // CPU time to collect and submit the last frame, world and UI
+        float collectMs = 0.f;  // of which walking the scene and grouping the models
+        float frameMs = 0.f;    // wall time between the last two presented frames
     };
 
     GameWindow();

@@ -1,6 +1,7 @@
 #include "platform/sdl/WorldRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr GLsizei kShadowSize = 2048;      // texels per side
 constexpr float kShadowHalfExtent = 28.f;  // world units around the camera's target
 const Vec3 kSunDir = glm::normalize(Vec3(-0.45f, 0.8f, -0.35f));  // towards the sun
+
+float MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
 
 Mat4 LocalMatrix(const Transform& t) {
     Mat4 m = glm::translate(Mat4(1.f), t.localPosition());
@@ -232,7 +237,10 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
+    glFinish();  // the last picture's rendering is not this frame's submission
+    const auto start = std::chrono::steady_clock::now();
     Collect(scene, dtSeconds);
+    _stats.collectMs = MsSince(start);
     Upload();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -259,5 +267,6 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (const Group& g : _groups) _stats.groups += g.models.empty() ? 0 : 1;
+    _stats.submitMs = MsSince(start);
     return _stats;
 }

@@ -35,6 +35,8 @@ struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
     int groups = 0;
+    float collectMs = 0.f;  // CPU: walking the scene and grouping
+    float submitMs = 0.f;   // CPU: collecting, uploading and issuing every draw
 };
 
 class WorldRenderer {
