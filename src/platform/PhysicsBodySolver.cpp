@@ -1,5 +1,6 @@
 #include "platform/PhysicsBodySolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Collider.h"
@@ -8,8 +9,10 @@
 #include "platform/Rigidbody.h"
 
 namespace {
-constexpr int kContactRounds = 4;  // pushes out of overlapping solids per step
-}
+constexpr int kContactRounds = 4;    // pushes out of overlapping solids per step
+constexpr int kMaxParts = 16;        // sub-steps of a fast body
+constexpr float kMinStride = 0.01f;  // world units
+}  // namespace
 
 void PhysicsBodySolver::Step(const std::vector<Rigidbody*>& bodies, float dt) {
     // A body falling asleep leaves the list: walk a copy.
@@ -48,25 +51,35 @@ void PhysicsBodySolver::Move(Rigidbody& b, float dt) {
     PhysicsBounds local{Vec3(0.f), Vec3(0.f)};
     int layer = 0;
     const bool solid = LocalBounds(b, local, layer);
-    Vec3 pos = b.transform().position() + v * dt;
-    PhysicsBounds box{local.min + pos, local.max + pos};
-
+    // Steps of at most half the body's thinnest side, so it cannot skip through a wall.
+    const Vec3 travel = v * dt;
+    const Vec3 half = (local.max - local.min) * 0.5f;
+    const float stride = std::max(std::min({half.x, half.y, half.z}), kMinStride);
+    const float length = std::sqrt(glm::dot(travel, travel));
+    const int parts =
+        solid ? std::clamp(static_cast<int>(std::ceil(length / stride)), 1, kMaxParts) : 1;
+    Vec3 pos = b.transform().position();
     Contact contact;
-    if (box.min.y < _world.groundHeight()) {
-        const float up = _world.groundHeight() - box.min.y;
-        pos.y += up;
-        box.min.y += up;
-        box.max.y += up;
-        contact.supported = true;
-        contact.blocked.y = -1.f;
+    for (int i = 0; i < parts; ++i) {
+        const PhysicsBounds before{local.min + pos, local.max + pos};
+        pos += travel / static_cast<float>(parts);
+        PhysicsBounds box{local.min + pos, local.max + pos};
+        if (box.min.y < _world.groundHeight()) {
+            const float up = _world.groundHeight() - box.min.y;
+            pos.y += up;
+            box.min.y += up;
+            box.max.y += up;
+            contact.supported = true;
+            contact.blocked.y = -1.f;
+        }
+        if (solid) PushOutOfSolids(b, layer, before, box, pos, contact);
     }
-    if (solid) PushOutOfSolids(b, layer, box, pos, contact);
     b.transform().SetPosition(pos);
     ApplyContact(b, contact, std::abs(_world.gravity().y), dt);
 }
 
-void PhysicsBodySolver::PushOutOfSolids(const Rigidbody& b, int layer, PhysicsBounds& box,
-                                        Vec3& pos, Contact& contact) {
+void PhysicsBodySolver::PushOutOfSolids(const Rigidbody& b, int layer, const PhysicsBounds& before,
+                                        PhysicsBounds& box, Vec3& pos, Contact& contact) {
     const uint32_t mask = _world.layers().CollideMask(layer);
     for (int round = 0; round < kContactRounds; ++round) {
         bool pushed = false;
@@ -74,17 +87,23 @@ void PhysicsBodySolver::PushOutOfSolids(const Rigidbody& b, int layer, PhysicsBo
             if (c.isTrigger() || c.isMoving() || &c.gameObject() == &b.gameObject()) return;
             const PhysicsBounds& o = c.bounds();
             if (!box.Overlaps(o)) return;
-            // Smallest way out of the other's bounds.
-            int axis = 0;
+            // Back out the way it came in: along an axis on which it was clear
+            // of the other before this move, the shallowest such; any axis if none.
+            int axis = -1;
             float best = 0.f, sign = 1.f;
-            for (int i = 0; i < 3; ++i) {
-                const float up = o.max[i] - box.min[i];
-                const float down = box.max[i] - o.min[i];
-                const float depth = std::min(up, down);
-                if (i == 0 || depth < best) {
-                    best = depth;
-                    axis = i;
-                    sign = up < down ? 1.f : -1.f;
+            for (int pass = 0; pass < 2 && axis < 0; ++pass) {
+                for (int i = 0; i < 3; ++i) {
+                    const bool wasClear = before.max[i] <= o.min[i] || before.min[i] >= o.max[i];
+                    if (pass == 0 && !wasClear) continue;
+                    const float up = o.max[i] - box.min[i];
+                    const float down = box.max[i] - o.min[i];
+                    const bool goUp = pass == 0 ? before.min[i] >= o.max[i] : up < down;
+                    const float depth = goUp ? up : down;
+                    if (axis < 0 || depth < best) {
+                        best = depth;
+                        axis = i;
+                        sign = goUp ? 1.f : -1.f;
+                    }
                 }
             }
             pos[axis] += sign * best;

@@ -28,8 +28,8 @@ class PhysicsBodySolver {
     void Move(Rigidbody& b, float dt);
     // World bounds of the body's solid colliders relative to its position.
     bool LocalBounds(const Rigidbody& b, PhysicsBounds& out, int& layer) const;
-    void PushOutOfSolids(const Rigidbody& b, int layer, PhysicsBounds& box, Vec3& pos,
-                         Contact& contact);
+    void PushOutOfSolids(const Rigidbody& b, int layer, const PhysicsBounds& before,
+                         PhysicsBounds& box, Vec3& pos, Contact& contact);
     static void ApplyContact(Rigidbody& b, const Contact& contact, float gravity, float dt);
 
     PhysicsWorld& _world;
