@@ -1,0 +1,56 @@
+// A real scene with GameStartCtrl and event probes, for the start-up fetch tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/GameStartCtrl.h"
+#include "core/HttpCtrl.h"
+#include "core/StateData.h"
+#include "platform/GameObject.h"
+#include "platform/HttpClient.h"
+#include "platform/Scene.h"
+
+// Records the two answer events, and the region flag as the listener saw it.
+struct StartupProbe {
+    std::vector<std::string> events;
+    bool cityblockSeen = false;
+    void DoJsonGet() { events.push_back("JsonGetEvent"); }
+    void DoCityJsonGet() {
+        events.push_back("CityJsonGetEvent");
+        cityblockSeen = StateData::cityblock;
+    }
+};
+
+class StartupFixture : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetServices(); }
+    void TearDown() override { ResetServices(); }
+    static void ResetServices() {
+        EventManager::Reset();
+        HttpCtrl::Reset();
+        StateData::Reset();
+    }
+    // Configures the fetches and creates the start object, which sends both requests.
+    void Launch(IHttpClient& client, const std::string& configHost, const std::string& regionHost) {
+        HttpCtrl::Configure(&client, &scene.log(), &scene.random(), configHost, regionHost);
+        EventManager::AddEvent("JsonGetEvent", &probe, &StartupProbe::DoJsonGet);
+        EventManager::AddEvent("CityJsonGetEvent", &probe, &StartupProbe::DoCityJsonGet);
+        scene.AddFramePoller([&client] { client.Poll(); });
+        scene.CreateObject("GameStart")->AddComponent<GameStartCtrl>();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
+    }
+    bool LogHas(const std::string& line) const {
+        for (const auto& l : const_cast<Scene&>(scene).log().AllLines())
+            if (l == line) return true;
+        return false;
+    }
+
+    Scene scene{7};
+    StartupProbe probe;
+};
