@@ -1,0 +1,52 @@
+#include "level/HayCtrl.h"
+
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+
+void HayCtrl::SetTrigger(bool isTri_) {
+    if (itCollider) itCollider->SetIsTrigger(isTri_);
+}
+
+void HayCtrl::DoStateChg(float delay_) {
+    Invoke(&HayCtrl::ChgStateDelay, delay_);
+}
+
+void HayCtrl::ChgStateDelay() {
+    SetState(2);
+}
+
+void HayCtrl::SetLevel(int grassLev_) {
+    const size_t n = hayLevMaterList.size();
+    if (n > 0 && render) {
+        // Levels past the list take the first bale colour.
+        const size_t index = grassLev_ >= 1 && static_cast<size_t>(grassLev_) <= n
+                                 ? static_cast<size_t>(grassLev_ - 1)
+                                 : 0;
+        render->SetSharedMaterial(hayLevMaterList[index]);
+    }
+    saleMoney = static_cast<float>(grassLev_ - 1) * 0.2f + 1.f;
+}
+
+void HayCtrl::ResetInfo() {
+    if (_state != 0) {
+        // A bale called home mid-flight or mid-jump must not be moved or
+        // re-stated afterwards by what was still under way.
+        CancelInvoke(&HayCtrl::ChgStateDelay);
+        scene().tweens().KillAll(transform());
+    }
+    // Keeping the world placement keeps the bale's size and turn from its trip.
+    if (grassParent) gameObject().SetParent(&grassParent->gameObject(), true);
+    transform().SetLocalPosition(Vec3(0.f));
+    SetState(0);
+    auto* body = gameObject().GetComponent<Rigidbody>();
+    if (!body)
+        gameObject().AddComponent<Rigidbody>();
+    else if (!body->enabled())
+        body->SetEnabled(true);
+    SetTrigger(true);
+    gameObject().SetActive(false);
+}

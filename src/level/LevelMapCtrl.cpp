@@ -1,0 +1,87 @@
+#include "level/LevelMapCtrl.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "level/LevelReadCtrl.h"
+#include "level/MapCellCtrl.h"
+#include "platform/GameObject.h"
+
+namespace {
+
+MapCellCtrl& CellCtrlOf(GameObject& cell) {
+    auto* ctrl = cell.GetComponent<MapCellCtrl>();
+    if (!ctrl) throw std::logic_error("the cell template carries no MapCellCtrl");
+    return *ctrl;
+}
+
+}  // namespace
+
+void LevelMapCtrl::Start() {
+    EventManager::AddEvent("MapChgEvent", this, &LevelMapCtrl::GetMapInfo);
+}
+
+void LevelMapCtrl::GetMapInfo(int level_) {
+    // Past the last map's first star "level" reads one more than there are
+    // maps; the launch then builds the last map and the saved value stays.
+    if (level_ == -1) level_ = std::min(PlayerState::GetGameLevel(), PlayerState::mapLevMax);
+    const auto data = LevelReadCtrl::getFiles(scene(), level_);
+    if (!data) return;
+    PlayerState::nowStayLevel = level_;
+    PlayerState::SetBuffInfo(5, false);  // every map starts with the trolley locked
+    SetMap(data->w(), 0, data->outArr());
+}
+
+void LevelMapCtrl::SetMap(int numW_, int /*numH_*/, const std::vector<int32_t>& levelInfo_) {
+    const size_t n = levelInfo_.size();
+    for (size_t k = _cellList.size(); k > n; --k) {
+        GameObject* cell = _cellList[k - 1];
+        CellCtrlOf(*cell).DoHide();
+        cell->SetActive(false);
+    }
+    const int w = numW_;
+    const float d = -0.5f * _cellW * static_cast<float>(w);
+    const size_t sw = static_cast<size_t>(std::max(w, 1));
+    for (size_t j = 0; j < n; ++j) {
+        GameObject* cell = TakeCell(j);
+        MapCellCtrl& ctrl = CellCtrlOf(*cell);
+        if (levelInfo_[j] == 0) {
+            ctrl.DoHide();
+            cell->SetActive(false);
+            continue;
+        }
+        const size_t r = j / sw, c = j % sw;
+        const bool left = c == 0 || levelInfo_[j - 1] == 0;
+        const bool right = c == sw - 1 || levelInfo_[j + 1] == 0;
+        const bool up = j + sw >= n || levelInfo_[j + sw] == 0;
+        const bool down = j < sw || levelInfo_[j - sw] == 0;
+        const float x = d + _cellW * static_cast<float>(c);
+        const float z = _startZ + _cellW * static_cast<float>(r);
+        // The walls go up before the planting, which clears the grass along them.
+        ctrl.SetWallShow(left, right, up, down, IsEntrance(j, w, x));
+        ctrl.SetGrassInfo(levelInfo_[j], true);
+        const Vec3 at{x, 0.f, z};
+        if (cell->transform().localPosition() != at) {
+            cell->transform().SetLocalPosition(at);
+            ctrl.OnCellMoved();
+        }
+    }
+    EventManager::DispatchEvent("MapSetOverEvent");
+}
+
+GameObject* LevelMapCtrl::TakeCell(size_t j) {
+    if (j < _cellList.size()) {
+        _cellList[j]->SetActive(true);
+        return _cellList[j];
+    }
+    GameObject* cell = cellTemplate(&gameObject());
+    if (!cell) throw std::logic_error("the cell template made no cell");
+    _cellList.push_back(cell);
+    return cell;
+}
+
+bool LevelMapCtrl::IsEntrance(size_t j, int w, float x) const {
+    return j < static_cast<size_t>(std::max(w, 1)) && -2.f * _cellW <= x && x <= _cellW;
+}

@@ -1,0 +1,128 @@
+#include "level/MapCellCtrl.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/EventManager.h"
+#include "level/GrassCtrl.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace {
+
+void ShowIf(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void MarkMovedAll(GameObject* o) {
+    if (!o) return;
+    std::vector<Collider*> found;
+    o->GetComponentsInChildren(found, true);
+    for (Collider* c : found) c->MarkMoved();
+}
+
+}  // namespace
+
+void MapCellCtrl::SetWallShow(bool left_, bool right_, bool up_, bool down_, bool isEnter_) {
+    _isLeft = left_;
+    _isRight = right_;
+    _isUp = up_;
+    _isDown = down_;
+    ShowIf(leftWall, left_);
+    ShowIf(rightWall, right_);
+    ShowIf(upWall, up_);
+    ShowIf(downWall, down_);
+    if (door) door->gameObject().SetActive(!isEnter_);
+}
+
+void MapCellCtrl::SetGrassInfo(int lev_, bool needCor_) {
+    _grassLev = lev_;
+    // A cell planted again before its last planting ended plants once, afresh.
+    if (_planting) StopCoroutine(_planting);
+    _planting = StartCoroutine(ShowGrass(needCor_));
+}
+
+void MapCellCtrl::DoHide() {
+    for (GrassCtrl* grass : _grassCtrlList) grass->ResetInfo();
+}
+
+Routine MapCellCtrl::ShowGrass(bool needCor_) {
+    const int h = _halfNum;
+    const int maxNum = 4 * h * h;
+    for (int x = -h; x <= h; ++x) {
+        for (int z = -h; z <= h; ++z) {
+            const int i = PoolIndex(x, z);
+            if (needCor_ && i != 0 && i % kFrameStretch == 0) co_await NextFrame{};
+            ResetGrassPlane(x, z);
+            EventManager::DispatchEvent("LoadingChgEvent", i, maxNum);
+            if (x == h && z == h) {
+                _planting = 0;
+                EventManager::DispatchEvent("GrassSetOverEvent");
+            }
+        }
+    }
+}
+
+void MapCellCtrl::ResetGrassPlane(int x_, int z_) {
+    GrassCtrl& grass = TakeTuft(PoolIndex(x_, z_));
+    GameObject& tuft = grass.gameObject();
+    tuft.SetParent(grassPlane, false);
+    grass.ResetInfo();
+    if (InWallMargin(x_, z_)) {
+        tuft.SetActive(false);
+        return;
+    }
+    grass.SetCanDrop(PoolIndex(x_, z_) % 4 == 0);
+    grass.SetColor(_grassLev, MaterialOf(_grassLev));
+    tuft.transform().SetLocalPosition(ScatteredPosition(x_, z_));
+    // Tuft colliders are static: tell the physics the tuft stands somewhere new.
+    if (auto* c = tuft.GetComponent<Collider>()) c->MarkMoved();
+}
+
+void MapCellCtrl::OnCellMoved() {
+    for (GameObject* wall : {leftWall, rightWall, upWall, downWall}) MarkMovedAll(wall);
+    if (door) MarkMovedAll(&door->gameObject());
+}
+
+bool MapCellCtrl::InWallMargin(int x_, int z_) const {
+    const int h = _halfNum;
+    return (_isLeft && x_ <= 1 - h) || (_isRight && x_ >= h - 1) || (_isUp && z_ >= h - 1) ||
+           (_isDown && z_ <= 1 - h);
+}
+
+GrassCtrl& MapCellCtrl::TakeTuft(int i) {
+    if (static_cast<size_t>(i) < _grassList.size()) {
+        _grassList[i]->SetActive(true);
+        return *_grassCtrlList[i];
+    }
+    // Positions come in index order and an index repeats only right away, so
+    // a new tuft always lands at index i.
+    GameObject* tuft = grassPre(grassPlane);
+    auto* grass = tuft ? tuft->GetComponent<GrassCtrl>() : nullptr;
+    if (!grass) throw std::logic_error("the tuft template carries no GrassCtrl");
+    _grassList.push_back(tuft);
+    _grassCtrlList.push_back(grass);
+    return *grass;
+}
+
+const MaterialRef& MapCellCtrl::MaterialOf(int lev) const {
+    if (grassLevMaterList.empty()) throw std::logic_error("the cell has no grass materials");
+    // Levels past the list wrap around it.
+    const size_t n = grassLevMaterList.size();
+    return grassLevMaterList[static_cast<size_t>(std::max(lev - 1, 0)) % n];
+}
+
+Vec3 MapCellCtrl::ScatteredPosition(int x_, int z_) {
+    const int h = _halfNum;
+    const int m = std::max(h - 2, 0);
+    // Most scatter in the middle, none on the lines |x| = m or |z| = m.
+    const int p = (m - std::abs(x_)) * (m - std::abs(z_));
+    const float s = static_cast<float>(p) * 0.15f / static_cast<float>(h);
+    const float lo = std::min(-s, s), hi = std::max(-s, s);
+    const float rx = random().Range(lo, hi);
+    const float rz = random().Range(lo, hi);
+    return {(0.45f + rx) * static_cast<float>(x_) / static_cast<float>(h), 0.f,
+            (0.45f + rz) * static_cast<float>(z_) / static_cast<float>(h)};
+}

@@ -1,0 +1,74 @@
+// One square cell of the map grid: shows its walls, opens its door on
+// entrance cells and plants its field of grass tufts, spread over frames.
+//
+//   cell->SetWallShow(left, right, up, down, isEnter);   // before planting
+//   cell->SetGrassInfo(lev, true);   // plants 0..29 now, 30 more indices per frame
+//   cell->DoHide();                  // every tuft standing again, bales home
+//
+// The tuft pattern is 15 x 15 positions, x and z from -H to H (H = 7), but a
+// tuft's pool index is (z + H) + 2H (x + H): with a row stride of 14 the last
+// position of one x row and the first of the next share a tuft, which stands
+// at the later one. So a cell holds 211 tufts and the positions (x, +H) with
+// x below H stay bare. A wall clears the two outer lines on its side.
+//
+// Reports "LoadingChgEvent" (index, 4 H H) after every position and
+// "GrassSetOverEvent" after the last.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+
+class BoxCollider;
+class GameObject;
+class GrassCtrl;
+
+class MapCellCtrl : public Component {
+  public:
+    // Makes one fresh tuft (it carries a GrassCtrl) under the given parent.
+    using GrassFactory = std::function<GameObject*(GameObject* parent)>;
+
+    GameObject* grassPlane = nullptr;  // parent of the tufts; positions are local to it
+    GameObject* leftWall = nullptr;    // -x
+    GameObject* rightWall = nullptr;   // +x
+    GameObject* upWall = nullptr;      // +z, away from the farmyard
+    GameObject* downWall = nullptr;    // -z
+    GrassFactory grassPre;
+    BoxCollider* door = nullptr;                 // its object is off on entrance cells
+    std::vector<MaterialRef> grassLevMaterList;  // entry 0 for level 1; not empty
+
+    static constexpr int kFrameStretch = 30;  // indices planted per frame
+
+    void SetWallShow(bool left_, bool right_, bool up_, bool down_, bool isEnter_);
+    void SetGrassInfo(int lev_, bool needCor_);
+    void DoHide();
+    Routine ShowGrass(bool needCor_);
+    void ResetGrassPlane(int x_, int z_);
+    // The cell was moved: its walls and door are placed again in the physics.
+    void OnCellMoved();
+
+    int grassLev() const { return _grassLev; }
+    int halfNum() const { return _halfNum; }
+    const std::vector<GameObject*>& grassList() const { return _grassList; }
+    bool isLeft() const { return _isLeft; }
+    bool isRight() const { return _isRight; }
+    bool isUp() const { return _isUp; }
+    bool isDown() const { return _isDown; }
+
+  private:
+    int PoolIndex(int x_, int z_) const { return (z_ + _halfNum) + 2 * _halfNum * (x_ + _halfNum); }
+    bool InWallMargin(int x_, int z_) const;
+    GrassCtrl& TakeTuft(int i);
+    const MaterialRef& MaterialOf(int lev) const;
+    Vec3 ScatteredPosition(int x_, int z_);
+
+    int32_t _grassLev = 1;
+    int32_t _halfNum = 7;
+    std::vector<GameObject*> _grassList;
+    std::vector<GrassCtrl*> _grassCtrlList;  // the GrassCtrl of each pool entry
+    bool _isLeft = false, _isRight = false, _isUp = false, _isDown = false;
+    uint64_t _planting = 0;  // id of the running planting sequence, 0 for none
+};

@@ -1,0 +1,77 @@
+#include "scene/LevelCellPrefab.h"
+
+#include "level/MapCellCtrl.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "scene/LevelSceneValues.h"
+#include "scene/LevelTuftPrefab.h"
+
+using namespace level_scene;
+
+namespace {
+
+// A solid fence piece of `length` world units along the object's x, base on the ground.
+void AddFence(GameObject* o, float length, const MaterialRef& material, MeshKind kind) {
+    o->AddComponent<MeshRenderer>(MeshShape::Of(kind), material)
+        ->SetMeshPlacement(Vec3(0.f), {length, 1.f, 1.f});
+    auto* box =
+        o->AddComponent<BoxCollider>(Vec3(0.5f * length, 0.5f * kWallHeight, 0.5f * kWallThick));
+    box->SetCenter({0.f, 0.5f * kWallHeight, 0.f});
+}
+
+GameObject* MakeWall(Scene& scene, GameObject* cell, const char* name, const Vec3& at, float yawDeg,
+                     const MaterialRef& fence) {
+    GameObject* wall = scene.CreateObject(name, cell);
+    wall->transform().SetLocalPosition(at);
+    wall->transform().SetLocalRotation(math::Euler(0.f, yawDeg, 0.f));
+    AddFence(wall, kCellW, fence, MeshKind::Fence);
+    return wall;
+}
+
+// The down fence: two pieces either side of the gate gap, and the gate itself.
+GameObject* MakeDownWall(Scene& scene, GameObject* cell, const LevelMaterials& m,
+                         BoxCollider*& door) {
+    GameObject* wall = scene.CreateObject("DownWall", cell);
+    wall->transform().SetLocalPosition({0.f, 0.f, -0.5f * kCellW});
+    const float piece = 0.5f * (kCellW - kGateWidth);
+    for (const float side : {-1.f, 1.f}) {
+        GameObject* part = scene.CreateObject(side < 0 ? "FenceL" : "FenceR", wall);
+        part->transform().SetLocalPosition({side * 0.5f * (kGateWidth + piece), 0.f, 0.f});
+        AddFence(part, piece, m.fence, MeshKind::Fence);
+    }
+    GameObject* gate = scene.CreateObject("Door", wall);
+    AddFence(gate, kGateWidth, m.door, MeshKind::Door);
+    door = gate->GetComponent<BoxCollider>();
+    return wall;
+}
+
+}  // namespace
+
+GameObject* MakeCellPrefab(Scene& scene, GameObject* parent, const CellPrefabValues& values) {
+    const LevelMaterials& m = values.materials;
+    GameObject* cell = scene.CreateObject("Cell", parent);
+    auto* ctrl = cell->AddComponent<MapCellCtrl>();
+
+    GameObject* plane = scene.CreateObject("GrassPlane", cell);
+    plane->transform().SetLocalScale(Vec3(kGrassPlaneScale));
+    plane->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Plane), m.soil)
+        ->SetMeshPlacement(Vec3(0.f), Vec3(kCellW / kGrassPlaneScale));
+    ctrl->grassPlane = plane;
+
+    const float e = 0.5f * kCellW;
+    ctrl->leftWall = MakeWall(scene, cell, "LeftWall", {-e, 0.f, 0.f}, 90.f, m.fence);
+    ctrl->rightWall = MakeWall(scene, cell, "RightWall", {e, 0.f, 0.f}, 90.f, m.fence);
+    ctrl->upWall = MakeWall(scene, cell, "UpWall", {0.f, 0.f, e}, 0.f, m.fence);
+    ctrl->downWall = MakeDownWall(scene, cell, m, ctrl->door);
+    ctrl->grassLevMaterList = m.grass;
+
+    const TuftPrefabValues tuft{.grassMaterial = m.grass.front(),
+                                .hayLevMaterList = m.hay,
+                                .parentScale = kGrassPlaneScale};
+    ctrl->grassPre = [&scene, tuft](GameObject* under) {
+        return MakeTuftPrefab(scene, under, tuft);
+    };
+    return cell;
+}

@@ -1,0 +1,19 @@
+#include "scene/LevelMaterials.h"
+
+#include "scene/LevelSceneValues.h"
+
+using namespace level_scene;
+
+LevelMaterials MakeLevelMaterials() {
+    LevelMaterials m;
+    for (int lev = 1; lev <= kGrassLevCount; ++lev) {
+        const float t = static_cast<float>(lev - 1) / static_cast<float>(kGrassLevCount - 1);
+        m.grass.push_back(
+            Material::Make(glm::mix(kGrassLightest, kGrassDeepest, t), Shading::Grass));
+    }
+    for (const Vec4& c : kHayColors) m.hay.push_back(Material::Make(c, Shading::Lit));
+    m.soil = Material::Make(kSoilColor, Shading::Lit);
+    m.fence = Material::Make(kFenceColor, Shading::Lit, Pattern::Planks);
+    m.door = Material::Make(kDoorColor, Shading::Lit, Pattern::Planks);
+    return m;
+}

@@ -1,0 +1,58 @@
+#include "scene/LevelTuftPrefab.h"
+
+#include "level/GrassCtrl.h"
+#include "level/HayCtrl.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "scene/LevelSceneValues.h"
+
+using namespace level_scene;
+
+GameObject* MakeTuftPrefab(Scene& scene, GameObject* parent, const TuftPrefabValues& values) {
+    GameObject* tuft = scene.CreateObject("Grass", parent);
+    tuft->SetTag("Grass");
+    tuft->transform().SetLocalScale(Vec3(kTuftSize / values.parentScale));
+    auto* box = tuft->AddComponent<BoxCollider>(kTuftColliderHalf);
+    box->SetCenter({0.f, kTuftColliderHalf.y, 0.f});
+    box->SetIsTrigger(true);
+    box->SetLayer(kGrassLayer);
+    auto* look = tuft->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft, 5),
+                                                  values.grassMaterial);
+    look->SetCastShadows(false);
+    auto* grass = tuft->AddComponent<GrassCtrl>();
+    grass->rendList.push_back(look);
+    grass->hayCtrl = MakeBalePrefab(scene, tuft, values);
+    grass->dropObj = &grass->hayCtrl->gameObject();
+    return tuft;
+}
+
+HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& values) {
+    GameObject* bale = scene.CreateObject("Hay", tuft);
+    bale->SetActive(false);
+    bale->SetTag("Hay");
+    bale->transform().SetLocalScale(Vec3(kBaleSize / kTuftSize));
+    auto* box = bale->AddComponent<BoxCollider>(kBaleColliderHalf);
+    box->SetCenter(kBaleColliderCenter);
+    box->SetIsTrigger(true);
+    box->SetLayer(kHayLayer);
+    auto* body = bale->AddComponent<Rigidbody>();
+    body->SetMass(kBaleMass);
+    body->SetDrag(kBaleDrag);
+    auto* look = bale->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::HayBale),
+                                                  values.hayLevMaterList.front());
+    auto* hay = bale->AddComponent<HayCtrl>();
+    hay->itCollider = box;
+    hay->grassParent = &tuft->transform();
+    hay->render = look;
+    hay->hayLevMaterList = values.hayLevMaterList;
+    return hay;
+}
+
+void SetLevelLayerRules(PhysicsLayers& layers) {
+    layers.SetTrigger(kGrassLayer, kHayLayer, false);
+    layers.SetTrigger(kGrassLayer, kGrassLayer, false);
+}

@@ -1,0 +1,34 @@
+// The grass tuft template and its hay bale.
+//
+//   GameObject* tuft = MakeTuftPrefab(scene, grassPlane, {.grassMaterial = g1,
+//                                     .hayLevMaterList = mats.hay,
+//                                     .parentScale = level_scene::kGrassPlaneScale});
+//
+// The tuft: tag "Grass", a static trigger box on kGrassLayer, a GrassCtrl and a
+// swaying grass model. Its bale, a hidden child: tag "Hay", a box collider on
+// kHayLayer (a trigger while at home), a rigid body, a bale model and a HayCtrl
+// whose home is the tuft itself. Sizes come out as level_scene's world sizes
+// whatever the scale of the parent. The tuft's particle effect is never played,
+// so the template carries none (GrassCtrl::showClip stays empty).
+#pragma once
+
+#include <vector>
+
+#include "platform/Material.h"
+
+class GameObject;
+class HayCtrl;
+class PhysicsLayers;
+class Scene;
+
+struct TuftPrefabValues {
+    MaterialRef grassMaterial;                 // until planting colours it
+    std::vector<MaterialRef> hayLevMaterList;  // not empty
+    float parentScale = 1.f;                   // world scale of the parent, uniform
+};
+
+GameObject* MakeTuftPrefab(Scene& scene, GameObject* parent, const TuftPrefabValues& values);
+// The bale of a tuft, hidden at home under it.
+HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& values);
+// Tufts and bales do not report to each other, nor tufts among themselves.
+void SetLevelLayerRules(PhysicsLayers& layers);
