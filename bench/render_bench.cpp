@@ -3,7 +3,7 @@
 // draw per renderer, and prints draw calls and CPU submit time per frame of
 // both. Draw calls must not grow with tufts or bales: at most 64.
 //
-//   render_bench [--frames N] [--level FILE] [--bales N] [--size WxH]
+//   render_bench [--frames N] [--level FILE] [--bales N] [--size WxH] [--screenshot FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,11 +41,13 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
 int main(int argc, char** argv) {
     int frames = 30, bales = 2000;
     glm::ivec2 size = GameWindow::kDefaultSize;
+    std::string shot;  // --screenshot FILE: the instanced picture, to look at
     std::string level = std::string(HAYFIELD_ASSET_DIR) + "/LevelData/28.json";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--level")) level = argv[i + 1];
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
     try {
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
         std::printf(
             "instanced:  %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk)\n",
             instanced.drawCalls, instanced.instances, instanced.submitMs, instanced.collectMs);
+        if (!shot.empty()) window.Screenshot(shot);
         window.SetPerObjectDraws(true);
         const Run perTuft = Measure(window, scene, pose, frames);
         std::printf(

@@ -93,11 +93,15 @@ inline BenchField BuildBenchField(Scene& scene, const std::string& levelFile, in
         }
         ++f.cells;
     }
+    uint32_t seed = 12345;
+    auto unit = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
     for (int i = 0; i < baleCount; ++i)
         put(world, "Bale", MeshKind::HayBale, hay[i % hay.size()],
-            {left + (i * 7919 % 1000) / 1000.f * cellW * w, 0,
-             startZ + (i * 104729 % 1000) / 1000.f * cellW * h},
-            Vec3(0.8f), static_cast<float>(i * 37 % 360));
+            {left + unit() * cellW * w, 0, startZ + unit() * cellW * h}, Vec3(0.8f),
+            unit() * 360.f);
     f.bales = baleCount;
     put(world, "Car", MeshKind::Box, Material::Make({0.9f, 0.3f, 0.2f, 1}), {0, 0, 20},
         {1.6f, 1.f, 2.4f});

@@ -78,15 +78,15 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
 
     GameWindow& w = OffscreenWindow();
     w.Render(f.scene, TopDown());
-    // Ground and bales: a shadow draw and a colour draw each; grass casts no shadow.
-    EXPECT_EQ(w.figures().drawCalls, 5);
+    // Ground and bales: a shadow draw and a colour draw each; grass casts no shadow; the sky.
+    EXPECT_EQ(w.figures().drawCalls, 6);
     EXPECT_EQ(w.figures().instances, 1 + 3000 + 200);
     EXPECT_TRUE(stats->drawn);
-    EXPECT_EQ(stats->drawCalls, 5);
+    EXPECT_EQ(stats->drawCalls, 6);
 
     w.SetPerObjectDraws(true);
     w.Render(f.scene, TopDown());
-    EXPECT_EQ(w.figures().drawCalls, 2 + 3000 + 400);
+    EXPECT_EQ(w.figures().drawCalls, 3 + 3000 + 400);
     w.SetPerObjectDraws(false);
 }
 
@@ -130,7 +130,7 @@ TEST(WorldRender, ParticlesAdvanceOnlyWhenDrawnAndShowAsOneDraw) {
     EXPECT_EQ(fx->particles()[0].age, 0.f) << "the frame loop alone never moves them";
     GameWindow& w = OffscreenWindow();
     w.Render(f.scene, TopDown());
-    EXPECT_EQ(w.figures().drawCalls, 1);
+    EXPECT_EQ(w.figures().drawCalls, 2) << "the sky and every particle";
     const float before = fx->particles()[0].age;
     f.scene.Step(0.05);
     w.Render(f.scene, TopDown());

@@ -146,6 +146,31 @@ const char* const kParticleFragment =
     "  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));\n"
     "}\n";
 
+// A full-screen triangle at the far plane, shaded from the hazy horizon to the zenith.
+const char* const kSkyVertex =
+    "#version 300 es\n"
+    "uniform mat4 uInvViewProj;\n"
+    "out vec3 vDir;\n"
+    "void main() {\n"
+    "  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n"
+    "  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);\n"
+    "  vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);\n"
+    "  vDir = far.xyz / far.w - near.xyz / near.w;\n"
+    "  gl_Position = vec4(p, 0.9999, 1.0);\n"
+    "}\n";
+
+const char* const kSkyFragment =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "in vec3 vDir;\n"
+    "uniform vec3 uHorizon;\n"
+    "uniform vec3 uZenith;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  float up = clamp(normalize(vDir).y, 0.0, 1.0);\n"
+    "  fragColor = vec4(mix(uHorizon, uZenith, pow(up, 0.6)), 1.0);\n"
+    "}\n";
+
 const char* const kUiVertex =
     "#version 300 es\n"
     "layout(location = 0) in vec2 aPos;\n"

@@ -35,7 +35,9 @@ size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept
 WorldRenderer::WorldRenderer()
     : _world("world", shaders::kWorldVertex, shaders::kWorldFragment),
       _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
-      _particle("particles", shaders::kParticleVertex, shaders::kParticleFragment) {
+      _particle("particles", shaders::kParticleVertex, shaders::kParticleFragment),
+      _sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+    glGenVertexArrays(1, &_skyVao);
     glGenBuffers(1, &_instanceBuffer);
     glGenTextures(1, &_shadowMap);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
@@ -83,6 +85,20 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteBuffers(1, &_particleQuad);
     glDeleteVertexArrays(1, &_particleVao);
+    glDeleteVertexArrays(1, &_skyVao);
+}
+
+void WorldRenderer::DrawSky(const Mat4& viewProj) {
+    _sky.Use();
+    _sky.Set("uInvViewProj", glm::inverse(viewProj));
+    _sky.Set("uHorizon", kSkyColor);
+    _sky.Set("uZenith", kZenithColor);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++_stats.drawCalls;
 }
 
 GpuMesh& WorldRenderer::MeshFor(const MeshShape& shape) {
@@ -259,6 +275,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     const Mat4 viewProj = CameraMatrices::Projection(pose, aspect) * CameraMatrices::View(pose);
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
+    DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -50,7 +50,8 @@ class WorldRenderer {
     WorldStats Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport, float dtSeconds);
     void SetPerObjectDraws(bool on) { _perObjectDraws = on; }
 
-    static constexpr Vec3 kSkyColor{0.58f, 0.8f, 0.95f};
+    static constexpr Vec3 kSkyColor{0.78f, 0.9f, 0.97f};  // the horizon haze; fog fades to it
+    static constexpr Vec3 kZenithColor{0.36f, 0.62f, 0.92f};
 
   private:
     struct Group {
@@ -82,10 +83,13 @@ class WorldRenderer {
     void SetMaterial(const Material& m);
     void DrawGroup(const Group& g);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
+    void DrawSky(const Mat4& viewProj);
 
     ShaderProgram _world;
     ShaderProgram _shadow;
     ShaderProgram _particle;
+    ShaderProgram _sky;
+    GLuint _skyVao = 0;
     std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
