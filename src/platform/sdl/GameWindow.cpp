@@ -190,21 +190,17 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     if (_lastPresent != std::chrono::steady_clock::time_point{})
         _figures.frameMs = std::chrono::duration<float, std::milli>(now - _lastPresent).count();
     _lastPresent = now;
-    FillRenderStats(scene);
+    FillRenderStats();
 }
 
-void GameWindow::FillRenderStats(Scene& scene) const {
-    std::function<void(GameObject&)> fill = [&](GameObject& o) {
-        if (auto* s = o.GetComponent<RenderStats>()) {
-            s->drawCalls = _figures.drawCalls;
-            s->instances = _figures.instances;
-            s->submitMs = _figures.submitMs;
-            s->frameMs = _figures.frameMs;
-            s->drawn = true;
-        }
-        for (GameObject* c : o.children()) fill(*c);
-    };
-    for (GameObject* root : scene.roots()) fill(*root);
+void GameWindow::FillRenderStats() const {
+    for (RenderStats* s : _world->statsReaders()) {
+        s->drawCalls = _figures.drawCalls;
+        s->instances = _figures.instances;
+        s->submitMs = _figures.submitMs;
+        s->frameMs = _figures.frameMs;
+        s->drawn = true;
+    }
 }
 
 void GameWindow::Resize(glm::ivec2 size) {

@@ -83,7 +83,7 @@ class GameWindow {
     void Press(Scene& scene, int finger, Vec2 topLeftPx);
     void Release(Scene& scene, int finger, Vec2 topLeftPx);
     int FingerOf(int64_t sdlFinger);
-    void FillRenderStats(Scene& scene) const;
+    void FillRenderStats() const;
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;  // SDL_GLContext

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleBurst.h"
+#include "platform/RenderStats.h"
 #include "platform/Scene.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/ShaderSources.h"
@@ -110,6 +111,7 @@ GpuMesh& WorldRenderer::MeshFor(const MeshShape& shape) {
 void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
     for (Group& g : _groups) g.models.clear();
     _bursts.clear();
+    _statsReaders.clear();
     _particleData.clear();
     for (GameObject* root : scene.roots())
         if (root->activeInHierarchy()) Walk(*root, Mat4(1.f));
@@ -130,6 +132,8 @@ void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
             Add(*r, world);
         else if (auto* b = dynamic_cast<ParticleBurst*>(c.get()))
             _bursts.push_back(b);
+        else if (auto* s = dynamic_cast<RenderStats*>(c.get()))
+            _statsReaders.push_back(s);
     }
     for (GameObject* child : object.children())
         if (child->activeInHierarchy()) Walk(*child, world);

@@ -29,6 +29,7 @@
 class GameObject;
 class MeshRenderer;
 class ParticleBurst;
+class RenderStats;
 class Scene;
 
 struct WorldStats {
@@ -49,6 +50,8 @@ class WorldRenderer {
     // Draws into the bound framebuffer of `viewport` pixels; dtSeconds advances particles.
     WorldStats Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport, float dtSeconds);
     void SetPerObjectDraws(bool on) { _perObjectDraws = on; }
+    // The RenderStats met on the last walk (active objects only), for the window to fill.
+    const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
 
     static constexpr Vec3 kSkyColor{0.78f, 0.9f, 0.97f};  // the horizon haze; fog fades to it
     static constexpr Vec3 kZenithColor{0.36f, 0.62f, 0.92f};
@@ -94,6 +97,7 @@ class WorldRenderer {
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
     std::vector<ParticleBurst*> _bursts;
+    std::vector<RenderStats*> _statsReaders;
     std::vector<Vec4> _particleData;  // pairs: position + size, colour
     std::vector<Mat4> _allModels;     // every group's instances, uploaded once a frame
     GLuint _instanceBuffer = 0;
