@@ -18,10 +18,15 @@
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleBurst.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
 #include "platform/SphereCollider.h"
+#include "scene/LevelSceneValues.h"
 
 using namespace car_scene;
+using level_scene::kGrassLayer;
+using level_scene::kHayLayer;
 
 namespace {
 
@@ -44,7 +49,9 @@ GameObject* MakeBlade(Scene& scene, GameObject* set, int index, float x, MoveCtr
     GameObject* blade = scene.CreateObject("Blade" + std::to_string(index), set);
     blade->SetTag("Knife");
     blade->transform().SetLocalPosition({x, kSawY, kSawFrontZ});
-    blade->AddComponent<BoxCollider>(Vec3(kBladeHalf, 0.3f, kBladeHalf))->SetIsTrigger(true);
+    auto* edge = blade->AddComponent<BoxCollider>(Vec3(kBladeHalf, 0.3f, kBladeHalf));
+    edge->SetIsTrigger(true);
+    edge->SetLayer(kKnifeLayer);
     blade->AddComponent<SawCtrl>()->moveCtrl = move;
     auto* holder = AddLook(blade, MeshShape::Saw(kBaseProngs), {0.75f, 0.75f, 0.8f, 1.f});
     holder->SetMeshPlacement(Vec3(0.f), Vec3(kBladeHalf * 2.f));
@@ -108,12 +115,15 @@ void MakeTriggers(Scene& scene, CarParts& car) {
     car.zone = scene.CreateObject("Zone", car.root);
     car.zone->SetTag("Car");
     car.zone->transform().SetLocalPosition({0.f, kZoneTriggerHalf.y, 0.f});
-    car.zone->AddComponent<BoxCollider>(kZoneTriggerHalf)->SetIsTrigger(true);
+    auto* zoneBox = car.zone->AddComponent<BoxCollider>(kZoneTriggerHalf);
+    zoneBox->SetIsTrigger(true);
+    zoneBox->SetLayer(kCarLayer);
     car.touch = car.zone->AddComponent<BuildingTouchCtrl>();
 
     car.pickup = scene.CreateObject("Pickup", car.root);
     car.pickupSphere = car.pickup->AddComponent<SphereCollider>(kPickupRadius);
     car.pickupSphere->SetIsTrigger(true);
+    car.pickupSphere->SetLayer(kPickupLayer);
     car.collect = car.pickup->AddComponent<CollectCtrl>();
     car.collect->targetCube = car.loadBed;
     car.collect->touchCtrl = car.touch;
@@ -123,6 +133,16 @@ void MakeTriggers(Scene& scene, CarParts& car) {
 
 }  // namespace
 
+void SetCarLayerRules(PhysicsLayers& layers) {
+    for (int other = 0; other < PhysicsLayers::kCount; ++other) {
+        if (other != kGrassLayer) layers.SetTrigger(kKnifeLayer, other, false);
+        if (other != kHayLayer) layers.SetTrigger(kPickupLayer, other, false);
+    }
+    layers.SetCollide(kCarLayer, kHayLayer, false);
+    layers.SetTrigger(kCarLayer, kGrassLayer, false);
+    layers.SetTrigger(kCarLayer, kHayLayer, false);
+}
+
 CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& values) {
     CarParts car;
     car.root = scene.CreateObject("Car", parent);
@@ -130,6 +150,8 @@ CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& 
     car.root->transform().SetPosition(values.position);
     car.character = car.root->AddComponent<CharacterController>(
         kControllerRadius, kControllerHeight, Vec3(0.f, kControllerHeight * 0.5f, 0.f));
+    car.character->SetLayer(kCarLayer);
+    SetCarLayerRules(scene.physics().layers());
     car.move = car.root->AddComponent<MoveCtrl>();
     car.move->character = car.character;
     car.move->joyStick = values.joyStick;

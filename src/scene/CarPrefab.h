@@ -9,7 +9,8 @@
 //
 // The root is tagged "Car" and so is the zone trigger (the collider that the
 // zones, the buff pickups and the camera boundary see); blades are "Knife".
-// The root is never rotated: the model carries the heading.
+// The root is never rotated: the model carries the heading. Making a car also
+// sets its layer rules in the scene's physics (SetCarLayerRules).
 #pragma once
 
 #include "platform/MathTypes.h"
@@ -22,6 +23,7 @@ class CollectRecCtrl;
 class GameObject;
 class JoyStickCtrl;
 class MoveCtrl;
+class PhysicsLayers;
 class SawLevelCtrl;
 class Scene;
 class SkinCtrl;
@@ -51,3 +53,6 @@ struct CarParts {
 };
 
 CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& values);
+// Blades meet only grass, the pickup only hay; bales do not block the car and
+// the car's zone trigger does not hear the field's tufts and bales.
+void SetCarLayerRules(PhysicsLayers& layers);

@@ -20,6 +20,11 @@ inline const Vec3 kZoneTriggerHalf{0.6f, 0.5f, 0.9f};  // meets the farmyard zon
 inline constexpr float kPickupRadius = 2.4f;           // world units, outside the pickup boost
 inline const Vec3 kLoadBedPos{0.f, 0.9f, -0.5f};       // local to the model
 
+// --- physics layers (the field's grass and hay layers are 8 and 9) ---
+inline constexpr int kCarLayer = 10;     // controller, body and the zone trigger
+inline constexpr int kKnifeLayer = 11;   // the saw blades
+inline constexpr int kPickupLayer = 12;  // the pickup sphere
+
 // --- skins: one body per skin id; skin 0 is free ---
 inline constexpr int kSkinCount = 4;
 inline const std::array<Vec4, kSkinCount> kSkinBodyColors{{

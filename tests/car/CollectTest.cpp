@@ -10,6 +10,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Rigidbody.h"
 #include "scene/CarPrefab.h"
+#include "scene/LevelSceneValues.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class CollectTest : public CarTestFixture {
         o->transform().SetPosition(at);
         auto* hay = o->AddComponent<HayCtrl>();
         hay->itCollider = o->AddComponent<BoxCollider>(Vec3(0.25f));
+        hay->itCollider->SetLayer(level_scene::kHayLayer);
         o->AddComponent<Rigidbody>();
         hay->SetState(state);
         return hay;

@@ -12,6 +12,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleBurst.h"
 #include "scene/CarPrefab.h"
+#include "scene/LevelSceneValues.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ class SawContactTest : public CarTestFixture {
         GameObject* g = scene.CreateObject("Tuft");
         g->SetTag("Grass");
         g->transform().SetPosition(at);
-        g->AddComponent<BoxCollider>(Vec3(0.175f))->SetIsTrigger(true);
+        auto* box = g->AddComponent<BoxCollider>(Vec3(0.175f));
+        box->SetIsTrigger(true);
+        box->SetLayer(level_scene::kGrassLayer);
         if (tuft) {
             auto* grass = g->AddComponent<GrassCtrl>();
             grass->SetCanDrop(false);
