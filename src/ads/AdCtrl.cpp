@@ -1,0 +1,206 @@
+#include "ads/AdCtrl.h"
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "core/StateData.h"
+#include "platform/GameObject.h"
+#include "platform/HostActivity.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+
+namespace {
+
+const char* TrueFalse(bool on) {
+    return on ? "True" : "False";
+}
+
+}  // namespace
+
+void AdCtrl::Configure(IHostActivity* host, IWallClock* clock, Log* log) {
+    _host = host;
+    _clock = clock;
+    _log = log;
+}
+
+void AdCtrl::Reset() {
+    _host = nullptr;
+    _clock = nullptr;
+    _log = nullptr;
+    _currentActivity = nullptr;
+    _videoOutFun = nullptr;
+    _lastNativeInsertTime = 0;
+    _lastNativeBigTime = 0;
+    _lastRewardViewTime = 0;
+    _isBannerShow = false;
+    _isBigLetBannerHide = false;
+    _isAdStand = false;
+    _nowShowAdView = nullptr;
+}
+
+void AdCtrl::GameStartInit() {
+    _currentActivity = (_host && _host->available()) ? _host : nullptr;
+    SetBoxShowTime();
+}
+
+void AdCtrl::SetBoxShowTime() {
+    _lastRewardViewTime = GetTimeStamp();
+    WriteLog("nowBoxTime------------" + std::to_string(_lastRewardViewTime));
+}
+
+void AdCtrl::showVideoAd(RewardFun outFun_) {
+    if (!_currentActivity) {
+        // No native layer to show a video: the reward is granted at once.
+        if (outFun_) outFun_();
+        return;
+    }
+    _videoOutFun = std::move(outFun_);
+    WriteLog("show videoAd");
+    CallHost("showVideoAd");
+}
+
+void AdCtrl::doVideoAdCallBack() {
+    if (!_videoOutFun) return;
+    // Cleared before running so that a second report, even one raised by the reward, grants
+    // nothing more.
+    RewardFun reward = std::move(_videoOutFun);
+    _videoOutFun = nullptr;
+    reward();
+}
+
+void AdCtrl::showNativeBanner() {
+    if (!_currentActivity || AdsBlocked()) return;
+    _isBannerShow = true;
+    WriteLog("show showNativeBanner");
+    CallHost("showNativeBannerAd");
+}
+
+void AdCtrl::hideNativeBanner() {
+    if (!_currentActivity || AdsBlocked()) return;
+    _isBannerShow = false;
+    WriteLog("hide hideNativeBanner");
+    CallHost("hideNativeBanner");
+}
+
+void AdCtrl::showNativeBigAd() {
+    if (!_currentActivity) return;
+    const int64_t now = GetTimeStamp();
+    if (_lastNativeBigTime != 0 && now - _lastNativeBigTime < StateData::GetNativeBigDelayTime())
+        return;
+    WriteLog("show showNativeBigAd-----------" + std::to_string(_lastNativeBigTime));
+    _lastNativeBigTime = now;
+    CallHost("showNativeBigAd");
+    if (_isBannerShow) {
+        hideNativeBanner();
+        _isBigLetBannerHide = true;
+    }
+}
+
+void AdCtrl::hideNativeBigAd() {
+    if (!_currentActivity) return;
+    WriteLog("hide hideNativeBigAd");
+    CallHost("hideNativeBigAd");
+    if (_isBigLetBannerHide) {
+        showNativeBanner();
+        _isBigLetBannerHide = false;
+    }
+}
+
+bool AdCtrl::showNativeInter(bool stand_) {
+    if (!_currentActivity) {
+        WriteLog("interOpenFail1------------");
+        return false;
+    }
+    if (AdsBlocked() || _isAdStand) {
+        WriteLog(std::string("interOpenFail2------------") + TrueFalse(StateData::cityblock) +
+                 "--------------" + TrueFalse(_isAdStand));
+        return false;
+    }
+    if (_lastNativeInsertTime != 0 &&
+        GetTimeStamp() - _lastNativeInsertTime < StateData::GetNativeInsertDelayTime()) {
+        WriteLog("interOpenFail3------------" + std::to_string(_lastNativeInsertTime));
+        return false;
+    }
+    WriteLog("interOpenSuccess------------");
+    CallHost("showNativeInterAd222",
+             {StateData::GetValue("delayShowTime"), StateData::GetValue("canBtnAni"),
+              std::to_string(StateData::GetBtnScale())});
+    if (stand_) {
+        _isAdStand = true;
+        EventManager::DispatchEvent("MoveStateEvent", false);
+    }
+    return true;
+}
+
+void AdCtrl::viewShowNativeInsert(GameObject* objView_, bool stand_) {
+    _nowShowAdView = objView_;
+    hideNativeBanner();
+    _isBigLetBannerHide = true;
+    if (showNativeInter(stand_)) return;
+    if (_nowShowAdView) {
+        if (_nowShowAdView->activeInHierarchy()) showNativeBigAd();
+        _nowShowAdView = nullptr;
+    }
+}
+
+void AdCtrl::showBoxRewardView() {
+    if (PlayerState::isInBoxView) {
+        WriteLog("boxOpenFail1------------");
+        return;
+    }
+    if (AdsBlocked()) {
+        WriteLog(std::string("boxOpenFail2------------") + TrueFalse(StateData::cityblock));
+        hideNativeBigAd();
+        return;
+    }
+    if (_lastRewardViewTime != 0 &&
+        GetTimeStamp() - _lastRewardViewTime >= StateData::GetRewardViewDelayTime()) {
+        EventManager::DispatchEvent("OpenBoxViewEvent");
+        return;
+    }
+    WriteLog("boxOpenFail3------------" + std::to_string(_lastRewardViewTime));
+    hideNativeBigAd();
+}
+
+void AdCtrl::doHideNativeCallBack(const std::string& type_) {
+    WriteLog("HideNativeCallBack ------------------" + type_);
+    if (type_ != "interstitial") return;
+    if (_isAdStand) {
+        // Cleared first: a listener of the release may already ask for the next interstitial.
+        _isAdStand = false;
+        EventManager::DispatchEvent("MoveStateEvent", true);
+    }
+    WriteLog("show showNativeInter-----------" + std::to_string(_lastNativeInsertTime));
+    _lastNativeInsertTime = GetTimeStamp();
+    if (_nowShowAdView) {
+        if (_nowShowAdView->activeInHierarchy()) showNativeBigAd();
+        _nowShowAdView = nullptr;
+    }
+}
+
+void AdCtrl::showAgreetment() {
+    if (!_currentActivity) return;
+    WriteLog("show showAgreetment");
+    CallHost("showAgreedmentView");
+}
+
+void AdCtrl::showInsertImg() {
+    if (!_currentActivity) return;
+    WriteLog("show showInsertImg");
+    CallHost("showInsertImg");
+}
+
+int64_t AdCtrl::GetTimeStamp() {
+    return _clock ? _clock->NowMs() : 0;
+}
+
+bool AdCtrl::AdsBlocked() {
+    return StateData::GetAuditState() || StateData::cityblock;
+}
+
+void AdCtrl::CallHost(const std::string& method, const std::vector<std::string>& args) {
+    _currentActivity->Call(method, args);
+}
+
+void AdCtrl::WriteLog(const std::string& line) {
+    if (_log) _log->Write(line);
+}
