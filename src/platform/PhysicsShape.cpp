@@ -79,6 +79,25 @@ PhysicsShape PhysicsShape::Box(const Vec3& center, const Vec3& halfExtents, cons
     s.halfExtents = glm::abs(halfExtents);
     s.rotation = rotation;
     s.axisAligned = IsIdentity(rotation);
+    if (!s.axisAligned) {
+        // Turned by quarter turns only (a car heading along x or z): the same box
+        // with its sides swapped and no rotation, so the fast tests apply.
+        const glm::mat3 m = glm::mat3_cast(rotation);
+        Vec3 reach(0.f);
+        for (int col = 0; col < 3; ++col) {
+            int axis = -1;
+            for (int row = 0; row < 3; ++row)
+                if (std::abs(m[col][row]) > 1.f - kAxisEpsilon)
+                    axis = row;
+                else if (std::abs(m[col][row]) > kAxisEpsilon)
+                    return s;
+            if (axis < 0) return s;
+            reach[axis] = s.halfExtents[col];
+        }
+        s.halfExtents = reach;
+        s.rotation = Quat(1.f, 0.f, 0.f, 0.f);
+        s.axisAligned = true;
+    }
     return s;
 }
 

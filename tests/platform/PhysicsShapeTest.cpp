@@ -54,7 +54,7 @@ TEST(PhysicsShape, ColliderTakesScaleRotationAndCenterFromItsParents) {
     Scene scene;
     GameObject* plane = scene.CreateObject("grassPlane");
     plane->transform().SetPosition({10, 0, 20});
-    plane->transform().SetLocalScale(Vec3(9.f, 1.f, 9.f));
+    plane->transform().SetLocalScale(Vec3(9.f, 1.f, 3.f));
     plane->transform().SetLocalRotation(math::Euler(0, 90, 0));
     GameObject* tuft = scene.CreateObject("tuft", plane);
     tuft->transform().SetLocalPosition({0.45f, 0, 0});
@@ -63,9 +63,13 @@ TEST(PhysicsShape, ColliderTakesScaleRotationAndCenterFromItsParents) {
     const PhysicsShape s = box->WorldShape();
     const Vec3 expected = tuft->transform().TransformPoint({0, 0.2f, 0});
     EXPECT_NEAR(glm::distance(s.center, expected), 0.f, 1e-4f);
-    EXPECT_NEAR(s.halfExtents.x, 0.18f, 1e-5f);
+    // A quarter turn is folded into the sides: the plane's x now runs along world z.
+    EXPECT_TRUE(s.axisAligned);
+    EXPECT_NEAR(s.halfExtents.x, 0.06f, 1e-5f);
     EXPECT_NEAR(s.halfExtents.y, 0.2f, 1e-5f);
-    EXPECT_FALSE(s.axisAligned);
+    EXPECT_NEAR(s.halfExtents.z, 0.18f, 1e-5f);
+    plane->transform().SetLocalRotation(math::Euler(0, 30, 0));
+    EXPECT_FALSE(box->WorldShape().axisAligned);
 }
 
 TEST(SpatialGrid, ReportsEachEntryOnceAndForgetsRemovedOnes) {
