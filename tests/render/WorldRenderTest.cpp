@@ -116,6 +116,31 @@ TEST(WorldRender, GrassBendsAwayFromThePlayerPosition) {
     EXPECT_GT(bent, still + 5) << "the tuft's green moves right, away from the saw";
 }
 
+TEST(WorldRender, WaterScrollsItsOwnMaterialAndLeavesTheSharedOneAlone) {
+    SmallField f;
+    auto water = Material::Make({0.2f, 0.5f, 0.85f, 1.f}, Shading::Unlit, Pattern::Ripples);
+    water->SetTiling(0.5f);
+    auto* left = f.Put("WaterL", MeshKind::WaterPlane, water, {-4, 0, 0}, {8, 1, 16})
+                     ->GetComponent<MeshRenderer>();
+    f.Put("WaterR", MeshKind::WaterPlane, water, {4, 0, 0}, {8, 1, 16});
+    GameWindow& w = OffscreenWindow();
+    auto half = [&](bool leftHalf) {
+        w.Render(f.scene, TopDown());
+        const auto px = w.ReadPixels();
+        std::vector<uint8_t> out;
+        const int W = w.size().x;
+        for (int y = 0; y < w.size().y; ++y)
+            for (int x = leftHalf ? 0 : W / 2 + 2; x < (leftHalf ? W / 2 - 2 : W); ++x)
+                out.push_back(px[(static_cast<size_t>(y) * W + x) * 4]);
+        return out;
+    };
+    const auto left0 = half(true), right0 = half(false);
+    left->material().SetTextureOffset("_BaseMap", {0.3f, 0.f});
+    EXPECT_NE(half(true), left0) << "the left water's ripples moved";
+    EXPECT_EQ(half(false), right0) << "the shared material of the right water kept its offset";
+    EXPECT_EQ(water->GetTextureOffset("_BaseMap"), Vec2(0.f));
+}
+
 TEST(WorldRender, ParticlesAdvanceOnlyWhenDrawnAndShowAsOneDraw) {
     SmallField f;
     GameObject* point = f.scene.CreateObject("SalePoint");
