@@ -43,11 +43,16 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     bool httpSet = false, nativeSet = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") o.headless = true;
-        else if (a == "--script") o.script = Need(args, i);
-        else if (a == "--bot") o.bot = true;
-        else if (a == "--minutes") o.botMinutes = ParsePositive(a, Need(args, i));
-        else if (a == "--data-dir") o.dataDir = Need(args, i);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--script")
+            o.script = Need(args, i);
+        else if (a == "--bot")
+            o.bot = true;
+        else if (a == "--minutes")
+            o.botMinutes = ParsePositive(a, Need(args, i));
+        else if (a == "--data-dir")
+            o.dataDir = Need(args, i);
         else if (a == "--seed")
             o.seed = static_cast<uint32_t>(ParseInteger(a, Need(args, i), 0, 4294967295LL));
         else if (a == "--http") {
@@ -57,22 +62,35 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             httpSet = true;
         } else if (a == "--native") {
             const std::string v = Need(args, i);
-            if (v == "none") o.native = NativeMode::None;
-            else if (v == "manual") o.native = NativeMode::Manual;
-            else if (v == "desktop") o.native = NativeMode::Desktop;
-            else throw OptionError("--native takes none, manual or desktop");
+            if (v == "none")
+                o.native = NativeMode::None;
+            else if (v == "manual")
+                o.native = NativeMode::Manual;
+            else if (v == "desktop")
+                o.native = NativeMode::Desktop;
+            else
+                throw OptionError("--native takes none, manual or desktop");
             nativeSet = true;
-        } else if (a == "--config-url") o.configUrl = Need(args, i);
-        else if (a == "--region-url") o.regionUrl = Need(args, i);
-        else if (a == "--ca-file") o.caFile = Need(args, i);
-        else if (a == "--assets") o.assetDir = Need(args, i);
-        else if (a == "--size") ParseSize(Need(args, i), o);
-        else if (a == "--screenshot") o.screenshot = Need(args, i);
+        } else if (a == "--config-url")
+            o.configUrl = Need(args, i);
+        else if (a == "--region-url")
+            o.regionUrl = Need(args, i);
+        else if (a == "--ca-file")
+            o.caFile = Need(args, i);
+        else if (a == "--assets")
+            o.assetDir = Need(args, i);
+        else if (a == "--size")
+            ParseSize(Need(args, i), o);
+        else if (a == "--screenshot")
+            o.screenshot = Need(args, i);
         else if (a == "--frames")
             o.screenshotFrames = static_cast<int>(ParseInteger(a, Need(args, i), 1, 1000000));
-        else if (a == "--map") o.startMap = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
-        else if (a == "--help" || a == "-h") o.help = true;
-        else throw OptionError("unknown option '" + a + "' (see --help)");
+        else if (a == "--map")
+            o.startMap = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else
+            throw OptionError("unknown option '" + a + "' (see --help)");
     }
     if (o.headless && !o.script && !o.bot && !o.help)
         throw OptionError("--headless needs --script FILE|- or --bot");

@@ -23,20 +23,20 @@ struct AppOptions {
     bool headless = false;
     std::optional<std::string> script;  // file path, or "-" for stdin
     bool bot = false;
-    double botMinutes = 10.0;           // game minutes the bot plays
+    double botMinutes = 10.0;  // game minutes the bot plays
     std::optional<std::string> dataDir;
     uint32_t seed = 1;
     HttpMode http = HttpMode::Real;
     NativeMode native = NativeMode::Desktop;
-    std::string configUrl;              // empty: no request, built-in defaults apply
+    std::string configUrl;  // empty: no request, built-in defaults apply
     std::string regionUrl;
     std::string caFile;
-    std::string assetDir;               // empty: the assets/ of the source tree
+    std::string assetDir;  // empty: the assets/ of the source tree
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::string> screenshot;  // --screenshot FILE (offscreen)
     int screenshotFrames = 120;
-    int startMap = 0;                   // --map N: bot starts on map N (0 = as saved)
+    int startMap = 0;  // --map N: bot starts on map N (0 = as saved)
     bool help = false;
 };
 

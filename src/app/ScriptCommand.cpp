@@ -91,21 +91,25 @@ DispatchValue ParseDispatchValue(const std::string& word) {
         throw std::invalid_argument("argument '" + word + "' needs a type: i:, f:, b:, s: or v:");
     const std::string v = word.substr(2);
     switch (word[0]) {
-        case 'i': return ParseInt(v);
-        case 'f': return ParseFloat(v);
+        case 'i':
+            return ParseInt(v);
+        case 'f':
+            return ParseFloat(v);
         case 'b':
             if (v == "true") return true;
             if (v == "false") return false;
             throw std::invalid_argument("b: takes true or false, not '" + v + "'");
-        case 's': return v;
+        case 's':
+            return v;
         case 'v': {
             std::istringstream in(v);
             std::string a, b, c, extra;
-            if (!std::getline(in, a, ',') || !std::getline(in, b, ',') || !std::getline(in, c, ',') ||
-                std::getline(in, extra, ','))
+            if (!std::getline(in, a, ',') || !std::getline(in, b, ',') ||
+                !std::getline(in, c, ',') || std::getline(in, extra, ','))
                 throw std::invalid_argument("v: takes X,Y,Z, not '" + v + "'");
             return Vec3(ParseFloat(a), ParseFloat(b), ParseFloat(c));
         }
-        default: throw std::invalid_argument("unknown argument type in '" + word + "'");
+        default:
+            throw std::invalid_argument("unknown argument type in '" + word + "'");
     }
 }

@@ -1,2 +1,56 @@
-// Hayfield's entry point (filled in by the app).
-int main() { return 0; }
+// hayfield: the game in a window, or headless for scripts and the bot.
+//
+//   hayfield                                   window (SDL2 + GLES3)
+//   hayfield --headless --script FILE|-        automation protocol on stdout
+//   hayfield --headless --bot [--minutes M]    built-in player, one summary line
+//   hayfield --screenshot FILE [--frames N]    offscreen picture after N frames
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AutomationRunner.h"
+#include "app/GameSession.h"
+#include "app/WindowMode.h"
+
+namespace {
+
+int RunScript(const AppOptions& options) {
+    GameSession session(options);
+    AutomationRunner runner(session);
+    if (*options.script == "-") {
+        runner.Run(std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::fprintf(stderr, "hayfield: cannot read script %s\n", options.script->c_str());
+        return 2;
+    }
+    runner.Run(file, std::cout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const AppOptions options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::fputs(AppUsage().c_str(), stdout);
+            return 0;
+        }
+        if (options.headless && options.bot) return RunBot(options);
+        if (options.headless) return RunScript(options);
+        return RunWindow(options);
+    } catch (const OptionError& e) {
+        std::fprintf(stderr, "hayfield: %s\n%s", e.what(), AppUsage().c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hayfield: %s\n", e.what());
+        return 1;
+    }
+}

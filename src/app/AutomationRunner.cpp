@@ -1,0 +1,236 @@
+#include "app/AutomationRunner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/DispatchBridge.h"
+#include "app/GameSession.h"
+#include "app/StateReport.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/TouchInput.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kMaxFramesPerCommand = 60 * 60 * 60 * 10;  // ten game hours
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void NeedWords(const ScriptCommand& c, size_t count, const char* usage) {
+    if (c.words.size() != count) throw CommandError(std::string("usage: ") + usage);
+}
+
+double Number(const std::string& text, const char* what) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(v))
+        throw CommandError(std::string(what) + " must be a number, not '" + text + "'");
+    return v;
+}
+
+int WholeNumber(const std::string& text, const char* what) {
+    const double v = Number(text, what);
+    if (v != std::floor(v) || v < 0 || v > kMaxFramesPerCommand)
+        throw CommandError(std::string(what) + " must be a whole number from 0 to " +
+                           std::to_string(kMaxFramesPerCommand));
+    return static_cast<int>(v);
+}
+
+json Vec3Json(const Vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
+
+}  // namespace
+
+AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
+    auto bind = [this](json (AutomationRunner::*m)(const ScriptCommand&)) {
+        return [this, m](const ScriptCommand& c) { return (this->*m)(c); };
+    };
+    _handlers = {
+        {"frames", bind(&AutomationRunner::Frames)},
+        {"seconds", bind(&AutomationRunner::Seconds)},
+        {"touch", bind(&AutomationRunner::Touch)},
+        {"drive", bind(&AutomationRunner::Drive)},
+        {"state", bind(&AutomationRunner::State)},
+        {"object", bind(&AutomationRunner::Object)},
+        {"click", bind(&AutomationRunner::Click)},
+        {"dispatch", bind(&AutomationRunner::Dispatch)},
+        {"native", bind(&AutomationRunner::Native)},
+        {"nativecalls", bind(&AutomationRunner::NativeCalls)},
+        {"respond", bind(&AutomationRunner::Respond)},
+        {"teleport", bind(&AutomationRunner::Teleport)},
+        {"prefs", bind(&AutomationRunner::Prefs)},
+        {"log", bind(&AutomationRunner::LogLines)},
+        {"screenshot", bind(&AutomationRunner::Screenshot)},
+    };
+}
+
+void AutomationRunner::Run(std::istream& in, std::ostream& out) {
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        const auto cmd = ParseScriptLine(text, line);
+        if (!cmd) continue;
+        out << Execute(*cmd).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
+        out.flush();
+    }
+}
+
+json AutomationRunner::Execute(const ScriptCommand& cmd) {
+    const auto it = _handlers.find(cmd.name);
+    try {
+        if (it == _handlers.end()) throw CommandError("unknown command '" + cmd.name + "'");
+        return it->second(cmd);
+    } catch (const std::exception& e) {
+        return json{{"error", e.what()}, {"line", cmd.line}};
+    }
+}
+
+json AutomationRunner::Frames(const ScriptCommand& c) {
+    NeedWords(c, 1, "frames N");
+    _session.StepFrames(WholeNumber(c.words[0], "N"));
+    return json{{"frame", _session.scene().frameCount()}, {"time", _session.scene().time()}};
+}
+
+json AutomationRunner::Seconds(const ScriptCommand& c) {
+    NeedWords(c, 1, "seconds S");
+    const double s = Number(c.words[0], "S");
+    if (s < 0 || s > kMaxFramesPerCommand / 60.0) throw CommandError("S is out of range");
+    // Whole frames until at least S more seconds have passed.
+    const double target = _session.scene().time() + s - 1e-9;
+    while (_session.scene().time() < target) _session.StepFrames(1);
+    return json{{"frame", _session.scene().frameCount()}, {"time", _session.scene().time()}};
+}
+
+json AutomationRunner::Touch(const ScriptCommand& c) {
+    if (c.words.empty()) throw CommandError("usage: touch down X Y | touch move X Y | touch up");
+    TouchInput& touch = _session.scene().touch();
+    const std::string& what = c.words[0];
+    if (what == "up") {
+        NeedWords(c, 1, "touch up");
+        touch.FingerUp(0);
+        return json{{"touch", "up"}};
+    }
+    if (what != "down" && what != "move") throw CommandError("touch takes down, move or up");
+    NeedWords(c, 3, "touch down|move X Y");
+    const Vec2 p(static_cast<float>(Number(c.words[1], "X")),
+                 static_cast<float>(Number(c.words[2], "Y")));
+    if (what == "down")
+        touch.FingerDown(0, p);
+    else
+        touch.FingerMove(0, p);
+    return json{{"touch", what}, {"x", p.x}, {"y", p.y}};
+}
+
+json AutomationRunner::Drive(const ScriptCommand& c) {
+    NeedWords(c, 3, "drive DX DY S");
+    const float dx = static_cast<float>(Number(c.words[0], "DX"));
+    const float dy = static_cast<float>(Number(c.words[1], "DY"));
+    const double s = Number(c.words[2], "S");
+    if (s < 0 || s > kMaxFramesPerCommand / 60.0) throw CommandError("S is out of range");
+    _session.Drive(Vec2(dx, dy), s);
+    return json{{"frame", _session.scene().frameCount()}, {"time", _session.scene().time()}};
+}
+
+json AutomationRunner::Object(const ScriptCommand& c) {
+    NeedWords(c, 1, "object PATH");
+    GameObject* o = _session.scene().Find(c.words[0]);
+    if (!o) throw CommandError("no object at '" + c.words[0] + "'");
+    json out{{"path", c.words[0]},
+             {"active", o->activeSelf()},
+             {"activeInHierarchy", o->activeInHierarchy()},
+             {"position", Vec3Json(o->transform().position())},
+             {"text", nullptr},
+             {"fill", nullptr},
+             {"interactable", nullptr}};
+    if (auto* l = o->GetComponent<UiLabel>()) out["text"] = l->text();
+    if (auto* i = o->GetComponent<UiImage>()) out["fill"] = i->fillAmount();
+    if (auto* b = o->GetComponent<UiButton>()) out["interactable"] = b->interactable();
+    return out;
+}
+
+json AutomationRunner::Click(const ScriptCommand& c) {
+    NeedWords(c, 1, "click PATH");
+    GameObject* o = _session.scene().Find(c.words[0]);
+    if (!o) throw CommandError("no object at '" + c.words[0] + "'");
+    auto* b = o->GetComponent<UiButton>();
+    if (!b) throw CommandError("'" + c.words[0] + "' is not a button");
+    if (!o->activeInHierarchy()) throw CommandError("'" + c.words[0] + "' is not active");
+    if (!b->interactable()) throw CommandError("'" + c.words[0] + "' is not interactable");
+    if (!b->Click()) throw CommandError("'" + c.words[0] + "' refused the click");
+    return json{{"clicked", c.words[0]}};
+}
+
+json AutomationRunner::Dispatch(const ScriptCommand& c) {
+    if (c.words.empty()) throw CommandError("usage: dispatch NAME [ARG...]");
+    if (c.words.size() > 4) throw CommandError("dispatch takes at most three values");
+    std::vector<DispatchValue> values;
+    for (size_t i = 1; i < c.words.size(); ++i) values.push_back(ParseDispatchValue(c.words[i]));
+    DispatchOnBus(c.words[0], values);
+    return json{{"dispatched", c.words[0]}, {"args", values.size()}};
+}
+
+json AutomationRunner::Native(const ScriptCommand& c) {
+    if (c.words.empty() || c.words.size() > 2) throw CommandError("usage: native METHOD [ARG]");
+    const std::string arg = c.words.size() == 2 ? c.words[1] : std::string{};
+    _session.DeliverNative(c.words[0], arg);
+    return json{{"native", c.words[0]}, {"arg", arg}};
+}
+
+json AutomationRunner::NativeCalls(const ScriptCommand& c) {
+    NeedWords(c, 0, "nativecalls");
+    return _session.TakeNativeCalls();
+}
+
+json AutomationRunner::Respond(const ScriptCommand& c) {
+    NeedWords(c, 3, "respond config|region STATUS BODY");
+    const std::string& kind = c.words[0];
+    if (kind != "config" && kind != "region") throw CommandError("respond takes config or region");
+    const int status = WholeNumber(c.words[1], "STATUS");
+    _session.Respond(kind, status, c.words[2]);
+    return json{{"responded", kind}, {"status", status}};
+}
+
+json AutomationRunner::Teleport(const ScriptCommand& c) {
+    NeedWords(c, 2, "teleport X Z");
+    const float x = static_cast<float>(Number(c.words[0], "X"));
+    const float z = static_cast<float>(Number(c.words[1], "Z"));
+    _session.Teleport(x, z);
+    return json{{"teleport", json::array({x, 0.0, z})}};
+}
+
+json AutomationRunner::Prefs(const ScriptCommand& c) {
+    NeedWords(c, 0, "prefs");
+    return json{{"prefs", _session.PrefsJson()}};
+}
+
+json AutomationRunner::LogLines(const ScriptCommand& c) {
+    NeedWords(c, 0, "log");
+    return json{{"log", _session.scene().log().TakeLines()}};
+}
+
+json AutomationRunner::State(const ScriptCommand& c) {
+    NeedWords(c, 0, "state");
+    return BuildStateReport(_session);
+}
+
+json AutomationRunner::Screenshot(const ScriptCommand& c) {
+    NeedWords(c, 1, "screenshot FILE");
+    _session.Screenshot(c.words[0]);
+    return json{{"screenshot", c.words[0]}};
+}

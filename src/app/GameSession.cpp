@@ -1,0 +1,205 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "ads/AdCtrl.h"
+#include "core/EventManager.h"
+#include "core/HttpCtrl.h"
+#include "core/LevelData.h"
+#include "core/PlayerState.h"
+#include "core/StateData.h"
+#include "platform/FakeHttpClient.h"
+#include "platform/GameObject.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/RecordingHostActivity.h"
+#include "platform/Scene.h"
+#include "platform/TouchInput.h"
+#include "platform/WallClock.h"
+#include "platform/curl/CurlHttpClient.h"
+#include "platform/desktop/DesktopAdLayer.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+#include "scene/FarmScene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WindowDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/hayfield";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/hayfield";
+    return "hayfield-data";
+}
+
+std::string FreshTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "hayfield-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+    return pattern;
+}
+
+// With fake HTTP the two fetches go out to these stand-in hosts and wait for
+// `respond`; with real HTTP an empty address means no request at all.
+constexpr const char* kFakeConfigHost = "https://config.hayfield.invalid";
+constexpr const char* kFakeRegionHost = "https://region.hayfield.invalid";
+
+constexpr Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 automation screen
+
+}  // namespace
+
+GameSession::GameSession(const AppOptions& options) : _options(options) {
+    MakeDataDir();
+    _scene = std::make_unique<Scene>(options.seed);
+    if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
+    _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
+
+    if (options.http == HttpMode::Fake) {
+        auto fake = std::make_unique<FakeHttpClient>();
+        _fakeHttp = fake.get();
+        _http = std::move(fake);
+    } else {
+        auto curl = std::make_unique<CurlHttpClient>();
+        if (!options.caFile.empty()) curl->SetCaFile(options.caFile);
+        _http = std::move(curl);
+    }
+
+    Scene* scene = _scene.get();
+    if (options.headless)
+        _clock = std::make_unique<GameTimeClock>([scene] { return scene->time(); });
+    else
+        _clock = std::make_unique<SystemClock>();
+
+    _callbacks = std::make_unique<NativeCallbacks>();
+    switch (options.native) {
+        case NativeMode::None:
+            _recorder = std::make_unique<RecordingHostActivity>(false);
+            _host = nullptr;
+            break;
+        case NativeMode::Manual:
+            _recorder = std::make_unique<RecordingHostActivity>(true);
+            _host = _recorder.get();
+            break;
+        case NativeMode::Desktop:
+            _desktopAds = std::make_unique<DesktopAdLayer>(*_clock, *_callbacks,
+                                                           DesktopAdOptions{.seed = options.seed});
+            _host = _desktopAds.get();
+            break;
+    }
+
+    BindStaticServices();
+    IHttpClient* http = _http.get();
+    _scene->AddFramePoller([http] { http->Poll(); });
+    DesktopAdLayer* desktop = _desktopAds.get();
+    NativeCallbacks* callbacks = _callbacks.get();
+    _scene->AddFramePoller([desktop, callbacks, scene] {
+        if (desktop) desktop->Update();
+        callbacks->Deliver(scene->log());
+    });
+
+    _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
+}
+
+GameSession::~GameSession() {
+    // The scene's components refer to the static services; unbind them after it goes.
+    _farm.reset();
+    _scene.reset();
+    AdCtrl::Reset();
+    HttpCtrl::Reset();
+    PlayerState::Reset();
+    EventManager::Reset();
+}
+
+void GameSession::MakeDataDir() {
+    if (_options.dataDir)
+        _dataDir = *_options.dataDir;
+    else if (_options.headless)
+        _dataDir = FreshTempDir();
+    else
+        _dataDir = WindowDataDir();
+    std::error_code ec;
+    fs::create_directories(_dataDir, ec);
+    if (ec)
+        throw std::runtime_error("cannot make the data folder " + _dataDir + ": " + ec.message());
+}
+
+void GameSession::BindStaticServices() {
+    EventManager::Reset();
+    PlayerState::Reset();
+    PlayerState::SetStore(_store.get());
+    PlayerState::SetLog(&_scene->log());
+    LevelData::Reset();
+    StateData::Reset();
+    HttpCtrl::Reset();
+    std::string configHost = _options.configUrl, regionHost = _options.regionUrl;
+    if (_fakeHttp) {
+        if (configHost.empty()) configHost = kFakeConfigHost;
+        if (regionHost.empty()) regionHost = kFakeRegionHost;
+    }
+    HttpCtrl::Configure(_http.get(), &_scene->log(), &_scene->random(), configHost, regionHost);
+    AdCtrl::Reset();
+    AdCtrl::Configure(_host, _clock.get(), &_scene->log());
+}
+
+void GameSession::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) _scene->Step(Scene::kHeadlessFrame);
+}
+
+void GameSession::StepFrame(double seconds) {
+    _scene->Step(seconds);
+}
+
+void GameSession::Drive(Vec2 dragPx, double seconds) {
+    TouchInput& touch = _scene->touch();
+    touch.FingerDown(0, kScreenCentre);
+    StepFrames(1);
+    touch.FingerMove(0, kScreenCentre + dragPx);
+    const double until = _scene->time() + seconds - 1e-9;
+    while (_scene->time() < until) StepFrames(1);
+    touch.FingerUp(0);
+    StepFrames(1);
+}
+
+void GameSession::Teleport(float x, float z) {
+    if (!_farm->carRoot) throw std::runtime_error("the scene has no car");
+    _farm->carRoot->transform().SetPosition(Vec3(x, 0.f, z));
+}
+
+void GameSession::Respond(const std::string& kind, int status, const std::string& body) {
+    if (!_fakeHttp) throw std::runtime_error("respond needs --http fake");
+    if (!_fakeHttp->Respond(kind, status, body))
+        throw std::runtime_error("no pending " + kind + " request");
+}
+
+void GameSession::DeliverNative(const std::string& method, const std::string& arg) {
+    _callbacks->Post(kAdReceiverObject, method, arg);
+    _callbacks->Deliver(_scene->log());
+}
+
+nlohmann::ordered_json GameSession::TakeNativeCalls() {
+    RecordingHostActivity* rec = _desktopAds ? &_desktopAds->recorder() : _recorder.get();
+    nlohmann::ordered_json calls = nlohmann::ordered_json::array();
+    for (const auto& c : rec->TakeCalls())
+        calls.push_back({{"method", c.method}, {"args", c.args}});
+    return {{"calls", calls}};
+}
+
+nlohmann::ordered_json GameSession::PrefsJson() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : _store->AllEntries())
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
+void GameSession::Screenshot(const std::string& path) {
+    if (!_screenshotter)
+        throw std::runtime_error(
+            "screenshot needs a GL context (window or --screenshot offscreen)");
+    _screenshotter(path);
+}
+
+bool GameSession::hostStarted() const {
+    return _host != nullptr;
+}

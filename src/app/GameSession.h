@@ -1,0 +1,82 @@
+// One running game: the farm scene with every outside-world service it needs,
+// wired the same way for the window, the headless runner and the bot.
+//
+//   GameSession session(options);     // builds the scene; the first frame starts it
+//   session.StepFrames(60);           // one second of headless game time
+//   session.farm().car->...           // components of the scene
+//
+// The static services (event bus, progress store, configuration, ad bridge)
+// are reset and bound to this session's store, log and clock on construction.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "platform/MathTypes.h"
+
+class DesktopAdLayer;
+class FakeHttpClient;
+class IHostActivity;
+class IHttpClient;
+class IPreferenceStore;
+class IWallClock;
+class NativeCallbacks;
+class RecordingHostActivity;
+class Scene;
+struct FarmScene;
+
+class GameSession {
+  public:
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Scene& scene() { return *_scene; }
+    FarmScene& farm() { return *_farm; }
+    const AppOptions& options() const { return _options; }
+    const std::string& dataDir() const { return _dataDir; }
+    IPreferenceStore& store() { return *_store; }
+    IWallClock& clock() { return *_clock; }
+    DesktopAdLayer* desktopAds() { return _desktopAds.get(); }
+
+    // Headless frames of exactly 1/60 s.
+    void StepFrames(int count);
+    // A frame of a measured length (window mode).
+    void StepFrame(double seconds);
+
+    // --- what the automation runner drives ---
+    void Drive(Vec2 dragPx, double seconds);
+    void Teleport(float x, float z);
+    void Respond(const std::string& kind, int status, const std::string& body);
+    void DeliverNative(const std::string& method, const std::string& arg);
+    nlohmann::ordered_json TakeNativeCalls();
+    nlohmann::ordered_json PrefsJson() const;
+    // Writes the current frame as PNG; throws when there is no GL context.
+    void Screenshot(const std::string& path);
+    void SetScreenshotter(std::function<void(const std::string&)> shoot) {
+        _screenshotter = std::move(shoot);
+    }
+
+    bool hostStarted() const;
+
+  private:
+    void MakeDataDir();
+    void BindStaticServices();
+
+    AppOptions _options;
+    std::string _dataDir;
+    std::unique_ptr<Scene> _scene;
+    std::unique_ptr<IPreferenceStore> _store;
+    std::unique_ptr<IHttpClient> _http;
+    FakeHttpClient* _fakeHttp = nullptr;  // _http when --http fake
+    std::unique_ptr<NativeCallbacks> _callbacks;
+    std::unique_ptr<IWallClock> _clock;
+    std::unique_ptr<RecordingHostActivity> _recorder;  // --native manual (and none: unavailable)
+    std::unique_ptr<DesktopAdLayer> _desktopAds;       // --native desktop
+    IHostActivity* _host = nullptr;                    // null: the host never starts
+    std::unique_ptr<FarmScene> _farm;
+    std::function<void(const std::string&)> _screenshotter;
+};

@@ -1,0 +1,22 @@
+// The farm scene: builds every object of the game from the scene-set values,
+// in the launch order, so that the window, the headless runner and the bot run
+// the very same scene.
+//
+//   FarmScene farm = BuildFarmScene(scene, nativeCallbacks);
+//   farm.move->GetNowSpeed();            // the car's driving component
+//
+// The struct only points into the scene, which owns everything.
+#pragma once
+
+class GameObject;
+class NativeCallbacks;
+class Scene;
+
+// Name of the scene object that receives the native layer's reports.
+inline constexpr const char* kAdReceiverObject = "VideoAdCtrl";
+
+struct FarmScene {
+    GameObject* carRoot = nullptr;
+};
+
+FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks);
