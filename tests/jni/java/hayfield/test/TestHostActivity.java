@@ -59,6 +59,11 @@ public class TestHostActivity {
         report("AdInitCallBack", "");
     }
 
+    // A report the test asks for, e.g. a second completion of one video.
+    public void sendReport(String method, String arg) {
+        report(method, arg);
+    }
+
     public String[][] takeCalls() throws InterruptedException {
         List<Thread> running;
         synchronized (this) {
