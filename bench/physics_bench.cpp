@@ -1,0 +1,478 @@
+// Our trigger physics against Bullet 3 on the load of a harvested map: 64 cells
+// of 211 static tuft triggers, a row of 20 saws and the pickup sphere sweeping
+// the field on a serpentine path, and 2,500 bales asleep on the ground. Both
+// sides must report the same enter and exit events as a brute-force reference.
+// Ours runs with real scene objects, colliders and trigger callbacks; Bullet
+// is set up the way its maintainers advise for this load (see BulletSide).
+//
+//   physics_bench [--benchmark_filter=...]
+//   last line: "bullet/ours step ratio: X" (Bullet's median step over ours)
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/CharacterController.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/SphereCollider.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;  // seconds per physics step
+constexpr int kSteps = 500;     // 10 s
+constexpr int kCells = 8;       // per side
+constexpr float kCellSize = 8.f;
+constexpr int kHalfPattern = 7;  // tuft positions -7..7 on each axis, pool stride 14
+constexpr float kSpacing = 0.6f;
+constexpr float kTuftHalf = 0.175f;
+constexpr int kSaws = 20;
+constexpr float kSawHalf = 0.3f;
+constexpr float kSpeed = 6.f;  // world units / s
+constexpr float kPickupRadius = 2.4f;
+constexpr int kBales = 2500;
+constexpr float kBaleHalf = 0.25f;
+constexpr float kLane = kSaws * 2 * kSawHalf;  // width swept by the row
+constexpr int kPickup = kSaws;                 // mover index of the pickup sphere
+
+enum Layer { kTuftLayer = 1, kSawLayer = 2, kBaleLayer = 3, kPickupLayer = 4 };
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+
+struct Event {
+    int step;
+    int kind;  // 0 enter, 1 exit
+    int mover;
+    int target;
+    auto operator<=>(const Event&) const = default;
+};
+
+Quat StableRotation(float yawDeg) {
+    // The transform normalises what it is given: hand it a fixed point of that.
+    Quat q = glm::normalize(math::Euler(0.f, yawDeg, 0.f));
+    for (int i = 0; i < 4 && glm::normalize(q) != q; ++i) q = glm::normalize(q);
+    return q;
+}
+
+Vec3 SawLocal(int i) {
+    return {(i - (kSaws - 1) * 0.5f) * 2 * kSawHalf, kSawHalf, 0.f};
+}
+const Vec3 kPickupLocal{0.f, 0.5f, -1.5f};
+
+// World shapes composed the way a collider composes its transform chain.
+PhysicsShape MoverShape(const Pose& p, int mover) {
+    if (mover == kPickup)
+        return PhysicsShape::Sphere(p.position + p.rotation * kPickupLocal, kPickupRadius);
+    return PhysicsShape::Box(p.position + p.rotation * SawLocal(mover), Vec3(kSawHalf), p.rotation);
+}
+
+struct Field {
+    std::vector<Vec3> cellCenters;
+    std::vector<Vec3> tuftLocal;  // the 211 positions of a cell, local to its centre
+    std::vector<PhysicsShape> tufts;
+    std::vector<PhysicsShape> bales;
+    std::vector<Pose> path;  // kSteps + 1 poses of the car
+
+    Field() {
+        std::vector<Vec3> byIndex(2 * kHalfPattern * (2 * kHalfPattern + 1) + 1);
+        for (int x = -kHalfPattern; x <= kHalfPattern; ++x)
+            for (int z = -kHalfPattern; z <= kHalfPattern; ++z)
+                byIndex[(z + kHalfPattern) + 2 * kHalfPattern * (x + kHalfPattern)] =
+                    Vec3(x * kSpacing, kTuftHalf, z * kSpacing);
+        tuftLocal = byIndex;  // 211: the stride of 14 folds one position per row away
+        for (int cz = 0; cz < kCells; ++cz)
+            for (int cx = 0; cx < kCells; ++cx) {
+                const Vec3 c((cx + 0.5f) * kCellSize, 0.f, (cz + 0.5f) * kCellSize);
+                cellCenters.push_back(c);
+                for (const Vec3& l : tuftLocal)
+                    tufts.push_back(PhysicsShape::Box(c + l, Vec3(kTuftHalf)));
+            }
+        std::mt19937 rng(20220420);
+        std::uniform_real_distribution<float> across(0.3f, kCells * kCellSize - 0.3f);
+        for (int i = 0; i < kBales; ++i) {
+            const float x = across(rng), z = across(rng);
+            bales.push_back(PhysicsShape::Box({x, kBaleHalf, z}, Vec3(kBaleHalf)));
+        }
+        MakePath();
+    }
+
+    // Lanes along x, joined by a leg along z: 47 units east, then north.
+    void MakePath() {
+        const float east = kCells * kCellSize + 3.f;
+        const std::vector<Vec3> corners = {{20.f, 0.f, kLane * 0.5f},
+                                           {east, 0.f, kLane * 0.5f},
+                                           {east, 0.f, kLane * 1.5f},
+                                           {-3.f, 0.f, kLane * 1.5f}};
+        size_t leg = 0;
+        Vec3 at = corners[0];
+        for (int k = 0; k <= kSteps; ++k) {
+            const Vec3 dir = glm::normalize(corners[leg + 1] - corners[leg]);
+            path.push_back({at, StableRotation(math::YawDegrees(math::LookRotation(dir)))});
+            float left = kSpeed * kStep;
+            while (left > 0.f && leg + 1 < corners.size()) {
+                const float room = glm::distance(at, corners[leg + 1]);
+                if (room > left) {
+                    at += glm::normalize(corners[leg + 1] - at) * left;
+                    left = 0.f;
+                } else {
+                    at = corners[leg + 1];
+                    left -= room;
+                    if (leg + 2 < corners.size())
+                        ++leg;
+                    else
+                        left = 0.f;
+                }
+            }
+        }
+    }
+    const std::vector<PhysicsShape>& TargetsOf(int mover) const {
+        return mover == kPickup ? bales : tufts;
+    }
+};
+
+// Enter and exit events from the overlap sets of consecutive steps.
+void Diff(int step, int mover, std::vector<int>& before, std::vector<int>& now,
+          std::vector<Event>& out) {
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    std::vector<int> d;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                        std::back_inserter(d));
+    for (int t : d) out.push_back({step, 0, mover, t});
+    d.clear();
+    std::set_difference(before.begin(), before.end(), now.begin(), now.end(),
+                        std::back_inserter(d));
+    for (int t : d) out.push_back({step, 1, mover, t});
+    before.swap(now);
+}
+
+std::vector<Event> BruteForce(const Field& f) {
+    std::vector<Event> events;
+    std::vector<std::vector<int>> before(kSaws + 1);
+    std::vector<int> now;
+    for (int k = 0; k <= kSteps; ++k) {
+        for (int m = 0; m <= kSaws; ++m) {
+            const PhysicsShape s = MoverShape(f.path[k], m);
+            const PhysicsBounds b = s.Bounds();
+            const auto& targets = f.TargetsOf(m);
+            now.clear();
+            for (size_t t = 0; t < targets.size(); ++t)
+                if (b.Overlaps(targets[t].Bounds()) && Overlaps(s, targets[t]))
+                    now.push_back(static_cast<int>(t));
+            Diff(k, m, before[m], now, events);
+        }
+    }
+    std::sort(events.begin(), events.end());
+    return events;
+}
+
+double Nanoseconds(std::chrono::steady_clock::time_point a,
+                   std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::nano>(b - a).count();
+}
+
+// --- ours: real objects, colliders and callbacks ---
+
+struct Recording {
+    int step = 0;
+    std::vector<int> indexById;  // collider id -> tuft or bale index
+    std::vector<Event> events;
+};
+
+class SawProbe : public Component {  // the blade's reaction, as the saw has it
+  public:
+    SawProbe(Recording& r, int mover) : _r(r), _mover(mover) {}
+    void OnTriggerEnter(Collider& o) override { Note(0, o); }
+    void OnTriggerExit(Collider& o) override { Note(1, o); }
+
+  protected:
+    void Note(int kind, Collider& o) {
+        if (o.CompareTag(_mover == kPickup ? "Hay" : "Grass"))
+            _r.events.push_back({_r.step, kind, _mover, _r.indexById[o.id()]});
+    }
+    Recording& _r;
+    int _mover;
+};
+
+class PickupProbe : public SawProbe {  // re-tests every bale inside, every step
+  public:
+    using SawProbe::SawProbe;
+    void OnTriggerStay(Collider& o) override { _seen += o.CompareTag("Hay"); }
+    int _seen = 0;
+};
+
+class TuftStub : public Component {  // the tuft's reaction: only a blade counts
+  public:
+    void OnTriggerEnter(Collider& o) override { _cuts += o.CompareTag("Knife"); }
+    int _cuts = 0;
+};
+
+class OursSide {
+  public:
+    explicit OursSide(const Field& f) : _field(f) {
+        PhysicsLayers& layers = _scene.physics().layers();
+        for (int a = 0; a <= kPickupLayer; ++a)
+            for (int b = 0; b <= kPickupLayer; ++b) layers.SetTrigger(a, b, false);
+        layers.SetTrigger(kSawLayer, kTuftLayer, true);
+        layers.SetTrigger(kPickupLayer, kBaleLayer, true);
+        BuildTufts();
+        BuildBales();
+        BuildCar();
+        _car->transform().SetPosition({-50.f, 0.f, -50.f});
+        _scene.physics().Step(kStep);  // first placement of the field, untimed
+    }
+
+    double Step(int k) {
+        const Pose& p = _field.path[k];
+        _car->transform().SetPosition(p.position);
+        _car->transform().SetRotation(p.rotation);
+        _rec.step = k;
+        const auto t0 = std::chrono::steady_clock::now();
+        _scene.physics().Step(kStep);
+        return Nanoseconds(t0, std::chrono::steady_clock::now());
+    }
+    std::vector<Event> Events() const {
+        std::vector<Event> e = _rec.events;
+        std::sort(e.begin(), e.end());
+        return e;
+    }
+    // Our saws stand exactly where the reference puts them.
+    bool ShapesMatch(int k) const {
+        for (int m = 0; m <= kSaws; ++m) {
+            const PhysicsShape a = _movers[m]->WorldShape(), b = MoverShape(_field.path[k], m);
+            if (a.center != b.center || a.halfExtents != b.halfExtents) return false;
+        }
+        return true;
+    }
+
+  private:
+    void Index(Collider& c, int index) {
+        if (_rec.indexById.size() <= c.id()) _rec.indexById.resize(c.id() * 2 + 1, -1);
+        _rec.indexById[c.id()] = index;
+    }
+    void BuildTufts() {
+        int index = 0;
+        for (const Vec3& c : _field.cellCenters) {
+            GameObject* plane = _scene.CreateObject("grassPlane");
+            plane->transform().SetPosition(c);
+            for (const Vec3& l : _field.tuftLocal) {
+                GameObject* tuft = _scene.CreateObject("grass", plane);
+                tuft->SetTag("Grass");
+                tuft->transform().SetLocalPosition(l);
+                tuft->AddComponent<TuftStub>();
+                auto* box = tuft->AddComponent<BoxCollider>(Vec3(kTuftHalf));
+                box->SetIsTrigger(true);
+                box->SetLayer(kTuftLayer);
+                Index(*box, index++);
+            }
+        }
+    }
+    void BuildBales() {
+        for (size_t i = 0; i < _field.bales.size(); ++i) {
+            GameObject* bale = _scene.CreateObject("hay");
+            bale->SetTag("Hay");
+            bale->transform().SetPosition(_field.bales[i].center);
+            auto* body = bale->AddComponent<Rigidbody>();
+            auto* box = bale->AddComponent<BoxCollider>(Vec3(kBaleHalf));
+            box->SetLayer(kBaleLayer);
+            body->Sleep();
+            Index(*box, static_cast<int>(i));
+        }
+    }
+    void BuildCar() {
+        _car = _scene.CreateObject("car");
+        _car->SetTag("Car");
+        _car->AddComponent<CharacterController>(0.8f, 1.2f, Vec3(0.f, 0.6f, 0.f));
+        for (int i = 0; i < kSaws; ++i) {
+            GameObject* saw = _scene.CreateObject("saw", _car);
+            saw->SetTag("Knife");
+            saw->transform().SetLocalPosition(SawLocal(i));
+            saw->AddComponent<SawProbe>(_rec, i);
+            auto* box = saw->AddComponent<BoxCollider>(Vec3(kSawHalf));
+            box->SetIsTrigger(true);
+            box->SetLayer(kSawLayer);
+            _movers.push_back(box);
+        }
+        GameObject* pickup = _scene.CreateObject("collect", _car);
+        pickup->transform().SetLocalPosition(kPickupLocal);
+        pickup->AddComponent<PickupProbe>(_rec, kPickup);
+        auto* sphere = pickup->AddComponent<SphereCollider>(kPickupRadius);
+        sphere->SetIsTrigger(true);
+        sphere->SetLayer(kPickupLayer);
+        _movers.push_back(sphere);
+    }
+
+    const Field& _field;
+    Scene _scene;
+    GameObject* _car = nullptr;
+    std::vector<Collider*> _movers;
+    Recording _rec;
+};
+
+// --- Bullet 3, configured for a sensor sweep over a sleeping static field ---
+
+class BulletSide {
+  public:
+    explicit BulletSide(const Field& f) : _field(f) {
+        _broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&_ghostPairs);
+        _world.setForceUpdateAllAabbs(false);
+        for (btBoxShape* s : {&_tuftShape, &_baleShape, &_sawShape}) s->setMargin(0.f);
+        for (size_t i = 0; i < f.tufts.size(); ++i)
+            AddStatic(_tuftShape, f.tufts[i].center, static_cast<int>(i), kTuftGroup, kSawGroup);
+        for (size_t i = 0; i < f.bales.size(); ++i)
+            AddStatic(_baleShape, f.bales[i].center, static_cast<int>(i), kBaleGroup, kPickupGroup);
+        for (int m = 0; m <= kSaws; ++m) {
+            auto g = std::make_unique<btGhostObject>();
+            g->setCollisionShape(m == kPickup ? static_cast<btCollisionShape*>(&_pickupShape)
+                                              : &_sawShape);
+            g->setCollisionFlags(g->getCollisionFlags() |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            g->setActivationState(DISABLE_DEACTIVATION);
+            g->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(-50, 0, -50)));
+            _world.addCollisionObject(g.get(), m == kPickup ? kPickupGroup : kSawGroup,
+                                      m == kPickup ? kBaleGroup : kTuftGroup);
+            _ghosts.push_back(std::move(g));
+        }
+        _world.performDiscreteCollisionDetection();  // first placement, untimed
+        _before.resize(kSaws + 1);
+    }
+    ~BulletSide() {
+        for (auto& g : _ghosts) _world.removeCollisionObject(g.get());
+        for (auto& o : _statics) _world.removeCollisionObject(o.get());
+    }
+
+    double Step(int k) {
+        const Pose& p = _field.path[k];
+        for (int m = 0; m <= kSaws; ++m) {
+            const Vec3 at = m == kPickup ? p.position + p.rotation * kPickupLocal
+                                         : p.position + p.rotation * SawLocal(m);
+            const btQuaternion q(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w);
+            _ghosts[m]->setWorldTransform(btTransform(q, btVector3(at.x, at.y, at.z)));
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        _world.performDiscreteCollisionDetection();
+        const double ns = Nanoseconds(t0, std::chrono::steady_clock::now());
+        Confirm(k);
+        return ns;
+    }
+    const std::vector<Event>& Events() {
+        std::sort(_events.begin(), _events.end());
+        return _events;
+    }
+
+  private:
+    static constexpr int kTuftGroup = 64, kSawGroup = 128, kBaleGroup = 256, kPickupGroup = 512;
+
+    void AddStatic(btCollisionShape& shape, const Vec3& at, int index, int group, int mask) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(&shape);
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o->setActivationState(ISLAND_SLEEPING);
+        o->setUserIndex(index);
+        _world.addCollisionObject(o.get(), group, mask);
+        _statics.push_back(std::move(o));
+    }
+    // Bullet's candidates are padded and dropped lazily: the exact test decides.
+    void Confirm(int k) {
+        for (int m = 0; m <= kSaws; ++m) {
+            const PhysicsShape s = MoverShape(_field.path[k], m);
+            const auto& targets = _field.TargetsOf(m);
+            _now.clear();
+            for (int i = 0; i < _ghosts[m]->getNumOverlappingObjects(); ++i) {
+                const int t = _ghosts[m]->getOverlappingObject(i)->getUserIndex();
+                if (Overlaps(s, targets[t])) _now.push_back(t);
+            }
+            Diff(k, m, _before[m], _now, _events);
+        }
+    }
+
+    const Field& _field;
+    btDefaultCollisionConfiguration _config;
+    btCollisionDispatcher _dispatcher{&_config};
+    btDbvtBroadphase _broadphase;
+    btGhostPairCallback _ghostPairs;
+    btCollisionWorld _world{&_dispatcher, &_broadphase, &_config};
+    btBoxShape _tuftShape{btVector3(kTuftHalf, kTuftHalf, kTuftHalf)};
+    btBoxShape _baleShape{btVector3(kBaleHalf, kBaleHalf, kBaleHalf)};
+    btBoxShape _sawShape{btVector3(kSawHalf, kSawHalf, kSawHalf)};
+    btSphereShape _pickupShape{kPickupRadius};
+    std::vector<std::unique_ptr<btCollisionObject>> _statics;
+    std::vector<std::unique_ptr<btGhostObject>> _ghosts;
+    std::vector<std::vector<int>> _before;
+    std::vector<int> _now;
+    std::vector<Event> _events;
+};
+
+const Field& TheField() {
+    static const Field field;
+    return field;
+}
+
+template <class Side>
+void StepAlongThePath(benchmark::State& state) {
+    Side side(TheField());
+    int k = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(side.Step(k) * 1e-9);
+        k = (k + 1) % (kSteps + 1);
+    }
+}
+void BM_OursStep(benchmark::State& s) {
+    StepAlongThePath<OursSide>(s);
+}
+void BM_BulletStep(benchmark::State& s) {
+    StepAlongThePath<BulletSide>(s);
+}
+BENCHMARK(BM_OursStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const Field& field = TheField();
+    const std::vector<Event> reference = BruteForce(field);
+    OursSide ours(field);
+    BulletSide bullet(field);
+    std::vector<double> oursNs, bulletNs;
+    bool placed = true;
+    for (int k = 0; k <= kSteps; ++k) {
+        oursNs.push_back(ours.Step(k));
+        bulletNs.push_back(bullet.Step(k));
+        placed = placed && ours.ShapesMatch(k);
+    }
+    const std::vector<Event> oursEvents = ours.Events();
+    const std::vector<Event>& bulletEvents = bullet.Events();
+    std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s\n",
+                field.tufts.size(), field.bales.size(), kSaws, kSteps, kStep);
+    std::printf("reference events: %zu; ours %s (%zu); bullet %s (%zu); saw placement %s\n",
+                reference.size(), oursEvents == reference ? "same" : "DIFFERENT", oursEvents.size(),
+                bulletEvents == reference ? "same" : "DIFFERENT", bulletEvents.size(),
+                placed ? "exact" : "DIFFERENT");
+    const double oursMedian = Median(oursNs), bulletMedian = Median(bulletNs);
+    std::printf("median step: ours %.2f us, bullet %.2f us\n", oursMedian / 1e3,
+                bulletMedian / 1e3);
+    std::printf("bullet/ours step ratio: %.1f\n", bulletMedian / oursMedian);
+    return oursEvents == reference && bulletEvents == reference ? 0 : 1;
+}
