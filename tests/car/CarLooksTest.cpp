@@ -12,9 +12,11 @@
 #include "platform/BoxCollider.h"
 #include "platform/CameraBrain.h"
 #include "platform/GameObject.h"
+#include "platform/TouchInput.h"
 #include "platform/VirtualCamera.h"
 #include "scene/CarCameraPrefab.h"
 #include "scene/CarJoyStickPrefab.h"
+#include "scene/CarPrefab.h"
 
 namespace {
 
@@ -120,6 +122,28 @@ TEST_F(CarLooksTest, LeavingTheBoundaryChoosesTheRigByTheCarsSide) {
     bale->transform().SetPosition({0.f, 0.f, 0.f});  // only the car switches
     rigs.ctrl->OnTriggerExit(*baleCollider);
     EXPECT_EQ(rigs.grassPlane->priority(), 50);
+}
+
+TEST_F(CarLooksTest, DrivingAcrossTheBoundarySwitchesToTheFieldRigAndBack) {
+    JoyStickCtrl* joy = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
+    CarParts car = MakeCarPrefab(scene, nullptr, {.position = {0.f, 0.f, 20.f}, .joyStick = joy});
+    MakeCarCameraRigs(scene, nullptr, &car.root->transform());
+    Frames(1);
+    EventManager::DispatchEvent("MoveStateEvent", true);
+    const Vec2 centre{540.f, 960.f};
+    const struct {
+        float dragY;  // screen pixels, down is positive
+        const char* live;
+    } legs[] = {{-100.f, "grass"}, {100.f, "main"}};
+    for (const auto& leg : legs) {
+        scene.touch().FingerDown(0, centre);
+        Frames(1);
+        scene.touch().FingerMove(0, centre + Vec2(0.f, leg.dragY));
+        Seconds(1.5);
+        scene.touch().FingerUp(0);
+        Frames(1);
+        EXPECT_EQ(scene.cameras().liveName(), leg.live) << car.root->transform().position().z;
+    }
 }
 
 TEST_F(CarLooksTest, CameraChgEventSwitchesTheRigs) {
