@@ -1,13 +1,36 @@
 #include "car/BuildingTouchCtrl.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
+#include "farmyard/TrolleyMoveCtrl.h"
+#include "farmyard/TrollyCollectCtrl.h"
+#include "level/HayCtrl.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/GameRandom.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+
+namespace {
+// Bale states of the farmyard.
+constexpr int kIntoTrolley = 5;
+constexpr int kInTrolley = 6;
+constexpr int kToSale = 7;
+constexpr int kSold = 8;
+constexpr float kJumpHeight = 5.f;    // world units
+constexpr float kJumpSpeed = 15.f;    // world units of height per second of flight
+constexpr float kJumpBase = 0.25f;    // seconds, and the random spread around it
+constexpr float kWaitExtra = 0.005f;  // seconds added to every pause
+constexpr float kTurnUprightSeconds = 0.005f;
+}  // namespace
 
 void BuildingTouchCtrl::Start() {
     EventManager::AddEvent("MapChgEvent", this, &BuildingTouchCtrl::CleanCollect);
-    // zones: farmyard ("TrolleyFullEvent" -> DoStopMoveHay)
+    EventManager::AddEvent("TrolleyFullEvent", this, &BuildingTouchCtrl::DoStopMoveHay);
 }
 
 void BuildingTouchCtrl::AddSaleHay(GameObject* tra_) {
@@ -27,3 +50,157 @@ void BuildingTouchCtrl::CleanCollect(int) {
 }
 
 // --- zones: farmyard ---
+
+void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag("Sale")) {
+        TryStartSale();
+    } else if (other.CompareTag("UpLevel")) {
+        EventManager::DispatchEvent("BuildingTouchMoveEvent", upLevelParkPos);
+        EventManager::DispatchEvent("UpSkillLevelShowEvent");
+    } else if (other.CompareTag("Shop")) {
+        EventManager::DispatchEvent("BuildingTouchMoveEvent", shopParkPos);
+        EventManager::DispatchEvent("ShopShowEvent");
+    } else if (other.CompareTag("Map")) {
+        EventManager::DispatchEvent("MoveStateEvent", false);
+        EventManager::DispatchEvent("CameraChgEvent", false);
+        EventManager::DispatchEvent("MapShowEvent");
+    } else if (other.CompareTag("TrollyCollect")) {
+        if (PlayerState::GetTrollyState())
+            TryStartMoveHay();
+        else
+            EventManager::DispatchEvent("ShowBuffViewEvent", 5);
+    }
+}
+
+void BuildingTouchCtrl::OnTriggerStay(Collider& other) {
+    // Bales may reach the car while it stands in a zone: the start test repeats every step.
+    if (other.CompareTag("Sale"))
+        TryStartSale();
+    else if (other.CompareTag("TrollyCollect") && PlayerState::GetTrollyState())
+        TryStartMoveHay();
+}
+
+void BuildingTouchCtrl::OnTriggerExit(Collider& other) {
+    if (other.CompareTag("Sale")) {
+        if (_inSale) {
+            StopSale();
+            PlayerState::doubleSaleBuff = false;
+        }
+    } else if (other.CompareTag("TrollyCollect")) {
+        if (!PlayerState::GetTrollyState()) {
+            EventManager::DispatchEvent("CloseBuffViewEvent");
+            return;
+        }
+        DoStopMoveHay();
+        EventManager::DispatchEvent("TrollyViewOutEvent");
+    }
+}
+
+void BuildingTouchCtrl::DoStopMoveHay() {
+    if (!_inMoveHay) return;
+    _inMoveHay = false;
+    StopCoroutine(moveCor);
+    moveCor = 0;
+}
+
+void BuildingTouchCtrl::TryStartSale() {
+    if (_collectList.empty() || _inSale) return;
+    _inSale = true;
+    saleCor = StartCoroutine(SaleLoop());
+}
+
+void BuildingTouchCtrl::TryStartMoveHay() {
+    if (_collectList.empty() || _inMoveHay || !trollyCtrl || trollyCtrl->GetIsHayFull()) return;
+    if (!trollyMoveCtrl || trollyMoveCtrl->state != 0) return;
+    _inMoveHay = true;
+    moveCor = StartCoroutine(MoveHayLoop());
+}
+
+void BuildingTouchCtrl::StopSale() {
+    _inSale = false;
+    StopCoroutine(saleCor);
+    saleCor = 0;
+}
+
+Routine BuildingTouchCtrl::SaleLoop() {
+    while (_inSale) {
+        co_await WaitSeconds{HandWait()};
+        if (!_inSale) co_return;
+        DoHand();
+    }
+}
+
+Routine BuildingTouchCtrl::MoveHayLoop() {
+    while (_inMoveHay) {
+        co_await WaitSeconds{HandWait()};
+        if (!_inMoveHay) co_return;
+        DoMoveHay();
+    }
+}
+
+float BuildingTouchCtrl::HandWait() {
+    return _handTime + random().Range(-_handTime, _handTime) + kWaitExtra;
+}
+
+float BuildingTouchCtrl::JumpSeconds(float fromY, float toY) {
+    return std::abs(fromY - toY) / kJumpSpeed + kJumpBase + random().Range(-kJumpBase, kJumpBase);
+}
+
+GameObject* BuildingTouchCtrl::TakeTopBale() {
+    GameObject* bale = _collectList.back();
+    _collectList.pop_back();
+    // A bale still jumping onto the car lands in its slot now, without its landing step.
+    scene().tweens().CompleteAll(bale->transform(), false);
+    return bale;
+}
+
+void BuildingTouchCtrl::DoHand() {
+    if (_collectList.empty()) {
+        log().Write("------<1--out-----");
+        StopSale();
+        PlayerState::doubleSaleBuff = false;
+        return;
+    }
+    GameObject* bale = TakeTopBale();
+    HayCtrl* hay = bale->GetComponent<HayCtrl>();
+    bale->SetParent(saleTra, true);
+    if (hay) hay->SetState(kToSale);
+    bale->SetActive(true);
+    const float a = bale->transform().localPosition().y;
+    scene()
+        .tweens()
+        .LocalJump(bale->transform(), saleTarget, kJumpHeight, 1, JumpSeconds(a, saleTarget.y))
+        .OnComplete([this, bale, hay] {
+            // Paid at landing, at the double-sale flag of that moment.
+            const float price = hay ? hay->saleMoney : 1.f;
+            if (hay) hay->SetState(kSold);
+            EventManager::DispatchEvent("MoneyChgEvent",
+                                        PlayerState::doubleSaleBuff ? price * 2.f : price);
+            bale->SetActive(false);
+            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+        });
+}
+
+void BuildingTouchCtrl::DoMoveHay() {
+    if (_collectList.empty()) {
+        _inMoveHay = false;
+        StopCoroutine(moveCor);
+        moveCor = 0;
+        return;
+    }
+    GameObject* bale = TakeTopBale();
+    HayCtrl* hay = bale->GetComponent<HayCtrl>();
+    const Vec3 p = bale->transform().position();
+    bale->SetParent(trollyTra, true);
+    if (hay) hay->SetState(kIntoTrolley);
+    bale->SetActive(true);
+    trollyCtrl->AddSaleHay(bale);  // may fill the trolley and stop this sequence
+    const Vec3 slot = trollyCtrl->GetTargetPos();
+    TweenManager& tweens = scene().tweens();
+    tweens.LocalRotate(bale->transform(), Vec3(0.f), kTurnUprightSeconds);
+    tweens.LocalJump(bale->transform(), slot, kJumpHeight, 1, JumpSeconds(p.y, slot.y))
+        .OnComplete([this, hay] {
+            if (hay) hay->SetState(kInTrolley);
+            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+        });
+}

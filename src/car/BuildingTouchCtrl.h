@@ -13,11 +13,15 @@
 // the farmyard; its places are marked "zones: farmyard".
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/MathTypes.h"
 
 class GameObject;
+class TrolleyMoveCtrl;
+class TrollyCollectCtrl;
 
 class BuildingTouchCtrl : public Component {
   public:
@@ -31,15 +35,42 @@ class BuildingTouchCtrl : public Component {
     const std::vector<GameObject*>& collectList() const { return _collectList; }
 
     // --- zones: farmyard ---
-    // Scene-set: saleTra, trollyTra, trollyCtrl, trollyMoveCtrl.
-    // void OnTriggerEnter(Collider& other) override;   // zones: farmyard
-    // void OnTriggerStay(Collider& other) override;    // zones: farmyard
-    // void OnTriggerExit(Collider& other) override;    // zones: farmyard
-    // void DoStopMoveHay();                            // zones: farmyard
+    // The sale zone hands bales to the sale point about one a frame and pays each
+    // when it lands; the trolley zone hands them to the waiting trolley; the
+    // upgrade and shop zones park the car, the map zone stops it.
+    GameObject* saleTra = nullptr;              // the sale point (scene-set)
+    GameObject* trollyTra = nullptr;            // the trolley's load bed (scene-set)
+    TrollyCollectCtrl* trollyCtrl = nullptr;    // scene-set
+    TrolleyMoveCtrl* trollyMoveCtrl = nullptr;  // scene-set
+    float _handTime = 0.01f;                    // seconds, base pause between two bales
+    Vec3 saleTarget{3.7f, 1.5f, 17.6f};         // flight target, local to saleTra
+    Vec3 upLevelParkPos{5.f, 0.f, 18.f};        // world
+    Vec3 shopParkPos{5.f, 0.f, 12.f};           // world
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void DoStopMoveHay();
+    void DoHand();
+    void DoMoveHay();
+    bool inSale() const { return _inSale; }
+    bool inMoveHay() const { return _inMoveHay; }
 
   private:
     std::vector<GameObject*> _collectList;  // bales on the car, in pickup order
 
     // --- zones: farmyard ---
-    // _handTime, _inSale, _inMoveHay, saleCor, moveCor, DoHand, DoMoveHay.
+    Routine SaleLoop();
+    Routine MoveHayLoop();
+    float HandWait();  // seconds, _handTime +- _handTime + 0.005
+    void TryStartSale();
+    void TryStartMoveHay();
+    void StopSale();
+    GameObject* TakeTopBale();
+    float JumpSeconds(float fromY, float toY);
+
+    bool _inSale = false;
+    bool _inMoveHay = false;
+    uint64_t saleCor = 0;  // 0: none
+    uint64_t moveCor = 0;
 };

@@ -1,0 +1,16 @@
+#include "farmyard/SaleHayCtrl.h"
+
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleBurst.h"
+
+void SaleHayCtrl::Start() {
+    if (showClip) showClip->gameObject().SetActive(false);
+}
+
+void SaleHayCtrl::OnTriggerEnter(Collider& other) {
+    if (!showClip || !other.CompareTag("Hay")) return;
+    GameObject& fx = showClip->gameObject();
+    if (!fx.activeSelf()) fx.SetActive(true);
+    showClip->Play();
+}
