@@ -131,6 +131,38 @@ TEST_F(LevelMapCtrlTest, SmallerMapHidesSurplusCellsAndTheLargerOneReusesThem) {
     EXPECT_EQ(Cell(8).grassList().size(), 211u);
 }
 
+TEST_F(LevelMapCtrlTest, EveryCellAnnouncesItsGrassOnTheEighthFrame) {
+    map->SetMap(3, 0, {1, 0, 1, 1, 1, 1});
+    std::vector<int> perFrame;
+    for (int f = 0; f < 9; ++f) {
+        const int before = events.grassSetOver;
+        Frames(1);
+        perFrame.push_back(events.grassSetOver - before);
+    }
+    EXPECT_EQ(perFrame, (std::vector<int>{0, 0, 0, 0, 0, 0, 5, 0, 0}));  // the call was frame 1
+}
+
+TEST_F(LevelMapCtrlTest, MovedCellsAreCutWhereTheyNowStand) {
+    map->SetMap(1, 0, {1});  // x = -4
+    Frames(8);
+    map->SetMap(3, 0, {1, 0, 0});  // the same cell object now at x = -12
+    Frames(8);
+    GameObject* blade = scene.CreateObject("Blade");
+    blade->SetTag("Knife");
+    auto* box = blade->AddComponent<BoxCollider>(Vec3(0.05f));
+    box->SetIsTrigger(true);
+    box->SetMoving(true);
+    GameObject* tuft = Cell(0).grassList()[105];  // the centre tuft, no scatter
+    ASSERT_NEAR(tuft->transform().position().x, -12.f, 1e-4f);
+    blade->transform().SetPosition({-4.f, 0.1f, 26.f});  // where it stood before
+    Frames(2);
+    EXPECT_EQ(events.score, 0);
+    blade->transform().SetPosition(tuft->transform().position() + Vec3(0.f, 0.1f, 0.f));
+    Frames(2);
+    EXPECT_FALSE(tuft->activeSelf());
+    EXPECT_GE(events.score, 1);  // scattered neighbours may stand under the blade too
+}
+
 TEST_F(LevelMapCtrlTest, BuildPicksTheMapClearsTheTrolleyBuffAndRecordsWhereThePlayerIs) {
     PlayerState::SetGameLevel(4);
     PlayerState::nowStayLevel = 2;
