@@ -1,0 +1,7 @@
+#include "ads/AgreenmentCtrl.h"
+
+#include "ads/AdCtrl.h"
+
+void AgreenmentCtrl::OpenAgreenmentView() {
+    AdCtrl::showAgreetment();
+}

@@ -1,0 +1,17 @@
+#include "level/DropBuffCtrl.h"
+
+#include "core/EventManager.h"
+#include "platform/Collider.h"
+#include "platform/Transform.h"
+
+void DropBuffCtrl::Update() {
+    transform().SetLocalRotation(transform().localRotation() * math::Euler(_rotatePos));
+}
+
+void DropBuffCtrl::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag("Car")) EventManager::DispatchEvent("ShowBuffViewEvent", type);
+}
+
+void DropBuffCtrl::OnTriggerExit(Collider& other) {
+    if (other.CompareTag("Car")) EventManager::DispatchEvent("CloseBuffViewEvent");
+}

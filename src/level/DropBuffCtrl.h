@@ -1,0 +1,20 @@
+// One buff pickup on the map: spins, and offers its buff while the car is on it.
+//
+//   auto* pickup = obj->AddComponent<DropBuffCtrl>();
+//   pickup->type = 3;   // the buff offered (1..5)
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/MathTypes.h"
+
+class DropBuffCtrl : public Component {
+  public:
+    int type = 1;  // buff type offered (scene-set)
+
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+  private:
+    Vec3 _rotatePos{0.f, 2.f, 0.f};  // degrees per frame about the object's own axes
+};
