@@ -189,6 +189,15 @@ TEST_F(LevelMapCtrlTest, PastTheLastMapTheLaunchBuildsTheLastMapAndKeepsTheSaved
     EXPECT_EQ(store->GetInt("level"), 31);
 }
 
+TEST_F(LevelMapCtrlTest, EveryMapOfTheGameIsReadAndBuilt) {
+    for (int lev = 1; lev <= PlayerState::mapLevMax; ++lev) {
+        map->GetMapInfo(lev);
+        EXPECT_EQ(PlayerState::nowStayLevel, lev);
+        EXPECT_EQ(events.mapSetOver, lev);
+    }
+    EXPECT_FALSE(scene.log().Contains("--level--"));
+}
+
 TEST_F(LevelMapCtrlTest, MissingOrBrokenAssetChangesNothing) {
     UseAssets({{1, R"({"h": 1, "info": "1,2"})"},
                {2, R"({"h": 0, "info": "1,2"})"},
