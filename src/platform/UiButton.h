@@ -1,5 +1,6 @@
-// A button of the UI: an operation bound at scene assembly, pressed by a tap on
-// its rectangle (window mode) or by `click PATH` (automation).
+// A button of the UI: an operation bound at scene assembly, pressed through
+// Click (`click PATH` in automation; the window layer clicks the button whose
+// HitTest takes the tap).
 //
 //   buyBtn->Bind([row] { row->BuyBtnClick(); });
 //   tabBtn->Bind([bar](int i) { bar->BtnClick(i); }, 2);   // one value set on the button
