@@ -1,12 +1,15 @@
 // A rewarded video end to end: the game's ad bridge asks Java for the video,
 // the ad layer reports its completion twice from its own threads, and the
-// reward is granted once, on the frame thread.
+// game's receiver grants the reward once, on the frame thread.
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "TestJvm.h"
 #include "ads/AdCtrl.h"
+#include "ads/VideoAdCtrl.h"
+#include "core/EventManager.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/Scene.h"
@@ -29,11 +32,13 @@ class JniRewardedVideo : public ::testing::Test {
         activity = env->NewObject(hostClass, make, JavaStrings::ToJava(env, "VideoAdCtrl"));
         ASSERT_NE(activity, nullptr);
         AdCtrl::Reset();
+        EventManager::Reset();
         JniCallbackSink::Install(&callbacks);
         scene.AddFramePoller([this] { callbacks.Deliver(scene.log()); });
     }
     void TearDown() override {
         AdCtrl::Reset();
+        EventManager::Reset();
         JniCallbackSink::Reset();
         EXPECT_FALSE(env->ExceptionCheck());
         env->PopLocalFrame(nullptr);
@@ -64,14 +69,18 @@ class JniRewardedVideo : public ::testing::Test {
 TEST_F(JniRewardedVideo, TwoCompletionReportsGrantTheRewardOnce) {
     JniHostActivity host(TestJvm::Get().vm(), activity, scene.log());
     AdCtrl::Configure(&host, &clock, &scene.log());
+    // The receiver's two methods this run needs, bound by name as the scene binds them.
+    auto* receiver = scene.CreateObject("VideoAdCtrl")->AddComponent<VideoAdCtrl>();
     callbacks.Register("VideoAdCtrl", kAdInitCallBack,
-                       [](const std::string&) { AdCtrl::GameStartInit(); });
+                       [receiver](const std::string& arg) { receiver->AdInitCallBack(arg); });
     callbacks.Register("VideoAdCtrl", kVideoOverCallBack,
-                       [](const std::string&) { AdCtrl::doVideoAdCallBack(); });
+                       [receiver](const std::string& arg) { receiver->VideoOverCallBack(arg); });
+    scene.Step(Scene::kHeadlessFrame);  // the receiver starts
     SendReport(kAdInitCallBack);
     WaitForJavaReports();
     scene.Step(Scene::kHeadlessFrame);
     ASSERT_TRUE(AdCtrl::host());
+    EXPECT_TRUE(receiver->adState());
 
     int granted = 0;
     std::thread::id grantedOn;
