@@ -3,12 +3,16 @@
 // the very same scene.
 //
 //   FarmScene farm = BuildFarmScene(scene, nativeCallbacks);
-//   farm.move->GetNowSpeed();            // the car's driving component
+//   farm.car.move->GetNowSpeed();            // the car's driving component
 //
 // The struct only points into the scene, which owns everything.
 #pragma once
 
+#include "scene/CarCameraPrefab.h"
+#include "scene/CarPrefab.h"
+
 class GameObject;
+class LevelMapCtrl;
 class NativeCallbacks;
 class Scene;
 
@@ -17,6 +21,10 @@ inline constexpr const char* kAdReceiverObject = "VideoAdCtrl";
 
 struct FarmScene {
     GameObject* carRoot = nullptr;
+    CarParts car;
+    CarCameraRigs cameras;
+    LevelMapCtrl* map = nullptr;
+    GameObject* hud = nullptr;  // the UI canvas
 };
 
 FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks);
