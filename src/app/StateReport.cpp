@@ -1,10 +1,24 @@
 #include "app/StateReport.h"
 
+#include <array>
+
+#include "ads/AdCtrl.h"
 #include "app/GameSession.h"
+#include "car/BuildingTouchCtrl.h"
+#include "car/MoveCtrl.h"
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "farmyard/TrolleyMoveCtrl.h"
+#include "farmyard/TrollyCollectCtrl.h"
+#include "level/GrassCtrl.h"
+#include "level/HayCtrl.h"
+#include "level/LevelMapCtrl.h"
+#include "level/MapCellCtrl.h"
+#include "platform/CameraBrain.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SphereCollider.h"
 #include "scene/FarmScene.h"
 
 using json = nlohmann::ordered_json;
@@ -27,6 +41,66 @@ json Config() {
                 {"audit", StateData::GetAuditState()}};
 }
 
+json Vec3Json(const Vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
+
+json Car(const FarmScene& farm) {
+    const CarParts& car = farm.car;
+    if (!car.root) return nullptr;
+    return json{{"pos", Vec3Json(car.root->transform().position())},
+                {"yaw", car.model ? math::YawDegrees(car.model->transform().localRotation()) : 0.f},
+                {"isMove", car.move && car.move->isMove()},
+                {"load", car.touch ? car.touch->GetCollectNum() : 0},
+                {"capacity", PlayerState::GetTrunkCapMaxNum()},
+                {"full", car.touch && car.touch->GetIsHayFull()},
+                {"pickupRadius", car.pickupSphere ? car.pickupSphere->radius() : 0.f}};
+}
+
+json Trolley(const FarmScene& farm) {
+    const TrolleyLineParts& t = farm.yard.trolley;
+    if (!t.move || !t.collect) return nullptr;
+    return json{{"state", t.move->state},
+                {"load", t.collect->GetCollectNum()},
+                {"capacity", PlayerState::GetTrolleyCapMaxNum()},
+                {"plan", t.move->nowUsePlan()},
+                {"unlocked", PlayerState::GetTrollyState()}};
+}
+
+// Cells shown, tufts standing, and bales by state, over the map in use.
+struct FieldCount {
+    int cells = 0;
+    int tuftsStanding = 0;
+    std::array<int, 9> bales{};
+};
+
+FieldCount CountField(const FarmScene& farm) {
+    FieldCount n;
+    if (!farm.map) return n;
+    for (GameObject* cellObj : farm.map->cellList()) {
+        if (!cellObj->activeSelf()) continue;
+        ++n.cells;
+        auto* cell = cellObj->GetComponent<MapCellCtrl>();
+        if (!cell) continue;
+        for (GameObject* tuft : cell->grassList()) {
+            if (tuft->activeSelf()) ++n.tuftsStanding;
+            auto* grass = tuft->GetComponent<GrassCtrl>();
+            if (grass && grass->hayCtrl) {
+                const int st = grass->hayCtrl->state();
+                if (st >= 0 && st < 9) ++n.bales[static_cast<size_t>(st)];
+            }
+        }
+    }
+    return n;
+}
+
+json Ads() {
+    return json{{"host", AdCtrl::host()},
+                {"banner", AdCtrl::isBannerShow()},
+                {"adStand", AdCtrl::isAdStand()},
+                {"pendingVideo", AdCtrl::pendingVideo()}};
+}
+
 }  // namespace
 
 json BuildStateReport(GameSession& session) {
@@ -42,6 +116,15 @@ json BuildStateReport(GameSession& session) {
     s["levels"] = Levels();
     s["power"] = PlayerState::GetNowPower();
     s["speed"] = PlayerState::GetTrunkSpeed();
+    const FarmScene& farm = session.farm();
+    s["car"] = Car(farm);
+    s["trolley"] = Trolley(farm);
+    s["doubleSale"] = PlayerState::doubleSaleBuff;
+    s["camera"] = scene.cameras().liveName();
+    const FieldCount field = CountField(farm);
+    s["field"] = json{{"cells", field.cells}, {"tuftsStanding", field.tuftsStanding}};
+    s["bales"] = field.bales;
+    s["ads"] = Ads();
     s["config"] = Config();
     return s;
 }

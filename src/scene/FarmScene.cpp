@@ -27,9 +27,10 @@ GameObject* BuildCanvas(Scene& scene) {
 
 }  // namespace
 
-FarmScene BuildFarmScene(Scene& scene, NativeCallbacks&) {
+FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     FarmScene farm;
     SetLevelLayerRules(scene.physics().layers());
+    SetFarmyardLayerRules(scene.physics().layers());
     BuildStartUp(scene);
 
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});
@@ -38,5 +39,7 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks&) {
     farm.car = MakeCarPrefab(scene, nullptr, {.joyStick = joy});
     farm.carRoot = farm.car.root;
     farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.carRoot->transform());
+    farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
+    farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
     return farm;
 }

@@ -8,8 +8,10 @@
 // The struct only points into the scene, which owns everything.
 #pragma once
 
+#include "scene/AdsReceiverPrefab.h"
 #include "scene/CarCameraPrefab.h"
 #include "scene/CarPrefab.h"
+#include "scene/FarmyardPrefab.h"
 
 class GameObject;
 class LevelMapCtrl;
@@ -24,6 +26,8 @@ struct FarmScene {
     CarParts car;
     CarCameraRigs cameras;
     LevelMapCtrl* map = nullptr;
+    FarmyardParts yard;
+    AdsReceiverParts ads;
     GameObject* hud = nullptr;  // the UI canvas
 };
 
