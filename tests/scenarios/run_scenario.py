@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Runs one automation script through the real hayfield binary and checks it.
+
+A script is the protocol's own command lines. Checks are comments, so the game
+ignores them; each applies to the answer of the command just above it:
+
+    state
+    #? r["money"] == 10 and r["car"]["load"] == 0
+    click Hud/Nope
+    #! error                      (the command must fail)
+
+`r` is that answer as parsed JSON; `prev` is every earlier answer, oldest first.
+A `#= name` line stores the answer under a name usable in later checks.
+Extra options for the binary follow the script path: run_scenario.py BIN SCRIPT [ARGS...]
+"""
+import json
+import subprocess
+import sys
+
+
+def parse(script_path):
+    """Commands and the checks that follow each, in order."""
+    steps = []
+    with open(script_path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line:
+                continue
+            if line.startswith("#?") or line.startswith("#!") or line.startswith("#="):
+                if not steps:
+                    sys.exit(f"{script_path}:{number}: a check before any command")
+                steps[-1]["checks"].append((number, line[:2], line[2:].strip()))
+            elif line.startswith("#"):
+                continue
+            else:
+                steps.append({"line": number, "command": line, "checks": []})
+    return steps
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit("usage: run_scenario.py HAYFIELD SCRIPT [ARGS...]")
+    binary, script = sys.argv[1], sys.argv[2]
+    steps = parse(script)
+    proc = subprocess.run([binary, "--headless", "--script", script, *sys.argv[3:]],
+                          capture_output=True, text=True, timeout=600)
+    if proc.returncode != 0:
+        sys.exit(f"hayfield exited {proc.returncode}:\n{proc.stderr}")
+    answers = [json.loads(l) for l in proc.stdout.splitlines() if l.strip()]
+    if len(answers) != len(steps):
+        sys.exit(f"{len(steps)} commands but {len(answers)} answers:\n{proc.stdout}")
+    names, failures = {}, 0
+    for i, (step, answer) in enumerate(zip(steps, answers)):
+        env = {"r": answer, "prev": answers[:i], **names}
+        for number, kind, text in step["checks"]:
+            if kind == "#=":
+                names[text] = answer
+                continue
+            if kind == "#!":
+                ok = "error" in answer
+            else:
+                try:
+                    ok = bool(eval(text, {"abs": abs, "len": len, "all": all, "any": any,
+                                          "sum": sum, "min": min, "max": max}, env))
+                except Exception as e:  # a check that cannot be evaluated fails
+                    ok, text = False, f"{text} ({e!r})"
+            if not ok:
+                failures += 1
+                print(f"{script}:{number}: check failed: {text}\n  after `{step['command']}` -> "
+                      f"{json.dumps(answer, ensure_ascii=False)[:2000]}")
+        if "error" in answer and not any(k == "#!" for _, k, _ in step["checks"]):
+            failures += 1
+            print(f"{script}:{step['line']}: `{step['command']}` failed: {answer['error']}")
+    checks = sum(len(s["checks"]) for s in steps)
+    print(f"{script}: {len(steps)} commands, {checks} checks, {failures} failed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
