@@ -453,15 +453,16 @@ int main(int argc, char** argv) {
 
     const Field& field = TheField();
     const std::vector<Event> reference = BruteForce(field);
+    // Each side runs the whole path on its own, so neither evicts the other's data.
     OursSide ours(field);
     BulletSide bullet(field);
     std::vector<double> oursNs, bulletNs;
     bool placed = true;
     for (int k = 0; k <= kSteps; ++k) {
         oursNs.push_back(ours.Step(k));
-        bulletNs.push_back(bullet.Step(k));
         placed = placed && ours.ShapesMatch(k);
     }
+    for (int k = 0; k <= kSteps; ++k) bulletNs.push_back(bullet.Step(k));
     const std::vector<Event> oursEvents = ours.Events();
     const std::vector<Event>& bulletEvents = bullet.Events();
     std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s\n",

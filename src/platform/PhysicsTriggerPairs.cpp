@@ -34,25 +34,30 @@ void PhysicsTriggerPairs::KeepUntested(uint64_t step) {
 
 void PhysicsTriggerPairs::Merge() {
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    std::sort(_current.begin(), _current.end(), byKey);
+    // Pairs come out of the probes mostly in order already.
+    if (!std::is_sorted(_current.begin(), _current.end(), byKey))
+        std::sort(_current.begin(), _current.end(), byKey);
     _current.erase(std::unique(_current.begin(), _current.end(),
                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    _current.end());
     _exits.clear();
-    _events.clear();
+    _enters.clear();
+    _isStay.clear();
     size_t i = 0;
-    for (const Pair& now : _current) {
+    for (uint32_t n = 0; n < _current.size(); ++n) {
+        const Pair& now = _current[n];
         while (i < _previous.size() && _previous[i].key < now.key) {
             if (Alive(_previous[i])) _exits.push_back(_previous[i]);
             ++i;
         }
-        const bool before = i < _previous.size() && _previous[i].key == now.key &&
-                            _previous[i].epochA == now.epochA && _previous[i].epochB == now.epochB;
-        if (i < _previous.size() && _previous[i].key == now.key) ++i;
-        if (!before)
-            _events.push_back({Kind::Enter, now});
-        else if (!now.quiet)
-            _events.push_back({Kind::Stay, now});
+        bool before = false;
+        if (i < _previous.size() && _previous[i].key == now.key) {
+            before = _previous[i].epochA == now.epochA && _previous[i].epochB == now.epochB;
+            ++i;
+        }
+        if (before && now.quiet) continue;
+        _enters.push_back(n);
+        _isStay.push_back(before);
     }
     for (; i < _previous.size(); ++i)
         if (Alive(_previous[i])) _exits.push_back(_previous[i]);
@@ -68,19 +73,25 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
         Call(scene, Kind::Exit, *p.a, *p.b);
         Call(scene, Kind::Exit, *p.b, *p.a);
     }
-    for (const auto& [kind, p] : _events) {
+    for (size_t e = 0; e < _enters.size(); ++e) {
+        const Pair p = _previous[_enters[e]];  // a callback may add pairs: copy
         if (!Alive(p)) continue;
+        const Kind kind = _isStay[e] ? Kind::Stay : Kind::Enter;
         Call(scene, kind, *p.a, *p.b);
         Call(scene, kind, *p.b, *p.a);
     }
 }
 
 void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {
-    const auto& components = self.gameObject().components();
+    const GameObject& object = self.gameObject();
+    const auto& components = object.components();
     const size_t count = components.size();  // components added by a callback wait a step
     for (size_t i = 0; i < count; ++i) {
+        // Every component shares the object: its active flag is read per call,
+        // since an earlier callback may have hidden it.
+        if (!object.activeInHierarchy()) return;
         Component* c = components[i].get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->enabled()) continue;
         switch (kind) {
             case Kind::Enter:
                 scene.SafeCall(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });

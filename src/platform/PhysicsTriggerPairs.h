@@ -45,5 +45,6 @@ class PhysicsTriggerPairs {
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
     std::vector<Pair> _exits;
-    std::vector<std::pair<Kind, Pair>> _events;
+    std::vector<uint32_t> _enters;  // indices into _previous after the merge
+    std::vector<bool> _isStay;      // per entry of _enters
 };

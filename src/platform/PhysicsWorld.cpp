@@ -131,9 +131,15 @@ void PhysicsWorld::ToMoving(Collider& c) {
     _moving.push_back(&c);
 }
 
+uint32_t PhysicsWorld::GridBits(const Collider& c) {
+    uint32_t bits = c._isTrigger ? kTriggerBit : 0u;
+    if (c._shape.kind == ShapeKind::Box && c._shape.axisAligned) bits |= kExactBit;
+    return bits;
+}
+
 void PhysicsWorld::ToGrid(Collider& c, ColliderMode mode) {
     c._mode = mode;
-    GridOf(c._layer).Insert(c, c._bounds);
+    GridOf(c._layer).Insert(c, c._bounds, GridBits(c));
     _replaced.push_back(&c);
 }
 
@@ -205,14 +211,28 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::ProbeMover(Collider& m) {
+    const bool moverTrigger = m._isTrigger;
+    const bool moverExact = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
     for (uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers; mask; mask &= mask - 1) {
         _grids[std::countr_zero(mask)]->Query(
-            m._bounds, [&](Collider& c, const PhysicsBounds&) { Consider(m, c); });
+            m._bounds, [&](Collider& c, const PhysicsBounds&, uint32_t bits) {
+                // The grid's own flags settle most candidates without touching them.
+                if (!moverTrigger && !(bits & kTriggerBit)) return;
+                if (!(moverExact && (bits & kExactBit)) && !Overlaps(m._shape, c._shape)) return;
+                if (&m.gameObject() == &c.gameObject()) return;
+                _pairs.Add(m, c);
+            });
     }
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves() {
-    _sweep = _moving;
+    // Only movers whose layer reports triggers with some mover's layer take part.
+    uint32_t moverLayers = 0;
+    for (const Collider* c : _moving) moverLayers |= 1u << c->_layer;
+    _sweep.clear();
+    for (Collider* c : _moving)
+        if (_layers.TriggerMask(c->_layer) & moverLayers) _sweep.push_back(c);
+    if (_sweep.size() < 2) return;
     std::sort(_sweep.begin(), _sweep.end(), [](const Collider* a, const Collider* b) {
         return a->_bounds.min.x < b->_bounds.min.x ||
                (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);
@@ -229,16 +249,17 @@ void PhysicsWorld::ProbeReplaced(Collider& r) {
     // Pairs with moving colliders are found by those; static with static never pair.
     const bool sleeping = r._mode == ColliderMode::Sleeping;
     for (uint32_t mask = _layers.TriggerMask(r._layer) & _gridLayers; mask; mask &= mask - 1) {
-        _grids[std::countr_zero(mask)]->Query(r._bounds, [&](Collider& c, const PhysicsBounds&) {
-            if (sleeping || c._mode == ColliderMode::Sleeping) Consider(r, c);
-        });
+        _grids[std::countr_zero(mask)]->Query(
+            r._bounds, [&](Collider& c, const PhysicsBounds&, uint32_t) {
+                if (&c != &r && (sleeping || c._mode == ColliderMode::Sleeping)) Consider(r, c);
+            });
     }
 }
 
 void PhysicsWorld::Consider(Collider& a, Collider& b) {
+    if (!_layers.Trigger(a._layer, b._layer)) return;
     if (!a._isTrigger && !b._isTrigger) return;
     if (&a.gameObject() == &b.gameObject()) return;
-    if (!_layers.Trigger(a._layer, b._layer)) return;
     if (!a._bounds.Overlaps(b._bounds) || !Overlaps(a._shape, b._shape)) return;
     _pairs.Add(a, b);
 }

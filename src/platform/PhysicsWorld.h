@@ -91,6 +91,8 @@ class PhysicsWorld {
     void Flush();
 
   private:
+    static constexpr uint32_t kTriggerBit = 1, kExactBit = 2;  // grid entry flags
+    static uint32_t GridBits(const Collider& c);
     bool WantsMoving(const Collider& c) const;
     void Place(Collider& c);
     void ToMoving(Collider& c);
@@ -126,8 +128,8 @@ template <class F>
 void PhysicsWorld::ForEachNear(PhysicsBounds area, uint32_t layerMask, F&& visit) {
     Flush();
     for (uint32_t m = _gridLayers & layerMask; m; m &= m - 1) {
-        _grids[std::countr_zero(m)]->Query(area,
-                                           [&](Collider& c, const PhysicsBounds&) { visit(c); });
+        _grids[std::countr_zero(m)]->Query(
+            area, [&](Collider& c, const PhysicsBounds&, uint32_t) { visit(c); });
     }
     for (Collider* c : _moving)
         if (((layerMask >> c->layer()) & 1u) && c->bounds().Overlaps(area)) visit(*c);

@@ -1,13 +1,11 @@
 #include "platform/SpatialGrid.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int kGrowMargin = 8;  // cells added around a rectangle that has to grow
 }
 
-void SpatialGrid::Cover(const CellRange& r) {
-    if (_w > 0 && r.x0 >= _x0 && r.z0 >= _z0 && r.x1 < _x0 + _w && r.z1 < _z0 + _h) return;
+bool SpatialGrid::Cover(const CellRange& r) {
+    if (Covers(r)) return true;
     int x0 = r.x0 - kGrowMargin, z0 = r.z0 - kGrowMargin;
     int x1 = r.x1 + kGrowMargin, z1 = r.z1 + kGrowMargin;
     if (_w > 0) {
@@ -16,6 +14,7 @@ void SpatialGrid::Cover(const CellRange& r) {
         x1 = std::max(x1, _x0 + _w - 1);
         z1 = std::max(z1, _z0 + _h - 1);
     }
+    if ((int64_t{x1} - x0 + 1) * (int64_t{z1} - z0 + 1) > kMaxCells) return false;
     const int w = x1 - x0 + 1, h = z1 - z0 + 1;
     std::vector<std::vector<Entry>> cells(static_cast<size_t>(w) * h);
     for (int z = 0; z < _h; ++z)
@@ -26,41 +25,42 @@ void SpatialGrid::Cover(const CellRange& r) {
     _z0 = z0;
     _w = w;
     _h = h;
+    return true;
 }
 
-void SpatialGrid::Insert(Collider& collider, const PhysicsBounds& bounds) {
+void SpatialGrid::Insert(Collider& collider, const PhysicsBounds& bounds, uint32_t bits) {
     const CellRange r = RangeOf(bounds);
+    const Entry e{bounds, &collider, r.x0, r.z0, bits};
     ++_count;
-    if (IsLarge(r)) {
-        _large.push_back({bounds, &collider});
+    if (IsLarge(r) || !Cover(r)) {
+        _large.push_back(e);
         return;
     }
-    Cover(r);
     for (int z = r.z0; z <= r.z1; ++z)
-        for (int x = r.x0; x <= r.x1; ++x) At(x, z).push_back({bounds, &collider});
+        for (int x = r.x0; x <= r.x1; ++x) At(x, z).push_back(e);
 }
 
 bool SpatialGrid::Remove(Collider& collider, const PhysicsBounds& bounds) {
     const CellRange r = RangeOf(bounds);
     auto same = [&](const Entry& e) { return e.collider == &collider; };
-    if (IsLarge(r)) {
+    bool found = false;
+    if (!IsLarge(r) && Covers(r)) {
+        for (int z = r.z0; z <= r.z1; ++z) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                auto& cell = At(x, z);
+                // Order-keeping erase: query order stays a function of the insert history.
+                auto it = std::find_if(cell.begin(), cell.end(), same);
+                if (it == cell.end()) continue;
+                cell.erase(it);
+                found = true;
+            }
+        }
+    }
+    if (!found) {  // kept aside: too wide, or out of the rectangle when it came
         auto it = std::find_if(_large.begin(), _large.end(), same);
         if (it == _large.end()) return false;
         _large.erase(it);
-        --_count;
-        return true;
     }
-    bool found = false;
-    for (int z = std::max(r.z0, _z0); z <= std::min(r.z1, _z0 + _h - 1); ++z) {
-        for (int x = std::max(r.x0, _x0); x <= std::min(r.x1, _x0 + _w - 1); ++x) {
-            auto& cell = At(x, z);
-            // Order-keeping erase: query order stays a function of the insert history.
-            auto it = std::find_if(cell.begin(), cell.end(), same);
-            if (it == cell.end()) continue;
-            cell.erase(it);
-            found = true;
-        }
-    }
-    if (found) --_count;
-    return found;
+    --_count;
+    return true;
 }

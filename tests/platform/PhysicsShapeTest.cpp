@@ -87,7 +87,7 @@ TEST(SpatialGrid, ReportsEachEntryOnceAndForgetsRemovedOnes) {
     grid.Insert(*c[3], far);
     auto query = [&](const PhysicsBounds& area) {
         std::vector<Collider*> out;
-        grid.Query(area, [&](Collider& x, const PhysicsBounds&) { out.push_back(&x); });
+        grid.Query(area, [&](Collider& x, const PhysicsBounds&, uint32_t) { out.push_back(&x); });
         std::sort(out.begin(), out.end());
         return out;
     };
