@@ -1,0 +1,63 @@
+// Shared set-up of the ad tests: a real scene whose game time drives the wall
+// clock (as in headless runs), a recording host activity as the native layer,
+// the ad bridge bound to both, and probes of the events the bridge raises.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/AdCtrl.h"
+#include "core/EventManager.h"
+#include "core/HttpCtrl.h"
+#include "core/PlayerState.h"
+#include "core/StateData.h"
+#include "platform/GameObject.h"
+#include "platform/RecordingHostActivity.h"
+#include "platform/Scene.h"
+#include "platform/WallClock.h"
+
+class AdsFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetServices();
+        HttpCtrl::Configure(nullptr, &scene.log(), &scene.random(), "", "");
+        StateData::SetLog(&scene.log());
+        AdCtrl::Configure(&host, &clock, &scene.log());
+        EventManager::AddEvent<bool>(
+            "MoveStateEvent", this, "move",
+            std::function<void(bool)>([this](bool on) { moveStates.push_back(on); }));
+        EventManager::AddEvent<>("OpenBoxViewEvent", this, "box",
+                                 std::function<void()>([this] { ++boxOffers; }));
+    }
+    void TearDown() override { ResetServices(); }
+    static void ResetServices() {
+        AdCtrl::Reset();
+        EventManager::Reset();
+        HttpCtrl::Reset();
+        StateData::Reset();
+        PlayerState::Reset();
+    }
+
+    // One frame of exactly `ms` milliseconds of game (and so wall-clock) time.
+    void PassMs(int64_t ms) { scene.Step(static_cast<double>(ms) / 1000.0); }
+    void Configure(const std::string& json) { ASSERT_TRUE(HttpCtrl::TakeJsonBody(json)); }
+    std::vector<std::string> Methods() {
+        std::vector<std::string> names;
+        for (const auto& c : host.TakeCalls()) names.push_back(c.method);
+        return names;
+    }
+    bool LogHas(const std::string& line) { return scene.log().Contains(line); }
+    size_t LogCount(const std::string& line) {
+        size_t n = 0;
+        for (const auto& l : scene.log().AllLines()) n += l == line;
+        return n;
+    }
+
+    Scene scene{3};
+    GameTimeClock clock{[this] { return scene.time(); }};
+    RecordingHostActivity host;
+    std::vector<bool> moveStates;
+    int boxOffers = 0;
+};
