@@ -1,0 +1,50 @@
+// One row of the upgrade panel: title, level bar and the price button of one
+// upgrade of the catalogue (keyId, e.g. "sawNumLev").
+//
+// Below the top level exactly one button shows: the coin button when the saved
+// coins cover the price, else the video button. A level bought either way is
+// saved and announced with "UpLevelEvent" and the key.
+//
+//   auto* row = obj->AddComponent<BaseLevelCtrl>();
+//   row->keyId = "carCapLev";  row->titleText = ...;  row->coinBtn = ...;
+//   coinButton->Bind([row] { row->BuyBtnClick(); });
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+class BaseDataInfo;
+class GameObject;
+class UiImage;
+class UiLabel;
+
+class BaseLevelCtrl : public Component {
+  public:
+    std::string keyId;
+    UiLabel* titleText = nullptr;
+    UiLabel* btnText = nullptr;
+    UiImage* proImg = nullptr;
+    GameObject* coinBtn = nullptr;
+    GameObject* adBtn = nullptr;
+
+    void Start() override;
+    void BindInfo();
+    void BuyBtnClick();
+    void AdBtnClick();
+    void DoMoneyChg(float nowMoney_);
+    // The level-up granted by a finished video.
+    void DoUpLev();
+
+    bool bound() const { return _isInint; }
+
+  private:
+    // Finds the catalogue item once; the panel may redraw a row before it started.
+    bool Init();
+    void BindBtnState();
+    void DoMyLevUp();
+
+    BaseDataInfo* _info = nullptr;
+    bool _isInint = false;
+    bool _looked = false;  // the catalogue was asked once
+};

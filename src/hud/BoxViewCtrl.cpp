@@ -1,0 +1,84 @@
+#include "hud/BoxViewCtrl.h"
+
+#include <string>
+
+#include "ads/AdCtrl.h"
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "hud/BoxBtnctrl.h"
+#include "hud/BoxCellCtrl.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr float kInsertDelay = 0.5f;  // seconds from opening to the insert image
+}
+
+void BoxViewCtrl::Start() {
+    EventManager::AddEvent("OpenBoxEvent", this, &BoxViewCtrl::DoCellOpen);
+    EventManager::AddEvent("OpenBoxViewEvent", this, &BoxViewCtrl::OpenView);
+    gameObject().SetActive(false);
+}
+
+int BoxViewCtrl::FreeNumFor(int opening) {
+    if (opening <= 1) return 3;
+    return opening % 2 == 1 ? 2 : 1;
+}
+
+void BoxViewCtrl::OpenView() {
+    EventManager::DispatchEvent("MoveStateEvent", false);
+    PlayerState::isInBoxView = true;
+    _nowLev += 1;
+    Invoke(&BoxViewCtrl::ShowInsert, kInsertDelay);
+    if (btnCtrl) btnCtrl->DoChg();
+    if (btnView) btnView->SetActive(false);
+    _freeNum = FreeNumFor(_nowLev);
+    log().Write("1剩余：" + std::to_string(_freeNum));
+    ResetCell();
+    gameObject().SetActive(true);
+}
+
+void BoxViewCtrl::ShowInsert() {
+    AdCtrl::showInsertImg();
+}
+
+void BoxViewCtrl::ResetCell() {
+    for (GameObject* box : boxList)
+        if (auto* cell = box->GetComponent<BoxCellCtrl>()) cell->InitCellInfo();
+}
+
+void BoxViewCtrl::ChgAdCell() {
+    for (GameObject* box : boxList)
+        if (auto* cell = box->GetComponent<BoxCellCtrl>()) cell->ChgAdState(_freeNum <= 0);
+}
+
+void BoxViewCtrl::DoCellOpen(int /*index_*/) {
+    if (_freeNum <= 0) return;
+    _freeNum -= 1;
+    log().Write("2剩余：" + std::to_string(_freeNum));
+    ChgAdCell();
+    if (_freeNum == 0 && btnView && !btnView->activeSelf()) btnView->SetActive(true);
+}
+
+void BoxViewCtrl::DoAddTimes(int times_) {
+    _nowAdd = times_;
+    AdCtrl::showVideoAd([this] { DoAdOver(); });
+}
+
+void BoxViewCtrl::DoAdOver() {
+    _freeNum += _nowAdd;
+    log().Write("3剩余：" + std::to_string(_freeNum));
+    ChgAdCell();
+}
+
+void BoxViewCtrl::DoClose() {
+    PlayerState::isInBoxView = false;
+    AdCtrl::hideNativeBigAd();
+    AdCtrl::SetBoxShowTime();
+    EventManager::DispatchEvent("MoveStateEvent", true);
+    gameObject().SetActive(false);
+}
+
+bool BoxViewCtrl::shown() const {
+    return gameObject().activeSelf();
+}

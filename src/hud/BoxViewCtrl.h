@@ -1,0 +1,45 @@
+// The reward box view: offered by the ad bridge after a panel closes. Each
+// opening grants free opens (3 the first time, then 1 and 2 by turns); when
+// they are used up the closed boxes need a video and the strip of extra-open
+// buttons shows. The view stops the car while it is open.
+//
+//   auto* view = obj->AddComponent<BoxViewCtrl>();
+//   view->boxList = {...};  view->btnView = strip;  view->btnCtrl = stripCtrl;
+//   plusTwo->Bind([view](int n) { view->DoAddTimes(n); }, 2);
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+class BoxBtnctrl;
+class GameObject;
+
+class BoxViewCtrl : public Component {
+  public:
+    GameObject* btnView = nullptr;
+    std::vector<GameObject*> boxList;  // each carries a BoxCellCtrl
+    BoxBtnctrl* btnCtrl = nullptr;
+
+    void Start() override;
+    void OpenView();
+    void DoCellOpen(int index_);
+    void DoAddTimes(int times_);
+    void DoClose();
+    int GetFreeNum() const { return _freeNum; }
+
+    void ResetCell();
+    void ChgAdCell();
+    void DoAdOver();
+
+    bool shown() const;
+    // Free opens granted by the n-th opening of the view since the start.
+    static int FreeNumFor(int opening);
+
+  private:
+    void ShowInsert();
+
+    int _freeNum = 0;
+    int _nowLev = 0;  // openings since the app started
+    int _nowAdd = 1;  // free opens the pending video adds
+};

@@ -1,0 +1,14 @@
+#include "hud/BuffBtnCtrl.h"
+
+#include "core/EventManager.h"
+#include "core/StateData.h"
+#include "platform/GameObject.h"
+
+void BuffBtnCtrl::Start() {
+    EventManager::AddEvent("JsonGetEvent", this, &BuffBtnCtrl::DoByJson);
+    DoByJson();
+}
+
+void BuffBtnCtrl::DoByJson() {
+    gameObject().SetActive(!StateData::GetAuditState());
+}

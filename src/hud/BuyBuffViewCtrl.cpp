@@ -1,0 +1,63 @@
+#include "hud/BuyBuffViewCtrl.h"
+
+#include "ads/AdCtrl.h"
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "hud/BuffTexts.h"
+#include "platform/GameObject.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+
+namespace {
+
+void ShowSprite(UiImage* image, const std::vector<std::string>& list, int type_) {
+    const auto i = static_cast<size_t>(type_ - 1);
+    if (image && type_ >= 1 && i < list.size()) image->SetSprite(list[i]);
+}
+
+}  // namespace
+
+void BuyBuffViewCtrl::Start() {
+    EventManager::AddEvent("ShowBuffViewEvent", this, &BuyBuffViewCtrl::OpenBuffView);
+    EventManager::AddEvent("CloseBuffViewEvent", this, &BuyBuffViewCtrl::OnClose);
+    gameObject().SetActive(false);
+}
+
+void BuyBuffViewCtrl::OpenBuffView(int type_) {
+    _type = type_;
+    ShowSprite(titleImg, titleList, type_);
+    ShowSprite(iconImg, iconList, type_);
+    if (showText) showText->SetText(BuffTexts::OfferText(type_));
+    gameObject().SetActive(true);
+    AdCtrl::viewShowNativeInsert(&gameObject(), true);
+}
+
+void BuyBuffViewCtrl::OnDiamondBtnClick() {
+    if (PlayerState::GetDiamond() < _buyCost) {
+        EventManager::DispatchEvent("ShowTipsEvent", std::string("钻石不足"));
+        return;
+    }
+    EventManager::DispatchEvent("DiamondChgEvent", -_buyCost);
+    GetBuff();
+}
+
+void BuyBuffViewCtrl::OnAdBtnClick() {
+    AdCtrl::showVideoAd([this] { GetBuff(); });
+}
+
+void BuyBuffViewCtrl::GetBuff() {
+    PlayerState::SetBuffInfo(_type, true);
+    EventManager::DispatchEvent("BuyBuffEvent", _type);
+    OnClose();
+}
+
+void BuyBuffViewCtrl::OnClose() {
+    if (!gameObject().activeSelf()) return;
+    EventManager::DispatchEvent("CloseBuffEvent", 0);
+    AdCtrl::showBoxRewardView();
+    gameObject().SetActive(false);
+}
+
+bool BuyBuffViewCtrl::shown() const {
+    return gameObject().activeSelf();
+}

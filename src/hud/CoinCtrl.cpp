@@ -1,0 +1,41 @@
+#include "hud/CoinCtrl.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "core/StateData.h"
+#include "platform/UiLabel.h"
+
+void CoinCtrl::Start() {
+    _moneyNum = PlayerState::GetMoney();
+    EventManager::AddEvent("MoneyChgEvent", this, &CoinCtrl::DoMoneyChg);
+    ShowMoney();
+}
+
+void CoinCtrl::DoMoneyChg(float chgNum_) {
+    _moneyNum += chgNum_;
+    PlayerState::SetMoney(_moneyNum);
+    ShowMoney();
+    EventManager::DispatchEvent("MoneyChgOverEvent", _moneyNum);
+}
+
+void CoinCtrl::DoDebugMoney() {
+    if (!StateData::GetIsDebug() || _moneyNum >= kDebugMoney) return;
+    EventManager::DispatchEvent("MoneyChgEvent", kDebugMoney);
+    EventManager::DispatchEvent("DiamondChgEvent", static_cast<int>(kDebugMoney));
+}
+
+std::string CoinCtrl::FormatMoney(float money) {
+    // Printed from the float itself: no integer type can overflow on a huge total.
+    double whole = std::trunc(static_cast<double>(money));
+    if (whole == 0.0) whole = 0.0;  // -0.5 truncates to -0, shown as 0
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", whole);
+    return text;
+}
+
+void CoinCtrl::ShowMoney() {
+    if (coinText) coinText->SetText(FormatMoney(_moneyNum));
+}

@@ -1,0 +1,55 @@
+#include "hud/DebugViewCtrl.h"
+
+#include <cstdio>
+
+#include "car/MoveCtrl.h"
+#include "core/EventManager.h"
+#include "core/PlayerState.h"
+#include "platform/GameObject.h"
+#include "platform/UiLabel.h"
+
+void DebugViewCtrl::Start() {
+    EventManager::AddEvent("DebugShowEvent", this, &DebugViewCtrl::DoOpen);
+    if (moveCtrl) nowRotateNum = moveCtrl->GetRotateTime();
+    ShowNum();
+    if (hideAtStart) gameObject().SetActive(false);
+}
+
+void DebugViewCtrl::Update() {
+    if (!showText) return;
+    const float speed = moveCtrl ? moveCtrl->GetNowSpeed() : 0.f;
+    showText->SetText(FormatNumber(speed) + "(" + std::to_string(PlayerState::GetNowPower()) + ")");
+}
+
+void DebugViewCtrl::DoOpen() {
+    gameObject().SetActive(true);
+}
+
+void DebugViewCtrl::DoClose() {
+    gameObject().SetActive(false);
+}
+
+void DebugViewCtrl::ChgTime(float chg_) {
+    nowRotateNum += chg_;
+    if (moveCtrl) moveCtrl->ChgRotateTime(nowRotateNum);
+    ShowNum();
+}
+
+void DebugViewCtrl::GoNextLevel() {
+    EventManager::DispatchEvent("MapChgEvent", PlayerState::nowStayLevel + 1);
+}
+
+void DebugViewCtrl::ShowNum() {
+    if (numText) numText->SetText(FormatNumber(nowRotateNum));
+}
+
+std::string DebugViewCtrl::FormatNumber(float value) {
+    // Seven significant digits, as a float prints: 0.15 + 0.05 + 0.05 reads 0.25.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+bool DebugViewCtrl::shown() const {
+    return gameObject().activeSelf();
+}

@@ -1,0 +1,37 @@
+// The tester's tuning panel: shows the car's speed and power every frame,
+// steps the car's turning factor and jumps to the next map.
+//
+//   auto* debug = obj->AddComponent<DebugViewCtrl>();
+//   debug->moveCtrl = car;  debug->numText = ...;  debug->showText = ...;
+//   plusButton->Bind([debug](float step) { debug->ChgTime(step); }, 0.05f);
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+class MoveCtrl;
+class UiLabel;
+
+class DebugViewCtrl : public Component {
+  public:
+    UiLabel* numText = nullptr;
+    UiLabel* showText = nullptr;
+    MoveCtrl* moveCtrl = nullptr;
+    float nowRotateNum = 0.f;
+    bool hideAtStart = true;  // the panel subscribes on its first frame, then hides
+
+    void Start() override;
+    void Update() override;
+    void DoOpen();
+    void DoClose();
+    void ChgTime(float chg_);
+    void GoNextLevel();
+
+    bool shown() const;
+    // Decimal text of a float as the labels show it: 6.3, 0.25.
+    static std::string FormatNumber(float value);
+
+  private:
+    void ShowNum();
+};

@@ -1,0 +1,10 @@
+// The upgrade row of the saw count: a plain BaseLevelCtrl under a type of its
+// own, so the scene can tell the saw rows apart. Its key is still its keyId.
+//
+//   auto* row = obj->AddComponent<SawNumLevCtrl>();
+//   row->keyId = "...";
+#pragma once
+
+#include "hud/BaseLevelCtrl.h"
+
+class SawNumLevCtrl : public BaseLevelCtrl {};

@@ -1,0 +1,1 @@
+#include "hud/ShopItemInfo.h"

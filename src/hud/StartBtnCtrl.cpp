@@ -1,0 +1,7 @@
+#include "hud/StartBtnCtrl.h"
+
+#include "platform/Log.h"
+
+void StartBtnCtrl::DoStart() {
+    log().Write("-------------start-----------");
+}
