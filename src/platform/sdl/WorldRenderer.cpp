@@ -29,7 +29,12 @@ Mat4 LocalMatrix(const Transform& t) {
 }  // namespace
 
 size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept {
-    return std::hash<MeshShape>{}(k.mesh) ^ (std::hash<const void*>{}(k.material) << 1) ^
+    const Look& l = k.look;
+    size_t h = std::hash<MeshShape>{}(k.mesh);
+    for (float f : {l.color.x, l.color.y, l.color.z, l.color.w, l.tiling, l.baseMapOffset.x,
+                    l.baseMapOffset.y})
+        h = h * 1000003u ^ std::hash<float>{}(f);
+    return h * 31u + static_cast<size_t>(l.shading) * 7u + static_cast<size_t>(l.pattern) * 3u +
            static_cast<size_t>(k.castShadows);
 }
 
@@ -143,19 +148,25 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world) {
     const MaterialRef& m = r.drawMaterial();
     if (!m) return;  // nothing to draw with: the prefab left it bare
     const bool shadows = r.castShadows() && m->shading() != Shading::Grass;
-    const GroupKey key{r.mesh(), m.get(), shadows};
+    const GroupKey key{
+        r.mesh(),
+        {m->color(), m->shading(), m->pattern(), m->tiling(), m->GetTextureOffset("_BaseMap")},
+        shadows};
     auto [it, fresh] = _groupIndex.try_emplace(key, _groups.size());
-    if (fresh) _groups.push_back({r.mesh(), m, shadows, {}, 0});
+    if (fresh) _groups.push_back({key, {}, 0, 0});
     _groups[it->second].models.push_back(r.ModelMatrix(world));
 }
 
 void WorldRenderer::Upload() {
-    // Groups whose material is gone from the scene are dropped with their handle.
-    std::erase_if(_groups,
-                  [](const Group& g) { return g.models.empty() && g.material.use_count() == 1; });
-    _groupIndex.clear();
-    for (size_t i = 0; i < _groups.size(); ++i)
-        _groupIndex[{_groups[i].mesh, _groups[i].material.get(), _groups[i].castShadows}] = i;
+    // A look gone from the scene for a few seconds is forgotten (the water's
+    // offsets make a new look every frame); a look in use keeps its buffers.
+    for (Group& g : _groups) g.idleFrames = g.models.empty() ? g.idleFrames + 1 : 0;
+    const size_t before = _groups.size();
+    std::erase_if(_groups, [](const Group& g) { return g.idleFrames > 120; });
+    if (_groups.size() != before) {
+        _groupIndex.clear();
+        for (size_t i = 0; i < _groups.size(); ++i) _groupIndex[_groups[i].key] = i;
+    }
     _allModels.clear();
     for (Group& g : _groups) {
         g.firstByte = _allModels.size() * sizeof(Mat4);
@@ -178,7 +189,7 @@ Mat4 WorldRenderer::LightViewProj(const CameraPose& pose) const {
 }
 
 void WorldRenderer::DrawGroup(const Group& g) {
-    GpuMesh& mesh = MeshFor(g.mesh);
+    GpuMesh& mesh = MeshFor(g.key.mesh);
     const int count = static_cast<int>(g.models.size());
     _stats.instances += count;
     if (!_perObjectDraws) {
@@ -200,18 +211,18 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _shadow.Set("uLightViewProj", lightViewProj);
     const int instancesBefore = _stats.instances;
     for (const Group& g : _groups)
-        if (g.castShadows && !g.models.empty()) DrawGroup(g);
+        if (g.key.castShadows && !g.models.empty()) DrawGroup(g);
     _stats.instances = instancesBefore;  // count each model once, in the colour pass
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldRenderer::SetMaterial(const Material& m) {
-    _world.Set("uColor", m.color());
-    _world.Set("uShading", static_cast<int>(m.shading()));
-    _world.Set("uGrass", m.shading() == Shading::Grass ? 1 : 0);
-    _world.Set("uPattern", static_cast<int>(m.pattern()));
-    _world.Set("uTiling", m.tiling());
-    _world.Set("uTexOffset", m.GetTextureOffset("_BaseMap"));
+void WorldRenderer::SetLook(const Look& l) {
+    _world.Set("uColor", l.color);
+    _world.Set("uShading", static_cast<int>(l.shading));
+    _world.Set("uGrass", l.shading == Shading::Grass ? 1 : 0);
+    _world.Set("uPattern", static_cast<int>(l.pattern));
+    _world.Set("uTiling", l.tiling);
+    _world.Set("uTexOffset", l.baseMapOffset);
 }
 
 void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
@@ -231,9 +242,9 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     for (const Group& g : _groups) {
-        if (g.models.empty() || (g.material->shading() == Shading::Transparent) != transparent)
+        if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        SetMaterial(*g.material);
+        SetLook(g.key.look);
         DrawGroup(g);
     }
     glActiveTexture(GL_TEXTURE0);

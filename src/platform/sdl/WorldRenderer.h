@@ -2,9 +2,11 @@
 // object is active in the hierarchy, lit by the sun with a soft shadow map.
 //
 // Each frame it walks the active object tree once (inactive, pooled subtrees
-// cost nothing), groups the renderers by (mesh, material, casts shadow) and
-// submits each group as ONE instanced draw, so draw calls follow the number of
-// distinct looks, not the number of tufts or bales. All particles of the scene
+// cost nothing), groups the renderers by (mesh, look of the material, casts
+// shadow) and submits each group as ONE instanced draw, so draw calls follow
+// the number of distinct looks, not the number of tufts or bales. Two
+// materials that look the same (colour, shading, pattern, tiling, "_BaseMap"
+// offset) share a draw even when the prefabs made them separately. All particles of the scene
 // are one more draw.
 //
 //   WorldRenderer world;                       // needs a current GL context
@@ -57,18 +59,25 @@ class WorldRenderer {
     static constexpr Vec3 kZenithColor{0.36f, 0.62f, 0.92f};
 
   private:
-    struct Group {
-        MeshShape mesh;
-        MaterialRef material;
-        bool castShadows = false;
-        std::vector<Mat4> models;
-        size_t firstByte = 0;  // in the frame's instance buffer
+    struct Look {  // what a material puts on the screen
+        Vec4 color;
+        Shading shading;
+        Pattern pattern;
+        float tiling;
+        Vec2 baseMapOffset;
+        bool operator==(const Look&) const = default;
     };
     struct GroupKey {
         MeshShape mesh;
-        const Material* material;
+        Look look;
         bool castShadows;
         bool operator==(const GroupKey&) const = default;
+    };
+    struct Group {
+        GroupKey key;
+        std::vector<Mat4> models;
+        size_t firstByte = 0;  // in the frame's instance buffer
+        int idleFrames = 0;    // frames in a row without a model; dropped after a while
     };
     struct GroupKeyHash {
         size_t operator()(const GroupKey& k) const noexcept;
@@ -83,7 +92,7 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
-    void SetMaterial(const Material& m);
+    void SetLook(const Look& look);
     void DrawGroup(const Group& g);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
