@@ -117,6 +117,7 @@ void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
     for (Group& g : _groups) g.models.clear();
     _bursts.clear();
     _statsReaders.clear();
+    _last = {};  // materials may have changed their look since the last frame
     _particleData.clear();
     for (GameObject* root : scene.roots())
         if (root->activeInHierarchy()) Walk(*root, Mat4(1.f));
@@ -148,6 +149,11 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world) {
     const MaterialRef& m = r.drawMaterial();
     if (!m) return;  // nothing to draw with: the prefab left it bare
     const bool shadows = r.castShadows() && m->shading() != Shading::Grass;
+    // Neighbours in the tree mostly share mesh and material (the tufts of a cell): skip the lookup.
+    if (m.get() == _last.material && r.mesh() == _last.mesh && shadows == _last.shadows) {
+        _groups[_last.group].models.push_back(r.ModelMatrix(world));
+        return;
+    }
     const GroupKey key{
         r.mesh(),
         {m->color(), m->shading(), m->pattern(), m->tiling(), m->GetTextureOffset("_BaseMap")},
@@ -155,6 +161,7 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world) {
     auto [it, fresh] = _groupIndex.try_emplace(key, _groups.size());
     if (fresh) _groups.push_back({key, {}, 0, 0});
     _groups[it->second].models.push_back(r.ModelMatrix(world));
+    _last = {m.get(), r.mesh(), shadows, it->second};
 }
 
 void WorldRenderer::Upload() {

@@ -105,6 +105,12 @@ class WorldRenderer {
     std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
+    struct LastGroup {
+        const Material* material = nullptr;
+        MeshShape mesh;
+        bool shadows = false;
+        size_t group = 0;
+    } _last;  // the group the previous renderer went to
     std::vector<ParticleBurst*> _bursts;
     std::vector<RenderStats*> _statsReaders;
     std::vector<Vec4> _particleData;  // pairs: position + size, colour
