@@ -17,6 +17,11 @@ void BaseLevelCtrl::Start() {
     if (Init()) BindInfo();
 }
 
+void BaseLevelCtrl::OnEnable() {
+    // A row on a tab page that was hidden missed the money changes meanwhile.
+    if (_isInint) BindBtnState();
+}
+
 bool BaseLevelCtrl::Init() {
     if (_looked) return _isInint;
     _looked = true;

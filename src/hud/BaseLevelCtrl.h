@@ -29,6 +29,7 @@ class BaseLevelCtrl : public Component {
     GameObject* adBtn = nullptr;
 
     void Start() override;
+    void OnEnable() override;
     void BindInfo();
     void BuyBtnClick();
     void AdBtnClick();

@@ -1,0 +1,94 @@
+// The loading screen and the map selection view with its map entries.
+#include <string>
+
+#include "core/PlayerState.h"
+#include "level/LoadingViewCtrl.h"
+#include "level/MapItemCtrl.h"
+#include "level/MapViewCtrl.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "platform/UiRect.h"
+#include "platform/UiScrollView.h"
+#include "scene/HudPrefab.h"
+#include "scene/HudSceneValues.h"
+#include "scene/HudUiParts.h"
+
+using namespace hud_scene;
+using namespace hud_ui;
+
+LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl) {
+    GameObject* view =
+        &Image(scene, parent, "Loading", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
+             ->gameObject();
+    auto* loading = view->AddComponent<LoadingViewCtrl>();
+    loading->levelCtrl = levelCtrl;
+    Label(scene, view, "Title", {900.f, 160.f}, {0.f, 300.f}, "Hayfield", 120.f, kTextLight);
+    Image(scene, view, "Bale", {220.f, 220.f}, {0.f, 0.f}, "hay_circle", kCoinGold);
+    GameObject* bar =
+        &Image(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, "bar", kBarBack)->gameObject();
+    loading->proImg = Image(scene, bar, "Fill", {748.f, 48.f}, {0.f, 0.f}, "bar", kCoinGold);
+    loading->proImg->SetType(ImageType::Filled);
+    loading->proImg->SetFillAmount(0.f);
+    Label(scene, view, "Text", {760.f, 80.f}, {0.f, -490.f}, "Loading...", kFont, kTextLight);
+    return loading;
+}
+
+GameObject* MakeMapItem(Scene& scene, GameObject* content) {
+    // The view makes map 30 first and map 1 last.
+    const int lev = PlayerState::mapLevMax - static_cast<int>(content->children().size());
+    GameObject* item = Rect(scene, content, "Map" + std::to_string(lev), kMapItemSize, {0, 0});
+    auto* ctrl = item->AddComponent<MapItemCtrl>();
+    // Path pieces lead down to the entry below, which sits in the other column.
+    ctrl->leftPathImg =
+        &Image(scene, item, "LeftPath", {200.f, 40.f}, {150.f, -170.f}, "flat", kPath)
+             ->gameObject();
+    ctrl->leftPathImg->transform().SetLocalEulerAngles({0.f, 0.f, -60.f});
+    ctrl->rightPathImg =
+        &Image(scene, item, "RightPath", {200.f, 40.f}, {-150.f, -170.f}, "flat", kPath)
+             ->gameObject();
+    ctrl->rightPathImg->transform().SetLocalEulerAngles({0.f, 0.f, 60.f});
+    ctrl->LevObj =
+        &Image(scene, item, "Badge", {180.f, 180.f}, {0.f, 20.f}, "circle", kProgressGreen)
+             ->gameObject();
+    ctrl->lockObj =
+        &Image(scene, item, "Lock", {180.f, 180.f}, {0.f, 20.f}, "circle", kLocked)->gameObject();
+    ctrl->levText =
+        Label(scene, item, "Text", {180.f, 100.f}, {0.f, 20.f}, "", kFontBig, kTextLight);
+    for (int i = 0; i < 3; ++i)
+        ctrl->starList.push_back(&Image(scene, item, "Star" + std::to_string(i), {56.f, 56.f},
+                                        {-60.f + 60.f * static_cast<float>(i), 125.f}, "star",
+                                        kStarOn)
+                                      ->gameObject());
+    ctrl->goBtn =
+        &Button(scene, item, "GoBtn", {200.f, 80.f}, {0.f, -110.f}, kCoinBtn, "出发", [ctrl] {
+             ctrl->GoBtnClick();
+         })->gameObject();
+    ctrl->hereImg =
+        &Label(scene, item, "HereImg", {200.f, 80.f}, {0.f, -110.f}, "当前", kFont, kCoinBtn)
+             ->gameObject();
+    return item;
+}
+
+MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent) {
+    GameObject* view =
+        &Image(scene, parent, "MapView", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
+             ->gameObject();
+    auto* mapView = view->AddComponent<MapViewCtrl>();
+    GameObject* scroll = Rect(scene, view, "Scroll", kFullScreen, {0.f, 0.f});
+    GameObject* content = scene.CreateObject("Content", scroll);
+    auto* rect = content->AddComponent<UiRect>();
+    rect->SetSize({kFullScreen.x, kMapContentHeight});
+    rect->SetPivot({0.5f, 0.f});
+    content->transform().SetLocalPosition({0.f, -kFullScreen.y * 0.5f, 0.f});
+    mapView->scrollView = scroll->AddComponent<UiScrollView>();
+    mapView->scrollView->SetContent(&content->transform(), kMapContentHeight);
+    mapView->mapItemParent = content;
+    mapView->mapItemPre = [&scene](GameObject* parent_) { return MakeMapItem(scene, parent_); };
+    Button(scene, view, "CloseBtn", kCloseBtnSize,
+           kFullScreen * 0.5f - kCloseBtnSize * 0.5f - Vec2(30.f), kCloseBtn, "X",
+           [mapView] { mapView->CloseView(); });
+    return mapView;
+}

@@ -1,0 +1,35 @@
+// The whole HUD canvas, in drawing order: the bars first, the views over
+// them, the tip over the views and the loading screen over everything.
+#include "scene/HudPrefab.h"
+
+#include "hud/DebugViewCtrl.h"
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "scene/HudSceneValues.h"
+#include "scene/HudUiParts.h"
+
+using namespace hud_scene;
+
+HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
+    HudObjects hud;
+    hud.canvas = scene.CreateObject("Hud");
+    hud.canvas->AddComponent<CanvasScaler>();
+    MakeHudTopBar(scene, hud.canvas, hud);
+    MakeHudBuffs(scene, hud.canvas, hud);
+    UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f},
+                                        {-470.f, -910.f}, Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
+    hud.upgrade = MakeUpgradeView(scene, hud.canvas, &hud);
+    hud.shop = MakeShopView(scene, hud.canvas);
+    hud.mapView = MakeMapView(scene, hud.canvas);
+    hud.buffOffer = MakeBuffOfferView(scene, hud.canvas);
+    hud.doubleSale = MakeDoubleSaleView(scene, hud.canvas);
+    hud.box = MakeBoxView(scene, hud.canvas);
+    hud.debug = MakeDebugView(scene, hud.canvas, refs.moveCtrl, hud.coin, &hud.start);
+    DebugViewCtrl* debug = hud.debug;
+    debugBtn->Bind([debug] { debug->DoOpen(); });
+    hud.tips = MakeHudTips(scene, hud.canvas);
+    hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
+    return hud;
+}

@@ -1,0 +1,100 @@
+// Scene-set values of the HUD and its views: the layout in the 1080 × 1920
+// reference canvas (origin at the screen centre, y up), colours, the skin
+// prices, the reward boxes and the buttons' fixed steps.
+//
+//   using namespace hud_scene;
+//   bar->SetSize(kTopBarSize);
+#pragma once
+
+#include <array>
+
+#include "platform/MathTypes.h"
+
+namespace hud_scene {
+
+// --- colours (rgba 0..1) ---
+inline const Vec4 kShade{0.f, 0.f, 0.f, 0.55f};       // dims the game behind a view
+inline const Vec4 kWindow{0.99f, 0.96f, 0.88f, 1.f};  // cream window
+inline const Vec4 kWindowEdge{0.55f, 0.36f, 0.18f, 1.f};
+inline const Vec4 kBarBack{0.f, 0.f, 0.f, 0.45f};
+inline const Vec4 kTextDark{0.28f, 0.18f, 0.08f, 1.f};
+inline const Vec4 kTextLight{1.f, 1.f, 1.f, 1.f};
+inline const Vec4 kCoinGold{1.f, 0.80f, 0.15f, 1.f};
+inline const Vec4 kDiamondBlue{0.35f, 0.80f, 1.f, 1.f};
+inline const Vec4 kProgressGreen{0.40f, 0.85f, 0.30f, 1.f};
+inline const Vec4 kLoadOrange{1.f, 0.60f, 0.15f, 1.f};
+inline const Vec4 kStarOn{1.f, 0.85f, 0.10f, 1.f};
+inline const Vec4 kCoinBtn{0.30f, 0.72f, 0.25f, 1.f};  // green: pay with coins or diamonds
+inline const Vec4 kAdBtn{0.95f, 0.45f, 0.20f, 1.f};    // orange: watch a video
+inline const Vec4 kPlainBtn{0.45f, 0.55f, 0.70f, 1.f};
+inline const Vec4 kCloseBtn{0.85f, 0.25f, 0.20f, 1.f};
+inline const Vec4 kTabOff{0.75f, 0.65f, 0.50f, 1.f};
+inline const Vec4 kLocked{0.45f, 0.45f, 0.45f, 1.f};
+inline const Vec4 kBoxWood{0.70f, 0.45f, 0.20f, 1.f};
+inline const Vec4 kBoxVideo{0.55f, 0.35f, 0.80f, 1.f};
+inline const Vec4 kLoadingBack{0.36f, 0.62f, 0.28f, 1.f};
+inline const Vec4 kPath{0.90f, 0.80f, 0.55f, 1.f};
+
+// --- font sizes (reference units) ---
+inline constexpr float kFontBig = 64.f;
+inline constexpr float kFont = 44.f;
+inline constexpr float kFontSmall = 34.f;
+
+// --- top bar ---
+inline const Vec2 kCounterSize{300.f, 90.f};
+inline const Vec2 kCoinPos{-360.f, 870.f};
+inline const Vec2 kDiamondPos{-40.f, 870.f};
+inline const Vec2 kProgressPos{0.f, 760.f};
+inline const Vec2 kProgressSize{720.f, 44.f};
+inline constexpr float kStarSize = 70.f;
+// Star marks along the progress bar, as fractions of its width.
+inline constexpr std::array<float, 3> kStarAt{0.3f, 0.6f, 1.f};
+inline const Vec2 kLoadPos{0.f, 690.f};
+inline const Vec2 kLoadSize{520.f, 34.f};
+
+// --- buff items: a column at the left edge ---
+inline const Vec2 kBuffFirstPos{-460.f, 540.f};
+inline constexpr float kBuffStepY = -160.f;
+inline const Vec2 kBuffItemSize{140.f, 140.f};
+
+// --- tip popup ---
+inline const Vec2 kTipPos{0.f, 250.f};
+inline const Vec2 kTipSize{820.f, 130.f};
+
+// --- windows of the views ---
+inline const Vec2 kFullScreen{1080.f, 1920.f};
+inline const Vec2 kBigWindow{980.f, 1400.f};
+inline const Vec2 kPopup{860.f, 820.f};
+inline const Vec2 kCloseBtnSize{110.f, 110.f};
+inline const Vec2 kWideBtn{300.f, 110.f};
+inline const Vec2 kSmallBtn{200.f, 96.f};
+
+// --- upgrade panel ---
+inline const Vec2 kTabSize{280.f, 100.f};
+inline constexpr float kTabY = 520.f;
+inline const Vec2 kRowSize{900.f, 220.f};
+inline constexpr float kFirstRowY = 320.f;
+inline constexpr float kRowStepY = -250.f;
+
+// --- skin shop ---
+inline constexpr std::array<int, 4> kSkinPrices{0, 20, 50, 100};  // diamonds; skin 0 free
+inline const Vec2 kShopRowSize{900.f, 230.f};
+inline constexpr float kShopFirstRowY = 400.f;
+inline constexpr float kShopRowStepY = -250.f;
+
+// --- map view ---
+inline const Vec2 kMapItemSize{260.f, 300.f};
+inline constexpr float kMapContentHeight = 13200.f;  // holds map 30 at y 12770
+
+// --- reward boxes ---
+inline constexpr int kBoxCount = 6;  // two rows of three
+inline const Vec2 kBoxSize{220.f, 220.f};
+inline constexpr float kBoxStepX = 260.f;
+inline constexpr float kBoxRowY0 = 200.f;
+inline constexpr float kBoxRowY1 = -80.f;
+inline constexpr std::array<int, 2> kBoxAddTimes{1, 2};  // free opens per strip button
+
+// --- debug panel ---
+inline constexpr float kRotateStep = 0.05f;  // turning factor per press of a step button
+
+}  // namespace hud_scene

@@ -1,0 +1,72 @@
+// The skin shop: a window of skin rows (icon in the skin's body colour,
+// diamond price, buy / select / video buttons, the in-use mark) and the
+// free-diamonds video button.
+#include <string>
+
+#include "hud/ShopItemCtrl.h"
+#include "hud/ShopViewCtrl.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "scene/CarSceneValues.h"
+#include "scene/HudPrefab.h"
+#include "scene/HudSceneValues.h"
+#include "scene/HudUiParts.h"
+
+using namespace hud_scene;
+using namespace hud_ui;
+
+static_assert(kSkinPrices.size() == static_cast<size_t>(car_scene::kSkinCount),
+              "one diamond price per car skin");
+
+GameObject* MakeShopRow(Scene& scene, GameObject* content) {
+    const size_t i = content->children().size();
+    const float y = kShopFirstRowY + kShopRowStepY * static_cast<float>(i);
+    GameObject* row = &Image(scene, content, "Skin" + std::to_string(i), kShopRowSize, {0.f, y},
+                             "panel", Vec4(1.f, 1.f, 1.f, 0.7f))
+                           ->gameObject();
+    auto* ctrl = row->AddComponent<ShopItemCtrl>();
+    const float left = -kShopRowSize.x * 0.5f;
+    ctrl->iconImg =
+        Image(scene, row, "Icon", {170.f, 170.f}, {left + 120.f, 0.f}, "circle", Vec4(1.f));
+    GameObject* cost = Rect(scene, row, "Cost", {220.f, 80.f}, {left + 340.f, 0.f});
+    Image(scene, cost, "Gem", {60.f, 60.f}, {-70.f, 0.f}, "diamond", kDiamondBlue);
+    ctrl->costText = Label(scene, cost, "Text", {150.f, 80.f}, {40.f, 0.f}, "", kFont, kTextDark);
+    const Vec2 top{kShopRowSize.x * 0.5f - kSmallBtn.x * 0.5f - 30.f, 50.f};
+    const Vec2 bottom{top.x, -55.f};
+    ctrl->buyBtn = &Button(scene, row, "BuyBtn", kSmallBtn, top, kCoinBtn, "购买", [ctrl] {
+                        ctrl->BuyBtnClick();
+                    })->gameObject();
+    ctrl->adBtn = &Button(scene, row, "AdBtn", kSmallBtn, bottom, kAdBtn, "免费", [ctrl] {
+                       ctrl->AdBtnClick();
+                   })->gameObject();
+    ctrl->selectBtn = &Button(scene, row, "SelectBtn", kSmallBtn, top, kPlainBtn, "选择", [ctrl] {
+                           ctrl->SelectBtnClick();
+                       })->gameObject();
+    ctrl->selectImg =
+        &Image(scene, row, "SelectImg", {190.f, 190.f}, {left + 120.f, 0.f}, "ring", kCoinBtn)
+             ->gameObject();
+    ctrl->inSelectText =
+        &Label(scene, row, "InSelectText", kSmallBtn, top, "使用中", kFont, kCoinBtn)->gameObject();
+    return row;
+}
+
+ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
+    GameObject* view = Rect(scene, parent, "ShopView", kFullScreen, {0.f, 0.f});
+    auto* shop = view->AddComponent<ShopViewCtrl>();
+    GameObject* window = ViewWindow(scene, view, kBigWindow, "皮肤商店");
+    CloseButton(scene, window, kBigWindow, [shop] { shop->CloseView(); });
+    shop->contentView = Rect(scene, window, "Content", kBigWindow, {0.f, 0.f});
+    shop->itemPre = [&scene](GameObject* content) { return MakeShopRow(scene, content); };
+    for (int i = 0; i < car_scene::kSkinCount; ++i) {
+        shop->iconList.push_back("skin_circle_" + std::to_string(i));
+        shop->priceList.push_back(kSkinPrices[static_cast<size_t>(i)]);
+        shop->iconColorList.push_back(car_scene::kSkinBodyColors[static_cast<size_t>(i)]);
+    }
+    Button(scene, window, "AdDiamondBtn", {420.f, 110.f}, {0.f, -kBigWindow.y * 0.5f + 100.f},
+           kAdBtn, "免费钻石 +" + std::to_string(ShopViewCtrl::kAdDiamonds),
+           [shop] { shop->DoAdAddDiamond(); });
+    return shop;
+}

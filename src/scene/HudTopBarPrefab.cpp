@@ -1,0 +1,107 @@
+// The always-on part of the HUD: coin and diamond counters, the map's progress
+// bar with its three stars, the car's load bar, the buff items and the tip.
+#include <string>
+
+#include "hud/BuffBtnCtrl.h"
+#include "hud/BuffShowItemCtrl.h"
+#include "hud/CoinCtrl.h"
+#include "hud/DiamondCtrl.h"
+#include "hud/TipsCtrl.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "scene/HudPrefab.h"
+#include "scene/HudSceneValues.h"
+#include "scene/HudUiParts.h"
+
+using namespace hud_scene;
+using namespace hud_ui;
+
+namespace {
+
+// A dark pill with an icon at its left and the number beside it.
+UiLabel* Counter(Scene& scene, GameObject* parent, const char* name, Vec2 pos, const char* icon,
+                 const Vec4& iconColor) {
+    GameObject* root =
+        &Image(scene, parent, name, kCounterSize, pos, "bar", kBarBack)->gameObject();
+    const float iconSize = kCounterSize.y - 10.f;
+    Image(scene, root, "Icon", {iconSize, iconSize},
+          {-kCounterSize.x * 0.5f + iconSize * 0.5f, 0.f}, icon, iconColor);
+    return Label(scene, root, "Text", {kCounterSize.x - iconSize - 20.f, kCounterSize.y},
+                 {iconSize * 0.5f, 0.f}, "0", kFont, kTextLight);
+}
+
+UiImage* FilledBar(Scene& scene, GameObject* parent, const char* name, Vec2 size, Vec2 pos,
+                   const Vec4& fillColor) {
+    GameObject* root = &Image(scene, parent, name, size, pos, "bar", kBarBack)->gameObject();
+    UiImage* fill = Image(scene, root, "Fill", size - Vec2(8.f), {0.f, 0.f}, "bar", fillColor);
+    fill->SetType(ImageType::Filled);
+    fill->SetFillMethod(FillMethod::Horizontal);
+    fill->SetFillAmount(0.f);
+    return fill;
+}
+
+}  // namespace
+
+void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
+    GameObject* bar = Rect(scene, parent, "TopBar", kFullScreen, {0.f, 0.f});
+    UiLabel* coinText = Counter(scene, bar, "Coin", kCoinPos, "coin", kCoinGold);
+    out.coin = coinText->gameObject().parent()->AddComponent<CoinCtrl>();
+    out.coin->coinText = coinText;
+    UiLabel* gemText = Counter(scene, bar, "Diamond", kDiamondPos, "diamond", kDiamondBlue);
+    out.diamond = gemText->gameObject().parent()->AddComponent<DiamondCtrl>();
+    out.diamond->diamondText = gemText;
+
+    out.progressFill =
+        FilledBar(scene, bar, "Progress", kProgressSize, kProgressPos, kProgressGreen);
+    GameObject* progress = out.progressFill->gameObject().parent();
+    for (size_t i = 0; i < kStarAt.size(); ++i) {
+        const float x = (kStarAt[i] - 0.5f) * kProgressSize.x;
+        Image(scene, progress, "StarBack" + std::to_string(i), Vec2(kStarSize), {x, 0.f}, "star",
+              kBarBack);
+        GameObject* star = &Image(scene, progress, "Star" + std::to_string(i), Vec2(kStarSize),
+                                  {x, 0.f}, "star", kStarOn)
+                                ->gameObject();
+        star->SetActive(false);
+        out.progressStars.push_back(star);
+    }
+    out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange);
+}
+
+TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
+    GameObject* popup =
+        &Image(scene, parent, "Tips", kTipSize, kTipPos, "popup", Vec4(0.f, 0.f, 0.f, 0.75f))
+             ->gameObject();
+    auto* tips = popup->AddComponent<TipsCtrl>();
+    tips->tipsText = Label(scene, popup, "Text", kTipSize, {0.f, 0.f}, "", kFont, kTextLight);
+    return tips;
+}
+
+void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {
+    GameObject* group = Rect(scene, parent, "Buffs", kFullScreen, {0.f, 0.f});
+    out.buffGroup = group->AddComponent<BuffBtnCtrl>();
+    static const std::array<const char*, 5> icons{"saw_circle", "load_box", "pull_ring", "cut_star",
+                                                  "trolley_box"};
+    for (int type = 1; type <= 5; ++type) {
+        const Vec2 at = kBuffFirstPos + Vec2(0.f, kBuffStepY * static_cast<float>(type - 1));
+        GameObject* item = Rect(scene, group, "Buff" + std::to_string(type), kBuffItemSize, at);
+        Image(scene, item, "Icon", kBuffItemSize, {0.f, 10.f}, icons[type - 1], kWindow);
+        auto* ctrl = item->AddComponent<BuffShowItemCtrl>();
+        ctrl->type = type;
+        UiButton* ad =
+            Button(scene, item, "AdBtn", {kBuffItemSize.x, 56.f}, {0.f, -kBuffItemSize.y * 0.5f},
+                   kAdBtn, "免费", [ctrl] { ctrl->OnAdBtnClick(); });
+        ad->gameObject().Find("Text")->GetComponent<UiLabel>()->SetFontSize(kFontSmall);
+        ctrl->adBtn = &ad->gameObject();
+        GameObject* count = &Image(scene, item, "CountDown", {kBuffItemSize.x, 56.f},
+                                   {0.f, -kBuffItemSize.y * 0.5f}, "bar", kBarBack)
+                                 ->gameObject();
+        ctrl->countDownText = Label(scene, count, "Text", {kBuffItemSize.x, 56.f}, {0.f, 0.f}, "",
+                                    kFontSmall, kTextLight);
+        ctrl->countDownObj = count;
+        count->SetActive(false);
+        out.buffItems[static_cast<size_t>(type - 1)] = ctrl;
+    }
+}

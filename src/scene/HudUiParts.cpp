@@ -1,0 +1,70 @@
+#include "scene/HudUiParts.h"
+
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "platform/UiRect.h"
+#include "scene/HudSceneValues.h"
+
+using namespace hud_scene;
+
+namespace hud_ui {
+
+GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->AddComponent<UiRect>()->SetSize(size);
+    o->transform().SetLocalPosition({pos.x, pos.y, 0.f});
+    return o;
+}
+
+UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+               const std::string& sprite, const Vec4& color) {
+    auto* image = Rect(scene, parent, name, size, pos)->AddComponent<UiImage>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+               const std::string& text, float fontSize, const Vec4& color) {
+    auto* label = Rect(scene, parent, name, size, pos)->AddComponent<UiLabel>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    return label;
+}
+
+UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                 const Vec4& color, const std::string& caption, std::function<void()> operation) {
+    UiImage* image = Image(scene, parent, name, size, pos, "btn", color);
+    auto* button = image->gameObject().AddComponent<UiButton>();
+    button->Bind(std::move(operation));
+    if (!caption.empty())
+        Label(scene, &image->gameObject(), "Text", size, {0.f, 0.f}, caption, kFont, kTextLight);
+    return button;
+}
+
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title) {
+    // The shade takes the taps that miss the window, so the game behind is not touched.
+    Image(scene, view, "Shade", kFullScreen, {0.f, 0.f}, "shade", kShade);
+    Image(scene, view, "Edge", windowSize + Vec2(16.f), {0.f, 0.f}, "panel", kWindowEdge);
+    GameObject* window =
+        &Image(scene, view, "Window", windowSize, {0.f, 0.f}, "panel", kWindow)->gameObject();
+    if (!title.empty())
+        Label(scene, window, "Title", {windowSize.x - 240.f, 100.f},
+              {0.f, windowSize.y * 0.5f - 80.f}, title, kFontBig, kTextDark);
+    return window;
+}
+
+UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,
+                      std::function<void()> operation) {
+    const Vec2 at = windowSize * 0.5f - kCloseBtnSize * 0.5f - Vec2(10.f);
+    return Button(scene, window, "CloseBtn", kCloseBtnSize, at, kCloseBtn, "X",
+                  std::move(operation));
+}
+
+}  // namespace hud_ui

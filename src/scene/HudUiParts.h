@@ -1,0 +1,37 @@
+// Small builders of UI objects for the HUD's prefabs: a rect, an image, a
+// label and a button with its caption, each a child placed at a local
+// position (reference units, relative to the parent's centre).
+//
+//   UiImage* bg = hud_ui::Image(scene, root, "Bg", {600, 400}, {0, 0}, "panel", colour);
+//   UiButton* b = hud_ui::Button(scene, root, "BuyBtn", {300, 110}, {0, -200}, "btn",
+//                                green, "购买", [row] { row->BuyBtnClick(); });
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/MathTypes.h"
+
+class GameObject;
+class Scene;
+class UiButton;
+class UiImage;
+class UiLabel;
+
+namespace hud_ui {
+
+GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos);
+UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+               const std::string& sprite, const Vec4& color);
+UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+               const std::string& text, float fontSize, const Vec4& color);
+// A rounded button with a caption child "Text" (empty caption: none).
+UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                 const Vec4& color, const std::string& caption, std::function<void()> operation);
+// A full-screen view: shade behind, a window in the middle; returns the window.
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title);
+// The close button at the window's top-right corner.
+UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,
+                      std::function<void()> operation);
+
+}  // namespace hud_ui
