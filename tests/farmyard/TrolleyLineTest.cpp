@@ -53,7 +53,8 @@ TEST_F(TrolleyLineTest, FullTrolleyLeavesOneSecondLaterAndSellsOneCoinABale) {
     NewMap(1);                            // the map load puts the head ahead of the trolley
     const auto bales = LoadCar(160);
     Teleport(LoadingPoint());
-    ASSERT_TRUE(FramesUntil([&] { return !Names().empty() && Names().back() == "TrolleyFullEvent"; }, 600));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !Names().empty() && Names().back() == "TrolleyFullEvent"; }, 600));
     const double full = scene.time();
     EXPECT_EQ(collect().GetCollectNum(), 150);
     EXPECT_EQ(car.touch->GetCollectNum(), 10);  // the move stopped with the rest on the car
