@@ -11,14 +11,26 @@
 #include "core/StateData.h"
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrollyCollectCtrl.h"
+#include "hud/BoxViewCtrl.h"
+#include "hud/BuffShowItemCtrl.h"
+#include "hud/BuyBuffViewCtrl.h"
+#include "hud/DebugViewCtrl.h"
+#include "hud/DoubleSaleViewCtrl.h"
+#include "hud/ShopViewCtrl.h"
+#include "hud/TipsCtrl.h"
+#include "hud/UpSkillLevelCtrl.h"
 #include "level/GrassCtrl.h"
 #include "level/HayCtrl.h"
 #include "level/LevelMapCtrl.h"
+#include "level/LevlProCtrl.h"
+#include "level/LoadingViewCtrl.h"
 #include "level/MapCellCtrl.h"
+#include "level/MapViewCtrl.h"
 #include "platform/CameraBrain.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SphereCollider.h"
+#include "platform/UiImage.h"
 #include "scene/FarmScene.h"
 
 using json = nlohmann::ordered_json;
@@ -94,6 +106,52 @@ FieldCount CountField(const FarmScene& farm) {
     return n;
 }
 
+json Progress(const FarmScene& farm) {
+    const LevlProCtrl* p = farm.progress;
+    if (!p) return nullptr;
+    json stars = json::array();
+    for (GameObject* star : p->starList) stars.push_back(star->activeSelf());
+    return json{{"count", p->nowNum()},
+                {"fill", p->proImg ? p->proImg->fillAmount() : 0.f},
+                {"stars", stars},
+                {"mapStars", PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel)}};
+}
+
+json Buffs(const FarmScene& farm) {
+    const bool flags[5] = {PlayerState::buffSaw, PlayerState::buffTrunkCap,
+                           PlayerState::buffMoneyGet, PlayerState::buffPower,
+                           PlayerState::buffTrollyUnLock};
+    json out = json::object();
+    for (int type = 1; type <= 5; ++type) {
+        const BuffShowItemCtrl* item = farm.hud.buffItems[static_cast<size_t>(type - 1)];
+        out[std::to_string(type)] =
+            json{{"on", flags[type - 1]}, {"left", item && item->running() ? item->left() : 0}};
+    }
+    return out;
+}
+
+template <class View>
+bool Shown(const View* view) {
+    return view && view->shown();
+}
+
+json Views(const FarmScene& farm) {
+    const HudObjects& h = farm.hud;
+    return json{{"loading", Shown(h.loading)},
+                {"upgrade", Shown(h.upgrade)},
+                {"shop", Shown(h.shop)},
+                {"map", Shown(h.mapView)},
+                {"buffOffer", Shown(h.buffOffer)},
+                {"box", Shown(h.box)},
+                {"doubleSale", Shown(h.doubleSale)},
+                {"debug", Shown(h.debug)}};
+}
+
+json Tip(const FarmScene& farm) {
+    const TipsCtrl* t = farm.hud.tips;
+    return json{{"visible", t && t->visible()}, {"text", t ? t->text() : std::string{}}};
+}
+
 json Ads() {
     return json{{"host", AdCtrl::host()},
                 {"banner", AdCtrl::isBannerShow()},
@@ -119,10 +177,17 @@ json BuildStateReport(GameSession& session) {
     const FarmScene& farm = session.farm();
     s["car"] = Car(farm);
     s["trolley"] = Trolley(farm);
+    s["progress"] = Progress(farm);
+    s["buffs"] = Buffs(farm);
     s["doubleSale"] = PlayerState::doubleSaleBuff;
+    s["views"] = Views(farm);
+    s["tip"] = Tip(farm);
     s["camera"] = scene.cameras().liveName();
     const FieldCount field = CountField(farm);
-    s["field"] = json{{"cells", field.cells}, {"tuftsStanding", field.tuftsStanding}};
+    const int cut = farm.progress ? farm.progress->nowNum() : 0;
+    s["field"] = json{{"cells", field.cells},
+                      {"tuftsStanding", field.tuftsStanding},
+                      {"tuftsPlanted", field.tuftsStanding + cut}};
     s["bales"] = field.bales;
     s["ads"] = Ads();
     s["config"] = Config();

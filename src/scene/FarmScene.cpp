@@ -1,28 +1,37 @@
 #include "scene/FarmScene.h"
 
+#include "car/HayCapacityCtrl.h"
+#include "car/MoveCtrl.h"
 #include "core/GameStartCtrl.h"
-#include "platform/CanvasScaler.h"
+#include "level/LevlProCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
+#include "platform/UiImage.h"
 #include "scene/CarJoyStickPrefab.h"
 #include "scene/LevelMapPrefab.h"
+#include "scene/LevelSceneValues.h"
 #include "scene/LevelTuftPrefab.h"
 
 namespace {
 
-// Components start in the order they are created, and every listener must be
-// subscribed before the first map build: the start-up fetch comes first, the
-// world and the car next, the views (whose loading screen starts the build)
-// last.
+// Components start in the order they are created: the start-up fetch first,
+// the world and the car next, the HUD and views last. The loading screen runs
+// the first map build in its first Update, after every Start of the launch
+// frame, so every listener of "MapSetOverEvent" and "MoveStateEvent" is in.
 void BuildStartUp(Scene& scene) {
     scene.CreateObject("GameStart")->AddComponent<GameStartCtrl>();
 }
 
-GameObject* BuildCanvas(Scene& scene) {
-    GameObject* hud = scene.CreateObject("Hud");
-    hud->AddComponent<CanvasScaler>();
-    return hud;
+// The bars of the top bar get the components that fill them.
+void ConnectBars(FarmScene& farm) {
+    farm.progress = farm.hud.progressFill->gameObject().AddComponent<LevlProCtrl>();
+    farm.progress->proImg = farm.hud.progressFill;
+    farm.progress->starList = farm.hud.progressStars;
+    farm.progress->scoreNeedList.assign(level_scene::kScoreNeedList.begin(),
+                                        level_scene::kScoreNeedList.end());
+    farm.load = farm.hud.loadFill->gameObject().AddComponent<HayCapacityCtrl>();
+    farm.load->proImg = farm.hud.loadFill;
 }
 
 }  // namespace
@@ -34,12 +43,14 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     BuildStartUp(scene);
 
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});
-    farm.hud = BuildCanvas(scene);
-    JoyStickCtrl* joy = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, farm.hud));
-    farm.car = MakeCarPrefab(scene, nullptr, {.joyStick = joy});
+    farm.car = MakeCarPrefab(scene, nullptr, {});
     farm.carRoot = farm.car.root;
     farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.carRoot->transform());
     farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
+
+    farm.hud = MakeHud(scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move});
+    ConnectBars(farm);
+    farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, farm.hud.canvas));
     return farm;
 }

@@ -12,9 +12,12 @@
 #include "scene/CarCameraPrefab.h"
 #include "scene/CarPrefab.h"
 #include "scene/FarmyardPrefab.h"
+#include "scene/HudPrefab.h"
 
 class GameObject;
+class HayCapacityCtrl;
 class LevelMapCtrl;
+class LevlProCtrl;
 class NativeCallbacks;
 class Scene;
 
@@ -28,7 +31,9 @@ struct FarmScene {
     LevelMapCtrl* map = nullptr;
     FarmyardParts yard;
     AdsReceiverParts ads;
-    GameObject* hud = nullptr;  // the UI canvas
+    HudObjects hud;
+    LevlProCtrl* progress = nullptr;  // on the HUD's progress bar
+    HayCapacityCtrl* load = nullptr;  // on the HUD's load bar
 };
 
 FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks);
