@@ -87,6 +87,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.screenshotFrames = static_cast<int>(ParseInteger(a, Need(args, i), 1, 1000000));
         else if (a == "--map")
             o.startMap = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
+        else if (a == "--maps")
+            o.botMaps = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
+        else if (a == "--reach")
+            o.botReach = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -104,7 +108,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 std::string AppUsage() {
     return "usage: hayfield [--size WxH] [--data-dir DIR]\n"
            "       hayfield --headless --script FILE|- [options]\n"
-           "       hayfield --headless --bot [--minutes M] [--map N] [options]\n"
+           "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] [options]\n"
            "       hayfield --screenshot FILE [--frames N] [options]\n"
            "options: --data-dir DIR  --seed N  --http fake|real  --config-url URL\n"
            "         --region-url URL  --ca-file FILE  --native none|manual|desktop\n"

@@ -1,8 +1,40 @@
+// hayfield --headless --bot: the built-in player plays the farm scene for a
+// number of game minutes (or until it has three stars on --maps maps) and
+// prints one JSON summary line last.
 #include <cstdio>
+#include <cstdlib>
 
+#include "car/BuildingTouchCtrl.h"
+#include "core/PlayerState.h"
+#include "level/LevlProCtrl.h"
+#include "platform/GameObject.h"
+#include "scene/FarmScene.h"
+
+#include "app/BotPlayer.h"
+#include "app/BotReport.h"
+#include "app/GameSession.h"
 #include "app/WindowMode.h"
+#include "platform/Scene.h"
 
-int RunBot(const AppOptions&) {
-    std::fprintf(stderr, "hayfield: the bot is not built yet\n");
-    return 2;
+int RunBot(const AppOptions& options) {
+    GameSession session(options);
+    BotPlayer bot(session, {.maps = options.botMaps});
+    BotReport report;
+    const double endTime = options.botMinutes * 60.0;  // game seconds
+    while (session.scene().time() < endTime && !bot.done()) {
+        bot.Think();
+        const double start = BotReport::ThreadCpuMs();
+        session.StepFrames(1);
+        if (std::getenv("HAYFIELD_BOT_TRACE") && session.scene().frameCount() % 60 == 0) {
+            const Vec3 p = session.farm().carRoot->transform().position();
+            std::fprintf(stderr, "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
+                         session.scene().time(), static_cast<int>(bot.goal()), p.x, p.z,
+                         session.farm().car.touch->GetCollectNum(), PlayerState::GetMoney(),
+                         PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel),
+                         session.farm().progress->nowNum());
+        }
+        report.AddFrame(BotReport::ThreadCpuMs() - start, bot.loading());
+    }
+    std::puts(report.Summary(session.scene(), bot.threeStarMinutes()).dump().c_str());
+    return 0;
 }

@@ -5,112 +5,154 @@
 #include <deque>
 #include <limits>
 
+#include "app/BotTuning.h"
 #include "level/LevelMapCtrl.h"
 #include "level/MapCellCtrl.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 
+using namespace bot_tuning;
+
 namespace {
-constexpr float kApproach = 7.f;  // world units below row 0 where the bot lines up with a door
-constexpr float kLinedUp = 1.5f;  // world units of sideways slack when passing a door
+
+long long Key(int col, int row) {
+    return (static_cast<long long>(row) << 32) ^ static_cast<unsigned>(col);
+}
+
+float Flat(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
 }  // namespace
 
 void BotNavigator::Refresh() {
-    const auto& list = _map.cellList();
     _cellW = _map._cellW;
-    _centres.assign(list.size(), Vec3(0.f));
-    _ctrls.assign(list.size(), nullptr);
+    const Vec3 root = _map.transform().position();
+    _edgeZ = root.z + _map._startZ - 0.5f * _cellW;
     _cells.clear();
-    _entrances.clear();
-    float minX = std::numeric_limits<float>::max(), maxX = -minX;
-    for (size_t j = 0; j < list.size(); ++j) {
-        if (!list[j]->activeSelf()) continue;
-        _centres[j] = list[j]->transform().position();
-        _ctrls[j] = list[j]->GetComponent<MapCellCtrl>();
-        _cells.push_back(static_cast<int>(j));
-        const float x = list[j]->transform().localPosition().x;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
+    _doors.clear();
+    _byKey.clear();
+    float minX = std::numeric_limits<float>::max();
+    for (GameObject* o : _map.cellList())
+        if (o->activeSelf()) minX = std::min(minX, o->transform().position().x);
+    _origin = Vec2(minX, root.z + _map._startZ);
+    for (GameObject* o : _map.cellList()) {
+        if (!o->activeSelf()) continue;
+        BotCell c;
+        c.centre = o->transform().position();
+        c.col = static_cast<int>(std::lround((c.centre.x - _origin.x) / _cellW));
+        c.row = static_cast<int>(std::lround((c.centre.z - _origin.y) / _cellW));
+        c.ctrl = o->GetComponent<MapCellCtrl>();
+        _byKey[Key(c.col, c.row)] = static_cast<int>(_cells.size());
+        _cells.push_back(c);
     }
-    _width = _cells.empty() ? 0 : static_cast<int>(std::lround((maxX - minX) / _cellW)) + 1;
-    for (int j : _cells) {
-        MapCellCtrl* c = _ctrls[j];
-        const bool doorOpen = !c->door || !c->door->gameObject().activeSelf();
-        if (j < _width && doorOpen) _entrances.push_back(j);
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        BotCell& c = _cells[i];
+        for (auto [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            auto it = _byKey.find(Key(c.col + dc, c.row + dr));
+            if (it != _byKey.end()) c.next.push_back(it->second);
+        }
+        const bool doorOpen = !c.ctrl || !c.ctrl->door || !c.ctrl->door->gameObject().activeSelf();
+        if (c.row == 0 && doorOpen) _doors.push_back(MakeDoor(static_cast<int>(i)));
     }
+}
+
+BotDoor BotNavigator::MakeDoor(int cell) const {
+    const Vec3 c = _cells[cell].centre;
+    BotDoor d;
+    d.cell = cell;
+    d.laneX = std::clamp(kYardLaneX, c.x - kGateSlack, c.x + kGateSlack);
+    d.inside = Vec3(d.laneX, 0.f, _edgeZ + kGateInside);
+    const bool far = std::abs(c.x - kYardLaneX) > kFarGateX;
+    d.outside = Vec3(d.laneX, 0.f, _edgeZ - (far ? kGateOutsideFar : kGateOutsideNear));
+    return d;
+}
+
+bool BotNavigator::Inside(float x, float z) const {
+    const int col = static_cast<int>(std::lround((x - _origin.x) / _cellW));
+    const int row = static_cast<int>(std::lround((z - _origin.y) / _cellW));
+    return _byKey.count(Key(col, row)) > 0;
 }
 
 std::optional<int> BotNavigator::CellAt(const Vec3& world) const {
-    const float half = _cellW * 0.5f;
-    for (int j : _cells) {
-        const Vec3& c = _centres[j];
-        if (std::abs(world.x - c.x) <= half && std::abs(world.z - c.z) <= half) return j;
+    const int col = static_cast<int>(std::lround((world.x - _origin.x) / _cellW));
+    const int row = static_cast<int>(std::lround((world.z - _origin.y) / _cellW));
+    auto it = _byKey.find(Key(col, row));
+    if (it == _byKey.end()) return std::nullopt;
+    return it->second;
+}
+
+bool BotNavigator::ClearLine(const Vec3& a, const Vec3& b) const {
+    const Vec2 from(a.x, a.z), to(b.x, b.z);
+    const float length = glm::length(to - from);
+    const Vec2 along = length > 1e-4f ? (to - from) / length : Vec2(0.f, 1.f);
+    const Vec2 side(-along.y, along.x);
+    const int steps = static_cast<int>(std::ceil(length / kLineStep));
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 p = from + along * std::min(length, kLineStep * static_cast<float>(i));
+        for (const Vec2 q :
+             {p, p + side * kFenceMargin, p - side * kFenceMargin, p + along * kFenceMargin})
+            if (!Inside(q.x, q.y)) return false;
     }
-    return std::nullopt;
+    return true;
 }
 
-int BotNavigator::NearestEntrance(const Vec3& world) const {
-    int best = -1;
-    float bestD = std::numeric_limits<float>::max();
-    for (int j : _entrances) {
-        const float d = glm::length(Vec2(_centres[j].x - world.x, _centres[j].z - world.z));
-        if (d < bestD) bestD = d, best = j;
-    }
-    return best;
-}
-
-bool BotNavigator::Open(int from, int to) const {
-    if (to < 0 || to >= static_cast<int>(_ctrls.size()) || !_ctrls[to]) return false;
-    if (_width <= 0) return false;
-    const int dc = to % _width - from % _width, dr = to / _width - from / _width;
-    return std::abs(dc) + std::abs(dr) == 1;
-}
-
-std::vector<int> BotNavigator::PathBetween(int from, int to) const {
-    std::vector<int> prev(_ctrls.size(), -2);
+std::vector<int> BotNavigator::StepsFrom(int from) const {
+    std::vector<int> steps(_cells.size(), -1);
+    if (from < 0 || from >= static_cast<int>(_cells.size())) return steps;
     std::deque<int> open{from};
-    prev[from] = -1;
+    steps[from] = 0;
     while (!open.empty()) {
         const int at = open.front();
         open.pop_front();
-        if (at == to) break;
-        for (int next : {at - 1, at + 1, at - _width, at + _width}) {
-            if (!Open(at, next) || prev[next] != -2) continue;
-            prev[next] = at;
-            open.push_back(next);
+        for (int n : _cells[at].next) {
+            if (steps[n] >= 0) continue;
+            steps[n] = steps[at] + 1;
+            open.push_back(n);
         }
     }
+    return steps;
+}
+
+std::vector<int> BotNavigator::Path(int from, int to) const {
+    const std::vector<int> steps = StepsFrom(to);
     std::vector<int> path;
-    if (prev[to] == -2) return path;
-    for (int at = to; at != -1; at = prev[at]) path.push_back(at);
-    std::reverse(path.begin(), path.end());
+    if (from < 0 || steps.empty() || steps[from] < 0) return path;
+    for (int at = from;;) {
+        path.push_back(at);
+        if (at == to) break;
+        for (int n : _cells[at].next)
+            if (steps[n] == steps[at] - 1) {
+                at = n;
+                break;
+            }
+    }
     return path;
 }
 
 Vec3 BotNavigator::NextWaypoint(const Vec3& from, const Vec3& goal) const {
-    const auto fromCell = CellAt(from);
-    const auto goalCell = CellAt(goal);
-    if (!fromCell && !goalCell) return goal;
-    if (!fromCell) {
-        // Line up under the nearest door, then drive in.
-        const int door = NearestEntrance(goal);
-        if (door < 0) return goal;
-        const Vec3 c = _centres[door];
-        const float wallZ = c.z - _cellW * 0.5f;
-        if (from.z < wallZ - 0.5f && std::abs(from.x - c.x) > kLinedUp)
-            return Vec3(c.x, 0.f, wallZ - kApproach);
-        return c;
+    if (ClearLine(from, goal)) return goal;
+    const auto a = CellAt(from);
+    const auto b = CellAt(goal);
+    if (!a || !b) return goal;
+    const std::vector<int> path = Path(*a, *b);
+    if (path.size() < 2) return _cells[*a].centre;
+    // The furthest cell centre along the walk that can be driven to straight.
+    for (size_t i = path.size() - 1; i >= 1; --i)
+        if (ClearLine(from, _cells[path[i]].centre)) return _cells[path[i]].centre;
+    return _cells[path[0]].centre;
+}
+
+std::optional<BotDoor> BotNavigator::DoorToward(const Vec3& world) const {
+    const auto at = CellAt(world);
+    const std::vector<int> steps = at ? StepsFrom(*at) : std::vector<int>{};
+    std::optional<BotDoor> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const BotDoor& d : _doors) {
+        float cost = at ? static_cast<float>(steps[d.cell]) * _cellW : Flat(world, d.inside);
+        if (at && steps[d.cell] < 0) continue;
+        if (std::abs(_cells[d.cell].centre.x - kYardLaneX) > kFarGateX) cost += kFarGatePenalty;
+        if (cost < bestCost) bestCost = cost, best = d;
     }
-    const int target = goalCell ? *goalCell : NearestEntrance(goal);
-    if (target < 0) return goal;
-    if (!goalCell && *fromCell == target) {
-        // Leave straight down through the door before heading for the farmyard.
-        const Vec3 c = _centres[target];
-        if (std::abs(from.x - c.x) > kLinedUp) return Vec3(c.x, 0.f, c.z);
-        return Vec3(c.x, 0.f, c.z - _cellW);
-    }
-    if (*fromCell == target) return goal;
-    const std::vector<int> path = PathBetween(*fromCell, target);
-    if (path.size() < 2) return goal;
-    return _centres[path[1]];
+    return best;
 }
