@@ -31,7 +31,10 @@ void BuffShowItemCtrl::StartUseBuff(int type_) {
     if (type_ != type) return;
     _countDownTime += _addTime;
     ShowState();
-    if (_countDownCor == 0) StartCountDown();
+    if (_countDownCor == 0)
+        StartCountDown();
+    else if (countDownText)
+        countDownText->SetText(FormatCountDown(_countDownTime));  // the sum shows at once
 }
 
 void BuffShowItemCtrl::StartCountDown() {
