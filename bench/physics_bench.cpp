@@ -74,8 +74,10 @@ const Vec3 kPickupLocal{0.f, 0.5f, -1.5f};
 // World shapes composed the way a collider composes its transform chain.
 PhysicsShape MoverShape(const Pose& p, int mover) {
     if (mover == kPickup)
-        return PhysicsShape::Sphere(p.position + p.rotation * kPickupLocal, kPickupRadius);
-    return PhysicsShape::Box(p.position + p.rotation * SawLocal(mover), Vec3(kSawHalf), p.rotation);
+        return PhysicsShape::Sphere(p.position + RotateVector(p.rotation, kPickupLocal),
+                                    kPickupRadius);
+    return PhysicsShape::Box(p.position + RotateVector(p.rotation, SawLocal(mover)), Vec3(kSawHalf),
+                             p.rotation);
 }
 
 struct Field {
@@ -356,8 +358,8 @@ class BulletSide {
     double Step(int k) {
         const Pose& p = _field.path[k];
         for (int m = 0; m <= kSaws; ++m) {
-            const Vec3 at = m == kPickup ? p.position + p.rotation * kPickupLocal
-                                         : p.position + p.rotation * SawLocal(m);
+            const Vec3 at = m == kPickup ? p.position + RotateVector(p.rotation, kPickupLocal)
+                                         : p.position + RotateVector(p.rotation, SawLocal(m));
             const btQuaternion q(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w);
             _ghosts[m]->setWorldTransform(btTransform(q, btVector3(at.x, at.y, at.z)));
         }

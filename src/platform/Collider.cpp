@@ -71,10 +71,14 @@ PhysicsShape Collider::WorldShape() const {
     Vec3 point = _center;
     Quat rotation(1.f, 0.f, 0.f, 0.f);
     Vec3 scale(1.f);
+    const Vec3 one(1.f);
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        point = t->localPosition() + t->localRotation() * (t->localScale() * point);
-        rotation = t->localRotation() * rotation;
-        scale = t->localScale() * scale;
+        const Quat& q = t->localRotation();
+        const Vec3& s = t->localScale();
+        const bool turned = q.x != 0.f || q.y != 0.f || q.z != 0.f;
+        point = t->localPosition() + RotateVector(q, s == one ? point : s * point);
+        if (turned) rotation = q * rotation;
+        if (s != one) scale = s * scale;
     }
     return MakeShape(point, rotation, scale);
 }

@@ -12,6 +12,36 @@ bool IsIdentity(const Quat& q) {
            std::abs(q.z) < kAxisEpsilon;
 }
 
+// Turned by quarter turns only (a car heading along x or z): the same box with
+// its sides swapped and no rotation, so the fast tests apply.
+void FoldQuarterTurns(PhysicsShape& s) {
+    const Quat& q = s.rotation;
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    // Rows of the rotation matrix: world axis i gets |m[i][j]| of local side j.
+    const float m[3][3] = {{1.f - 2.f * (yy + zz), 2.f * (xy - wz), 2.f * (xz + wy)},
+                           {2.f * (xy + wz), 1.f - 2.f * (xx + zz), 2.f * (yz - wx)},
+                           {2.f * (xz - wy), 2.f * (yz + wx), 1.f - 2.f * (xx + yy)}};
+    const float he[3] = {s.halfExtents.x, s.halfExtents.y, s.halfExtents.z};
+    float reach[3];
+    for (int i = 0; i < 3; ++i) {
+        int side = -1;
+        for (int j = 0; j < 3; ++j) {
+            const float a = std::abs(m[i][j]);
+            if (a > 1.f - kAxisEpsilon)
+                side = j;
+            else if (a > kAxisEpsilon)
+                return;
+        }
+        if (side < 0) return;
+        reach[i] = he[side];
+    }
+    s.halfExtents = Vec3(reach[0], reach[1], reach[2]);
+    s.rotation = Quat(1.f, 0.f, 0.f, 0.f);
+    s.axisAligned = true;
+}
+
 // Axes of a box as the columns of its rotation.
 glm::mat3 AxesOf(const PhysicsShape& s) {
     return s.axisAligned ? glm::mat3(1.f) : glm::mat3_cast(s.rotation);
@@ -79,25 +109,7 @@ PhysicsShape PhysicsShape::Box(const Vec3& center, const Vec3& halfExtents, cons
     s.halfExtents = glm::abs(halfExtents);
     s.rotation = rotation;
     s.axisAligned = IsIdentity(rotation);
-    if (!s.axisAligned) {
-        // Turned by quarter turns only (a car heading along x or z): the same box
-        // with its sides swapped and no rotation, so the fast tests apply.
-        const glm::mat3 m = glm::mat3_cast(rotation);
-        Vec3 reach(0.f);
-        for (int col = 0; col < 3; ++col) {
-            int axis = -1;
-            for (int row = 0; row < 3; ++row)
-                if (std::abs(m[col][row]) > 1.f - kAxisEpsilon)
-                    axis = row;
-                else if (std::abs(m[col][row]) > kAxisEpsilon)
-                    return s;
-            if (axis < 0) return s;
-            reach[axis] = s.halfExtents[col];
-        }
-        s.halfExtents = reach;
-        s.rotation = Quat(1.f, 0.f, 0.f, 0.f);
-        s.axisAligned = true;
-    }
+    if (!s.axisAligned) FoldQuarterTurns(s);
     return s;
 }
 

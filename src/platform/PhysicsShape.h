@@ -46,6 +46,14 @@ struct PhysicsShape {
 
 bool Overlaps(const PhysicsShape& a, const PhysicsShape& b);
 
+// q × v for a unit quaternion; the identity leaves v exactly as it is.
+inline Vec3 RotateVector(const Quat& q, const Vec3& v) {
+    if (q.x == 0.f && q.y == 0.f && q.z == 0.f) return v;
+    const Vec3 u(q.x, q.y, q.z);
+    const Vec3 t = 2.f * glm::cross(u, v);
+    return v + q.w * t + glm::cross(u, t);
+}
+
 // Closest points between the segment [p0, p1] and a shape: returns the point
 // on the segment; `onShape` receives the matching point of the shape.
 Vec3 ClosestOnSegment(const Vec3& p0, const Vec3& p1, const PhysicsShape& shape, Vec3& onShape);
