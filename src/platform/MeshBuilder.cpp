@@ -135,10 +135,11 @@ void MeshBuilder::GrassTuft(int blades) {
     // Ten thousand of these stand on a big map: each blade is one tapered triangle.
     for (int i = 0; i < blades; ++i) {
         const float a = kTau * (i * 0.381966f);  // golden-angle spread
+        // Wide blades leaning out: a field of them covers its soil as seen from above.
         const float h = 0.7f + 0.3f * std::fmod(i * 0.618f, 1.f);
         const Vec3 out{std::sin(a), 0, std::cos(a)};
-        const Vec3 root = out * 0.1f, side{out.z * 0.09f, 0, -out.x * 0.09f};
-        const Vec3 tip = root + out * 0.22f + Vec3(0, h, 0);
+        const Vec3 root = out * 0.05f, side{out.z * 0.24f, 0, -out.x * 0.24f};
+        const Vec3 tip = root + out * 0.5f + Vec3(0, h, 0);
         const uint32_t t = Add(root - side, {0, 1, 0}, {0, 0}, Shade(kOwn, 0.6f), 0.f);
         Add(root + side, {0, 1, 0}, {1, 0}, Shade(kOwn, 0.6f), 0.f);
         Add(tip, {0, 1, 0}, {0.5f, 1}, Shade(kOwn, 1.12f), 1.f);

@@ -1,0 +1,69 @@
+// The whole farm scene for pixel tests, wired as a headless run wires it: the
+// SQLite preference file in a fresh folder, fake HTTP, the manual native layer
+// and a clock that follows game time.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ads/AdCtrl.h"
+#include "core/EventManager.h"
+#include "core/HttpCtrl.h"
+#include "core/LevelData.h"
+#include "core/PlayerState.h"
+#include "core/StateData.h"
+#include "platform/FakeHttpClient.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/RecordingHostActivity.h"
+#include "platform/Scene.h"
+#include "platform/WallClock.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+#include "scene/FarmScene.h"
+
+inline std::string FreshFarmDir() {
+    std::string dir = (std::filesystem::temp_directory_path() / "hayfield-render-XXXXXX").string();
+    return mkdtemp(dir.data()) ? dir : std::string("/tmp");
+}
+
+struct FarmFixture {
+    std::string dir = FreshFarmDir();
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>(1);
+    SqlitePreferenceStore store{SqlitePreferenceStore::FileIn(dir)};
+    FakeHttpClient http;
+    RecordingHostActivity host{true};
+    NativeCallbacks callbacks;
+    GameTimeClock clock{[this] { return scene->time(); }};
+    FarmScene farm;
+
+    FarmFixture() {
+        EventManager::Reset();
+        PlayerState::Reset();
+        PlayerState::SetStore(&store);
+        PlayerState::SetLog(&scene->log());
+        LevelData::Reset();
+        StateData::Reset();
+        HttpCtrl::Reset();
+        HttpCtrl::Configure(&http, &scene->log(), &scene->random(), "https://config.invalid",
+                            "https://region.invalid");
+        AdCtrl::Reset();
+        AdCtrl::Configure(&host, &clock, &scene->log());
+        scene->AddFramePoller([this] {
+            http.Poll();
+            callbacks.Deliver(scene->log());
+        });
+        farm = BuildFarmScene(*scene, callbacks);
+    }
+    ~FarmFixture() {
+        scene.reset();
+        AdCtrl::Reset();
+        HttpCtrl::Reset();
+        PlayerState::Reset();
+        EventManager::Reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene->Step(Scene::kHeadlessFrame);
+    }
+};
