@@ -1,17 +1,23 @@
-// Renders the largest map offscreen with every tuft standing and 2,000 bales
-// on the ground, once with the renderer's instanced groups and once with one
-// draw per renderer, and prints draw calls and CPU submit time per frame of
-// both. Draw calls must not grow with tufts or bales: at most 64.
+// Renders the largest map of the real farm scene offscreen with every tuft
+// standing and 2,000 bales on the ground, once with the renderer's instanced
+// groups and once with one draw per renderer, and prints draw calls and CPU
+// submit time per frame of both. Draw calls must not grow with tufts or bales:
+// at most 64.
 //
-//   render_bench [--frames N] [--level FILE] [--bales N] [--size WxH] [--screenshot FILE]
+//   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "bench/render_bench_field.h"
+#include "core/EventManager.h"
+#include "level/HayCtrl.h"
+#include "platform/GameObject.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
+#include "render/FarmFixture.h"
 
 namespace {
 struct Run {
@@ -23,9 +29,8 @@ struct Run {
 
 Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames) {
     Run r;
-    window.Render(scene, pose);  // first frame uploads the models
+    window.Render(scene, pose);  // the first picture uploads the models
     for (int i = 0; i < frames; ++i) {
-        scene.Step(1.0 / 60.0);
         window.Render(scene, pose);
         r.submitMs += window.figures().submitMs;
         r.collectMs += window.figures().collectMs;
@@ -36,16 +41,38 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     r.instances = window.figures().instances;
     return r;
 }
+
+// Puts `count` bales of the map's hay tufts on the ground beside their tufts.
+int LayBales(Scene& scene, int count) {
+    std::vector<HayCtrl*> bales;
+    for (GameObject* root : scene.roots()) root->GetComponentsInChildren(bales, true);
+    int laid = 0;
+    for (HayCtrl* bale : bales) {
+        if (laid == count) break;
+        GameObject& o = bale->gameObject();
+        if (!o.parent() || !o.parent()->activeInHierarchy()) continue;  // a tuft of a hidden cell
+        o.SetActive(true);
+        o.transform().SetLocalPosition({0.4f, 0.f, 0.3f});
+        ++laid;
+    }
+    return laid;
+}
+
+int CountActiveTufts(GameObject& o) {
+    if (!o.activeInHierarchy()) return 0;
+    int n = o.CompareTag("Grass") ? 1 : 0;
+    for (GameObject* c : o.children()) n += CountActiveTufts(*c);
+    return n;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 30, bales = 2000;
+    int frames = 20, bales = 2000, map = 28;
     glm::ivec2 size = GameWindow::kDefaultSize;
     std::string shot;  // --screenshot FILE: the instanced picture, to look at
-    std::string level = std::string(HAYFIELD_ASSET_DIR) + "/LevelData/28.json";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
-        if (!std::strcmp(argv[i], "--level")) level = argv[i + 1];
+        if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
@@ -53,22 +80,27 @@ int main(int argc, char** argv) {
     try {
         GameWindow window;
         window.Open(size, /*offscreen=*/true);
-        Scene scene;
-        const BenchField field = BuildBenchField(scene, level, bales);
-        CameraPose pose;  // the field camera: high behind the car, looking up the map
-        pose.position = {0, 26, 6};
-        pose.rotation = math::LookRotation(Vec3(0, 0, 40) - pose.position);
-        pose.fieldOfView = 55.f;
-        std::printf("map %s: %d cells, %d tufts, %d bales, %d frames of %dx%d\n", level.c_str(),
-                    field.cells, field.tufts, field.bales, frames, window.size().x,
-                    window.size().y);
-        const Run instanced = Measure(window, scene, pose, frames);
+        FarmFixture farm;
+        farm.Frames(120);  // start-up, the first map and its loading view
+        EventManager::DispatchEvent("MapChgEvent", map);
+        farm.Frames(120);  // the new map is planted and the loading view closes
+        const int laid = LayBales(*farm.scene, bales);
+        int tufts = 0;
+        for (GameObject* root : farm.scene->roots()) tufts += CountActiveTufts(*root);
+        // The field rig's view over the middle of the map, the car parked in the farmyard.
+        CameraPose pose;
+        pose.position = {0.f, 26.f, 22.f};
+        pose.rotation = math::LookRotation(Vec3(0.f, 0.f, 44.f) - pose.position);
+        pose.fieldOfView = 60.f;
+        std::printf("map %d: %d tufts standing, %d bales on the ground, %d frames of %dx%d\n", map,
+                    tufts, laid, frames, window.size().x, window.size().y);
+        const Run instanced = Measure(window, *farm.scene, pose, frames);
+        if (!shot.empty()) window.Screenshot(shot);
         std::printf(
             "instanced:  %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk)\n",
             instanced.drawCalls, instanced.instances, instanced.submitMs, instanced.collectMs);
-        if (!shot.empty()) window.Screenshot(shot);
         window.SetPerObjectDraws(true);
-        const Run perTuft = Measure(window, scene, pose, frames);
+        const Run perTuft = Measure(window, *farm.scene, pose, frames);
         std::printf(
             "per-object: %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk)\n",
             perTuft.drawCalls, perTuft.instances, perTuft.submitMs, perTuft.collectMs);

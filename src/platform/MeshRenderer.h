@@ -22,7 +22,7 @@
 #include "platform/Material.h"
 #include "platform/MeshShape.h"
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
   public:
     MeshRenderer() = default;
     MeshRenderer(MeshShape mesh, MaterialRef material)

@@ -21,7 +21,7 @@
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 
-class ParticleBurst : public Component {
+class ParticleBurst final : public Component {
   public:
     struct Settings {
         Vec4 color{1.f, 1.f, 1.f, 1.f};  // at birth; fades to transparent over the life

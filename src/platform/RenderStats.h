@@ -9,7 +9,7 @@
 
 #include "platform/Component.h"
 
-class RenderStats : public Component {
+class RenderStats final : public Component {
   public:
     int drawCalls = 0;     // GL draw calls of the last frame, world and UI
     int instances = 0;     // models drawn (tufts, bales, ...)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -132,14 +133,17 @@ void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
 
 void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
     const Mat4 world = parentWorld * LocalMatrix(object.transform());
+    // The three render kinds are final classes: comparing the type is cheaper than a cast
+    // through every component of ten thousand tufts.
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
-            Add(*r, world);
-        else if (auto* b = dynamic_cast<ParticleBurst*>(c.get()))
-            _bursts.push_back(b);
-        else if (auto* s = dynamic_cast<RenderStats*>(c.get()))
-            _statsReaders.push_back(s);
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(MeshRenderer))
+            Add(static_cast<MeshRenderer&>(*c), world);
+        else if (type == typeid(ParticleBurst))
+            _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
+        else if (type == typeid(RenderStats))
+            _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
     }
     for (GameObject* child : object.children())
         if (child->activeInHierarchy()) Walk(*child, world);
