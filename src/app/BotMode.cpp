@@ -4,20 +4,40 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BotPlayer.h"
+#include "app/BotReach.h"
+#include "app/BotReport.h"
+#include "app/GameSession.h"
+#include "app/WindowMode.h"
 #include "car/BuildingTouchCtrl.h"
 #include "core/PlayerState.h"
 #include "level/LevlProCtrl.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "scene/FarmScene.h"
 
-#include "app/BotPlayer.h"
-#include "app/BotReport.h"
-#include "app/GameSession.h"
-#include "app/WindowMode.h"
-#include "platform/Scene.h"
+namespace {
+
+int RunReach(GameSession& session) {
+    BotReach reach(session);
+    BotReport report;
+    const auto step = [&session, &report](bool duringBuild) {
+        const double start = BotReport::ThreadCpuMs();
+        session.StepFrames(1);
+        report.AddFrame(BotReport::ThreadCpuMs() - start, duringBuild);
+    };
+    const nlohmann::ordered_json cells = reach.Run(step);
+    nlohmann::ordered_json summary = report.Summary(session.scene(), {});
+    summary["reach"] = cells;
+    std::puts(summary.dump().c_str());
+    return 0;
+}
+
+}  // namespace
 
 int RunBot(const AppOptions& options) {
     GameSession session(options);
+    if (options.botReach) return RunReach(session);
     BotPlayer bot(session, {.maps = options.botMaps});
     BotReport report;
     const double endTime = options.botMinutes * 60.0;  // game seconds
@@ -27,7 +47,8 @@ int RunBot(const AppOptions& options) {
         session.StepFrames(1);
         if (std::getenv("HAYFIELD_BOT_TRACE") && session.scene().frameCount() % 60 == 0) {
             const Vec3 p = session.farm().carRoot->transform().position();
-            std::fprintf(stderr, "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
+            std::fprintf(stderr,
+                         "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
                          session.scene().time(), static_cast<int>(bot.goal()), p.x, p.z,
                          session.farm().car.touch->GetCollectNum(), PlayerState::GetMoney(),
                          PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel),
