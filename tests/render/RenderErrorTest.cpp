@@ -1,7 +1,9 @@
 // Failures of the renderer end in a RenderError with a message that names the
 // cause, never a crash or a hang: the app prints it and exits non-zero.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -52,6 +54,35 @@ TEST(RenderErrors, EachFailureNamesItsCause) {
             EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos)
                 << c.what << ": " << e.what();
         }
+    }
+}
+
+// The real program, started without what the window needs: it says why and exits non-zero
+// in time (the timeout would answer 124).
+TEST(RenderErrors, TheProgramExitsWithAReasonInsteadOfHanging) {
+    struct Start {
+        const char* env;
+        const char* args;
+        const char* messagePart;
+    };
+    const Start starts[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "", "no display"},
+        {"SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0", "--screenshot /tmp/x.png",
+         "no OpenGL ES 3.0 context"},
+    };
+    for (const Start& s : starts) {
+        const std::string cmd = std::string("XDG_DATA_HOME=/tmp/hayfield-render-test ") + s.env +
+                                " timeout 60 " HAYFIELD_BINARY " " + s.args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char buf[512];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        const int status = pclose(p);
+        ASSERT_TRUE(WIFEXITED(status)) << s.env;
+        EXPECT_NE(WEXITSTATUS(status), 0) << s.env;
+        EXPECT_NE(WEXITSTATUS(status), 124) << s.env << ": it hung";
+        EXPECT_NE(out.find(s.messagePart), std::string::npos) << s.env << ": " << out;
     }
 }
 

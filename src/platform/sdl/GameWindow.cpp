@@ -48,6 +48,14 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw RenderError(SdlError(offscreen ? "no offscreen video driver"
                                              : "no video driver (is there a display?)"));
+    // Without a display SDL falls back to an invisible driver: a window nobody sees would run
+    // for ever. Only a driver asked for by name may be invisible.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+        (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError("no display to open the game window on (use --screenshot or --headless)");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
