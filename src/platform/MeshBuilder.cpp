@@ -12,10 +12,6 @@ const Vec4 kSteel{0.55f, 0.57f, 0.6f, 0.f};
 const Vec4 kTrunk{0.42f, 0.28f, 0.16f, 0.f};
 const Vec4 kWindow{0.35f, 0.55f, 0.75f, 0.f};
 const Vec4 kDoorWood{0.45f, 0.3f, 0.18f, 0.f};
-const Vec4 kRoofs[] = {{0.78f, 0.22f, 0.18f, 0.f},
-                       {0.22f, 0.45f, 0.8f, 0.f},
-                       {0.25f, 0.6f, 0.3f, 0.f},
-                       {0.92f, 0.55f, 0.15f, 0.f}};
 
 Vec4 Shade(const Vec4& tint, float k) {
     return {tint.x * k, tint.y * k, tint.z * k, tint.w};
@@ -202,16 +198,33 @@ void MeshBuilder::Door() {
 }
 
 void MeshBuilder::Building(int style) {
-    const Vec4 roof = kRoofs[std::clamp(style, 0, 3)];
-    Box({0, 0.3f, 0}, {1.f, 0.6f, 1.f}, kOwn);
-    const float eave = 0.6f, ridge = 0.95f, ox = 0.56f, oz = 0.6f;
-    Quad({-ox, eave, oz}, {ox, eave, oz}, {ox, ridge, 0}, {-ox, ridge, 0}, roof);
-    Quad({ox, eave, -oz}, {-ox, eave, -oz}, {-ox, ridge, 0}, {ox, ridge, 0}, Shade(roof, 0.85f));
-    Triangle({0.5f, eave, 0.5f}, {0.5f, eave, -0.5f}, {0.5f, ridge, 0}, kOwn);
-    Triangle({-0.5f, eave, -0.5f}, {-0.5f, eave, 0.5f}, {-0.5f, ridge, 0}, kOwn);
+    // Cream walls under a roof in the material's colour, so each building reads by its roof.
+    const Vec4 walls{0.93f, 0.88f, 0.78f, 0.f};
+    const Vec4 roof = kOwn, roofShade = Shade(kOwn, 0.82f);
+    Box({0, 0.3f, 0}, {1.f, 0.6f, 1.f}, walls);
+    const float eave = 0.6f, ridge = style == 2 ? 1.05f : 0.95f, ox = 0.56f, oz = 0.6f;
+    if (style == 3) {  // a shed: one slope falling to the back
+        Quad({-ox, eave + 0.3f, oz}, {ox, eave + 0.3f, oz}, {ox, eave, -oz}, {-ox, eave, -oz},
+             roof);
+        Box({0.5f, eave + 0.15f, 0}, {0.01f, 0.3f, 1.f}, walls);
+        Box({-0.5f, eave + 0.15f, 0}, {0.01f, 0.3f, 1.f}, walls);
+    } else if (style == 2) {  // a hipped roof: four slopes to a short ridge
+        const Vec3 r0{-0.2f, ridge, 0}, r1{0.2f, ridge, 0};
+        Quad({-ox, eave, oz}, {ox, eave, oz}, r1, r0, roof);
+        Quad({ox, eave, -oz}, {-ox, eave, -oz}, r0, r1, roofShade);
+        Triangle({ox, eave, oz}, {ox, eave, -oz}, r1, roofShade);
+        Triangle({-ox, eave, -oz}, {-ox, eave, oz}, r0, roof);
+    } else {  // a gable roof; the shop (style 1) has a chimney
+        Quad({-ox, eave, oz}, {ox, eave, oz}, {ox, ridge, 0}, {-ox, ridge, 0}, roof);
+        Quad({ox, eave, -oz}, {-ox, eave, -oz}, {-ox, ridge, 0}, {ox, ridge, 0}, roofShade);
+        Triangle({0.5f, eave, 0.5f}, {0.5f, eave, -0.5f}, {0.5f, ridge, 0}, walls);
+        Triangle({-0.5f, eave, -0.5f}, {-0.5f, eave, 0.5f}, {-0.5f, ridge, 0}, walls);
+        if (style == 1) Box({0.28f, 0.9f, -0.22f}, {0.12f, 0.3f, 0.12f}, kTrunk);
+    }
     Box({0, 0.19f, 0.505f}, {0.26f, 0.38f, 0.02f}, kDoorWood);
     Box({-0.3f, 0.36f, 0.505f}, {0.18f, 0.16f, 0.02f}, kWindow);
     Box({0.3f, 0.36f, 0.505f}, {0.18f, 0.16f, 0.02f}, kWindow);
+    Box({0, 0.005f, 0}, {1.08f, 0.01f, 1.08f}, Shade(walls, 0.7f));  // a stone footing
 }
 
 void MeshBuilder::Rail() {

@@ -8,8 +8,8 @@
 //   std::vector<MeshShape> sawMeshList{MeshShape::Saw(3), MeshShape::Saw(4), MeshShape::Saw(6)};
 //   sawMeshHolder->SetMesh(sawMeshList[n]);          // mesh replacement
 //
-// `detail` means: prongs of a SawBlade, spokes of a Wheel, style 0..3 of a
-// Building (upgrade barn, shop, map house, sale shed), blades of a GrassTuft;
+// `detail` means: prongs of a SawBlade, spokes of a Wheel, the roof of a
+// Building (0 gable, 1 gable with a chimney, 2 hipped, 3 shed), blades of a GrassTuft;
 // other kinds ignore it. Every model is about one world unit across, centred on
 // the object's origin with its base at y = 0 unless noted in MeshKind.
 #pragma once
@@ -30,7 +30,7 @@ enum class MeshKind {
     SawBlade,    // flat disc with `detail` prongs, in XZ, radius 0.5
     Fence,       // posts and two rails along X, 1 long, 0.6 tall
     Door,        // a gate of slats along X, 1 long, 0.8 tall
-    Building,    // a house with a roof, base 1 x 1, `detail` picks the roof style
+    Building,    // cream walls, door and windows on +Z, the roof in the material colour
     Rail,        // two rails and sleepers along Z, 1 long
     Diamond,     // an octahedron gem, centred at y = 0.5
     Ring,        // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
