@@ -65,12 +65,12 @@ uint64_t Collider::PlacementStamp() const {
     return stamp;
 }
 
-PhysicsShape Collider::WorldShape() const {
+void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
     // Leaf to root with the local values: the same point as the matrices give,
     // without building them (this runs for every moving collider every step).
-    Vec3 point = _center;
-    Quat rotation(1.f, 0.f, 0.f, 0.f);
-    Vec3 scale(1.f);
+    point = _center;
+    rotation = Quat(1.f, 0.f, 0.f, 0.f);
+    scale = Vec3(1.f);
     const Vec3 one(1.f);
     for (const Transform* t = &transform(); t; t = t->parent()) {
         const Quat& q = t->localRotation();
@@ -80,13 +80,32 @@ PhysicsShape Collider::WorldShape() const {
         if (turned) rotation = q * rotation;
         if (s != one) scale = s * scale;
     }
+}
+
+PhysicsShape Collider::WorldShape() const {
+    Vec3 point, scale;
+    Quat rotation;
+    WorldPlacement(point, rotation, scale);
     return MakeShape(point, rotation, scale);
 }
 
 void Collider::Place() {
     const uint64_t stamp = PlacementStamp();
     if (stamp == _stamp) return;
+    Vec3 point, scale;
+    Quat rotation;
+    WorldPlacement(point, rotation, scale);
+    if (_stamp != ~0ull && rotation == _placedRotation && scale == _placedScale) {
+        // Only carried along (a car driving straight): the same shape, moved.
+        _stamp = stamp;
+        _shape.center = point;
+        _bounds = {point - _reach, point + _reach};
+        return;
+    }
     _stamp = stamp;
-    _shape = WorldShape();
-    _bounds = _shape.Bounds();
+    _placedRotation = rotation;
+    _placedScale = scale;
+    _shape = MakeShape(point, rotation, scale);
+    _reach = _shape.Reach();
+    _bounds = {_shape.center - _reach, _shape.center + _reach};
 }

@@ -77,6 +77,7 @@ class Collider : public Component {
     PhysicsWorld& world() const;
     uint64_t PlacementStamp() const;  // changes when the transform or a parent's does
     void Place();                     // computes _shape and _bounds from the transform
+    void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const;
 
     bool _isTrigger = false;
     bool _movingRequested = false;
@@ -87,11 +88,14 @@ class Collider : public Component {
     uint32_t _id = 0;
     uint32_t _epoch = 0;  // counts joins; a pair remembers it
     ColliderMode _mode = ColliderMode::Off;
-    bool _queued = false;        // in the world's pending list
-    bool _stickyMoving = false;  // has been moving since it joined
-    uint32_t _slot = 0;          // index in the moving list while moving
-    uint64_t _testedStep = 0;    // last step whose pairs it was tested for
-    uint64_t _stamp = ~0ull;     // placement stamp of _shape
+    bool _queued = false;                      // in the world's pending list
+    bool _stickyMoving = false;                // has been moving since it joined
+    uint32_t _slot = 0;                        // index in the moving list while moving
+    uint64_t _testedStep = 0;                  // last step whose pairs it was tested for
+    uint64_t _stamp = ~0ull;                   // placement stamp of _shape; ~0: read it all again
+    Quat _placedRotation{1.f, 0.f, 0.f, 0.f};  // world, as _shape was made
+    Vec3 _placedScale{1.f};
+    Vec3 _reach{0.f};  // half size of _bounds
     PhysicsShape _shape;
     PhysicsBounds _bounds;
 };

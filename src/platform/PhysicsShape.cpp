@@ -122,13 +122,15 @@ PhysicsShape PhysicsShape::Sphere(const Vec3& center, float radius) {
     return s;
 }
 
+Vec3 PhysicsShape::Reach() const {
+    if (kind == ShapeKind::Sphere || axisAligned) return halfExtents;
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    return glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y +
+           glm::abs(m[2]) * halfExtents.z;
+}
+
 PhysicsBounds PhysicsShape::Bounds() const {
-    Vec3 reach = halfExtents;
-    if (kind == ShapeKind::Box && !axisAligned) {
-        const glm::mat3 m = glm::mat3_cast(rotation);
-        reach = glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y +
-                glm::abs(m[2]) * halfExtents.z;
-    }
+    const Vec3 reach = Reach();
     return {center - reach, center + reach};
 }
 

@@ -40,6 +40,7 @@ struct PhysicsShape {
     static PhysicsShape Sphere(const Vec3& center, float radius);
 
     PhysicsBounds Bounds() const;
+    Vec3 Reach() const;  // half size of the bounds
     // The point of the shape (surface or inside) closest to `p`.
     Vec3 ClosestPoint(const Vec3& p) const;
 };

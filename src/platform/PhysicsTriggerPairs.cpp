@@ -15,7 +15,8 @@ void PhysicsTriggerPairs::Add(Collider& a, Collider& b) {
     Collider* hi = &b;
     if (lo->_id > hi->_id) std::swap(lo, hi);
     const uint64_t key = (uint64_t{lo->_id} << 32) | hi->_id;
-    _current.push_back({key, lo, hi, lo->_epoch, hi->_epoch, false});
+    const bool still = lo->_mode != ColliderMode::Moving && hi->_mode != ColliderMode::Moving;
+    _current.push_back({key, lo, hi, lo->_epoch, hi->_epoch, still, false});
 }
 
 bool PhysicsTriggerPairs::Alive(const Pair& p) {
@@ -24,7 +25,10 @@ bool PhysicsTriggerPairs::Alive(const Pair& p) {
 }
 
 void PhysicsTriggerPairs::KeepUntested(uint64_t step) {
+    // A collider moving in the last step is tested in this one or has left:
+    // only pairs of two still colliders can be carried.
     for (const Pair& p : _previous) {
+        if (!p.still) continue;
         if (p.a->_testedStep == step || p.b->_testedStep == step || !Alive(p)) continue;
         Pair quiet = p;
         quiet.quiet = true;

@@ -34,6 +34,7 @@ class PhysicsTriggerPairs {
         Collider* a;   // lower id
         Collider* b;
         uint32_t epochA, epochB;
+        bool still;  // neither collider was moving when found: may be carried quietly
         bool quiet;  // carried without a test: no stay call
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
