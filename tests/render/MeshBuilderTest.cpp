@@ -1,0 +1,49 @@
+// The procedural models: every kind builds sound triangles (indices in range,
+// unit normals, finite positions about one unit across), and the details the
+// game changes (saw prongs, wheel spokes) really change the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/MeshBuilder.h"
+
+namespace {
+
+TEST(MeshBuilder, EveryKindBuildsSoundTriangles) {
+    for (int k = 0; k <= static_cast<int>(MeshKind::Tree); ++k) {
+        const MeshShape shape = MeshShape::Of(static_cast<MeshKind>(k), k % 4);
+        const MeshData m = MeshBuilder::Build(shape);
+        SCOPED_TRACE("kind " + std::to_string(k));
+        ASSERT_FALSE(m.indices.empty());
+        EXPECT_EQ(m.indices.size() % 3, 0u);
+        for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+        for (const MeshVertex& v : m.vertices) {
+            ASSERT_NEAR(glm::length(v.normal), 1.f, 1e-3f);
+            ASSERT_TRUE(std::isfinite(v.position.x + v.position.y + v.position.z));
+            ASSERT_LE(glm::length(Vec2(v.position.x, v.position.z)), 1.f);
+            ASSERT_GE(v.position.y, -0.1f) << "models stand on y = 0";
+            ASSERT_LE(v.position.y, 1.7f);
+        }
+    }
+}
+
+TEST(MeshBuilder, GrassBendsFromItsRootsToItsTips) {
+    const MeshData tuft = MeshBuilder::Build(MeshShape::Of(MeshKind::GrassTuft));
+    for (const MeshVertex& v : tuft.vertices) {
+        if (v.position.y < 0.01f) EXPECT_EQ(v.bend, 0.f) << "roots stay in the ground";
+        if (v.position.y > 0.6f) EXPECT_EQ(v.bend, 1.f) << "tips lean away from the saw";
+    }
+}
+
+TEST(MeshBuilder, ProngsAndSpokesMakeDifferentModels) {
+    size_t last = 0;
+    for (int prongs : {3, 4, 6, 8}) {
+        const size_t n = MeshBuilder::Build(MeshShape::Saw(prongs)).indices.size();
+        EXPECT_GT(n, last) << prongs << " prongs";
+        last = n;
+    }
+    EXPECT_NE(MeshBuilder::Build(MeshShape::Of(MeshKind::Wheel, 4)).indices.size(),
+              MeshBuilder::Build(MeshShape::Of(MeshKind::Wheel, 6)).indices.size());
+}
+
+}  // namespace
