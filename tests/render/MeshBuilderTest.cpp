@@ -30,8 +30,12 @@ TEST(MeshBuilder, EveryKindBuildsSoundTriangles) {
 TEST(MeshBuilder, GrassBendsFromItsRootsToItsTips) {
     const MeshData tuft = MeshBuilder::Build(MeshShape::Of(MeshKind::GrassTuft));
     for (const MeshVertex& v : tuft.vertices) {
-        if (v.position.y < 0.01f) EXPECT_EQ(v.bend, 0.f) << "roots stay in the ground";
-        if (v.position.y > 0.6f) EXPECT_EQ(v.bend, 1.f) << "tips lean away from the saw";
+        if (v.position.y < 0.01f) {
+            EXPECT_EQ(v.bend, 0.f) << "roots stay in the ground";
+        }
+        if (v.position.y > 0.6f) {
+            EXPECT_EQ(v.bend, 1.f) << "tips lean away from the saw";
+        }
     }
 }
 
