@@ -61,9 +61,10 @@ BotDoor BotNavigator::MakeDoor(int cell) const {
     const Vec3 c = _cells[cell].centre;
     BotDoor d;
     d.cell = cell;
-    d.laneX = std::clamp(kYardLaneX, c.x - kGateSlack, c.x + kGateSlack);
-    d.inside = Vec3(d.laneX, 0.f, _edgeZ + kGateInside);
+    // Far gates are met from the side, along the fence: take them in the middle.
     const bool far = std::abs(c.x - kYardLaneX) > kFarGateX;
+    d.laneX = far ? c.x : std::clamp(kYardLaneX, c.x - kGateSlack, c.x + kGateSlack);
+    d.inside = Vec3(d.laneX, 0.f, _edgeZ + kGateInside);
     d.outside = Vec3(d.laneX, 0.f, _edgeZ - (far ? kGateOutsideFar : kGateOutsideNear));
     return d;
 }

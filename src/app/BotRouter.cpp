@@ -10,8 +10,9 @@ using namespace bot_tuning;
 
 namespace {
 
-constexpr float kLaneLookAhead = 2.f;  // world units ahead on a gate's lane
-constexpr float kGateCatch = 1.f;      // world units off a gate's lane that still pursue it
+constexpr float kLaneLookAhead = 2.f;   // world units ahead on a gate's lane
+constexpr float kGateCatch = 1.f;       // world units off a gate's lane that still pursue it
+constexpr float kLaneTurnSlack = 0.2f;  // world units short of a lane's turn where the car turns
 
 float Flat(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -44,7 +45,7 @@ Vec3 BotRouter::FieldToYard(const Vec3& car, const Vec3& goal) const {
 Vec3 BotRouter::YardToField(const Vec3& car, const Vec3& goal) const {
     const auto door = _nav.DoorToward(goal);
     if (!door) return goal;
-    const bool onLane = std::abs(car.x - door->laneX) < kGateCatch;
+    const bool onLane = std::abs(car.x - door->laneX) < kGateLinedUp;
     if (onLane && car.z >= door->outside.z - kGateCatch)
         return Vec3(door->laneX, 0.f, std::min(car.z + kLaneLookAhead, door->inside.z));
     return YardToYard(car, door->outside, door->outside.z);
@@ -64,8 +65,12 @@ Vec3 BotRouter::YardToYard(const Vec3& car, const Vec3& goal, float topZ) const 
     // across it, so that overshooting a corner never sends the car back to it.
     if (!carOnLane) {
         if (std::abs(car.z - goal.z) <= kYardLaneBand) return goal;
-        return Vec3(kYardLaneX, 0.f, std::clamp(car.z, kYardLaneLowZ, topZ));
+        // Coming out of a far gate, above the zones: across at that height first.
+        const float farTop = _nav.FieldEdgeZ() - kGateOutsideFar;
+        const float enterZ =
+            car.z > topZ ? std::min(car.z, farTop) : std::clamp(car.z, kYardLaneLowZ, topZ);
+        return Vec3(kYardLaneX, 0.f, enterZ);
     }
-    if (goalOnLane || std::abs(car.z - leaveZ) <= kReached) return goal;
+    if (goalOnLane || std::abs(car.z - leaveZ) <= kLaneTurnSlack) return goal;
     return Vec3(kYardLaneX, 0.f, leaveZ);
 }

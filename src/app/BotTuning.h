@@ -10,9 +10,9 @@
 namespace bot_tuning {
 
 // --- the field ---
-inline constexpr float kGateSlack = 0.5f;     // world units the lane may sit off a gate's centre
-inline constexpr float kGateInside = 2.6f;    // world units past the fence where a gate is lined up
-inline constexpr float kGateLinedUp = 0.35f;  // world units of x error allowed through a gate
+inline constexpr float kGateSlack = 0.5f;    // world units the lane may sit off a gate's centre
+inline constexpr float kGateInside = 2.6f;   // world units past the fence where a gate is lined up
+inline constexpr float kGateLinedUp = 0.6f;  // world units of x error allowed through a gate
 // World units short of the fence where the car lines up with a gate: well clear
 // for gates on the lane, hugging the fence for far gates, above the map house's zone.
 inline constexpr float kGateOutsideNear = 1.8f;

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/BotFixture.h"
+#include "app/BotPlayer.h"
+#include "app/BotReach.h"
+#include "car/BuildingTouchCtrl.h"
+#include "core/PlayerState.h"
+#include "level/LevlProCtrl.h"
+
+namespace {
+
+// From a fresh start on map 1, through the touch input alone: the car goes
+// through a gate, cuts grass, fills its load and sells it for coins.
+TEST(BotPlayerTest, HarvestsAndSellsItsFirstLoad) {
+    BotFixture f;
+    BotPlayer bot(*f.session, {});
+    bool wentToSell = false;
+    while (f.scene().time() < 400.0 && PlayerState::GetMoney() <= 0.f) {
+        bot.Think();
+        wentToSell |= bot.goal() == BotGoal::Sell;
+        f.session->StepFrames(1);
+    }
+    EXPECT_TRUE(wentToSell);
+    EXPECT_GT(PlayerState::GetMoney(), 0.f);
+    EXPECT_GT(f.session->farm().progress->nowNum(), 600);  // a full load is 200 bales of 800 tufts
+}
+
+// A map of our own whose cell (1, 2) stands alone behind holes: the reach check
+// names it and reaches the other cells.
+TEST(BotReachTest, NamesTheCellThatCannotBeReached) {
+    const auto dir = std::filesystem::temp_directory_path() / "hayfield-bot-reach";
+    std::filesystem::create_directories(dir / "LevelData");
+    std::ofstream(dir / "LevelData" / "1.json") << R"({"h": 3, "info": "1,1,1,0,1,0,0,0,1"})";
+    BotFixture f(dir.string());
+    BotReach reach(*f.session);
+    const auto result = reach.Run([&f](bool) { f.session->StepFrames(1); }, 1, 1);
+    const auto& map1 = result.at("1");
+    EXPECT_EQ(map1.at("cells"), 5);
+    EXPECT_EQ(map1.at("reached"), 4);
+    EXPECT_EQ(map1.at("unreached"), nlohmann::ordered_json::parse("[[2, 2]]"));
+}
+
+}  // namespace
