@@ -4,10 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
 #include "platform/RenderStats.h"
 #include "platform/Scene.h"
 #include "platform/TouchInput.h"
