@@ -20,6 +20,7 @@
 #include "platform/WallClock.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/desktop/DesktopAdLayer.h"
+#include "platform/desktop/DesktopAdView.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/FarmScene.h"
 
@@ -45,6 +46,10 @@ std::string FreshTempDir() {
 // `respond`; with real HTTP an empty address means no request at all.
 constexpr const char* kFakeConfigHost = "https://config.hayfield.invalid";
 constexpr const char* kFakeRegionHost = "https://region.hayfield.invalid";
+
+// The desktop stand-in ads report ready shortly after launch, before the first
+// loading screen closes, as a phone's ad network usually does.
+constexpr int64_t kDesktopAdsReadyMs = 250;
 
 constexpr Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 automation screen
 
@@ -83,8 +88,9 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
             _host = _recorder.get();
             break;
         case NativeMode::Desktop:
-            _desktopAds = std::make_unique<DesktopAdLayer>(*_clock, *_callbacks,
-                                                           DesktopAdOptions{.seed = options.seed});
+            _desktopAds = std::make_unique<DesktopAdLayer>(
+                *_clock, *_callbacks,
+                DesktopAdOptions{.initDelayMs = kDesktopAdsReadyMs, .seed = options.seed});
             _host = _desktopAds.get();
             break;
     }
@@ -100,6 +106,7 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     });
 
     _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
+    if (_desktopAds) MakeDesktopAdView(*_scene, *_desktopAds);
 }
 
 GameSession::~GameSession() {

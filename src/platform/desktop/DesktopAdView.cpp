@@ -1,0 +1,125 @@
+#include "platform/desktop/DesktopAdView.h"
+
+#include <string>
+
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiLabel.h"
+#include "platform/UiRect.h"
+#include "platform/desktop/DesktopAdLayer.h"
+
+namespace {
+
+constexpr const char* kKindNames[DesktopAdView::kKindCount] = {
+    "Banner", "Interstitial", "BigPanel", "RewardedVideo", "InsertImage", "Agreement"};
+
+// Stand-in looks: a panel colour per kind, so a tester tells them apart.
+const Vec4 kPanelColors[DesktopAdView::kKindCount] = {
+    {0.16f, 0.45f, 0.85f, 0.95f}, {0.98f, 0.97f, 0.92f, 0.98f}, {0.93f, 0.86f, 0.60f, 0.97f},
+    {0.08f, 0.08f, 0.10f, 0.96f}, {0.95f, 0.75f, 0.45f, 0.97f}, {1.f, 1.f, 1.f, 0.98f}};
+const Vec4 kDarkText{0.15f, 0.12f, 0.10f, 1.f};
+const Vec4 kLightText{1.f, 1.f, 1.f, 1.f};
+constexpr float kTitleSize = 56.f;  // reference units
+constexpr float kTextSize = 36.f;
+constexpr float kButtonSize = 44.f;
+
+bool DarkPanel(int kind) {
+    return kind == static_cast<int>(AdOverlayKind::RewardedVideo) ||
+           kind == static_cast<int>(AdOverlayKind::Banner);
+}
+
+UiLabel* MakeLabel(Scene& scene, GameObject* parent, const char* name, float size,
+                   const Vec4& color, float y) {
+    GameObject* o = scene.CreateObject(name, parent);
+    auto* rect = o->AddComponent<UiRect>();
+    rect->SetSize({900.f, size * 1.6f});
+    o->transform().SetLocalPosition({0.f, y, 0.f});
+    auto* label = o->AddComponent<UiLabel>();
+    label->SetFontSize(size);
+    label->SetColor(color);
+    return label;
+}
+
+GameObject* MakeButton(Scene& scene, GameObject* parent, const char* name, const char* caption,
+                       UiRect** rectOut) {
+    GameObject* o = scene.CreateObject(name, parent);
+    *rectOut = o->AddComponent<UiRect>();
+    auto* img = o->AddComponent<UiImage>();
+    img->SetSprite("round_btn");
+    img->SetColor({0.25f, 0.25f, 0.28f, 0.9f});
+    o->AddComponent<UiButton>();
+    GameObject* text = scene.CreateObject("Text", o);
+    text->AddComponent<UiRect>()->SetFillParent(true);
+    auto* label = text->AddComponent<UiLabel>();
+    label->SetText(caption);
+    label->SetFontSize(kButtonSize);
+    return o;
+}
+
+}  // namespace
+
+void DesktopAdView::LateUpdate() {
+    if (!layer) return;
+    std::array<bool, kKindCount> shown{};
+    for (const AdOverlay& overlay : layer->Overlays()) {
+        const int k = static_cast<int>(overlay.kind);
+        if (k < 0 || k >= kKindCount) continue;
+        shown[static_cast<size_t>(k)] = true;
+        Show(panels[static_cast<size_t>(k)], overlay);
+    }
+    for (int k = 0; k < kKindCount; ++k)
+        if (!shown[static_cast<size_t>(k)]) panels[static_cast<size_t>(k)].root->SetActive(false);
+}
+
+void DesktopAdView::Show(Panel& panel, const AdOverlay& overlay) {
+    panel.root->SetActive(true);
+    Place(*panel.rect, overlay.area, AdRect{0.f, 0.f, 1.f, 1.f});
+    panel.title->SetText(overlay.title);
+    panel.text->SetText(overlay.text);
+    panel.countdown->gameObject().SetActive(overlay.countdownSeconds >= 0);
+    if (overlay.countdownSeconds >= 0)
+        panel.countdown->SetText(std::to_string(overlay.countdownSeconds) + "s");
+    panel.close->SetActive(overlay.closeButton);
+    if (overlay.closeButton) Place(*panel.closeRect, overlay.closeArea, overlay.area);
+    panel.skip->SetActive(overlay.skipButton);
+    if (overlay.skipButton) Place(*panel.skipRect, overlay.skipArea, overlay.area);
+}
+
+void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const {
+    const Vec2 screen = canvas ? canvas->CanvasSize() : Vec2(1080.f, 1920.f);
+    rect.SetSize({area.w * screen.x, area.h * screen.y});
+    // Canvas y grows upwards; the fractions grow downwards from the top-left.
+    const Vec2 centre(area.x + area.w * 0.5f, area.y + area.h * 0.5f);
+    const Vec2 parentCentre(parentArea.x + parentArea.w * 0.5f, parentArea.y + parentArea.h * 0.5f);
+    const Vec2 offset = (centre - parentCentre) * screen;
+    rect.transform().SetLocalPosition({offset.x, -offset.y, 0.f});
+}
+
+DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
+    GameObject* root = scene.CreateObject("DesktopAds");
+    auto* view = root->AddComponent<DesktopAdView>();
+    view->layer = &layer;
+    view->canvas = root->AddComponent<CanvasScaler>();
+    for (int k = 0; k < DesktopAdView::kKindCount; ++k) {
+        DesktopAdView::Panel& p = view->panels[static_cast<size_t>(k)];
+        p.root = scene.CreateObject(kKindNames[k], root);
+        p.rect = p.root->AddComponent<UiRect>();
+        auto* bg = p.root->AddComponent<UiImage>();
+        bg->SetSprite("panel");
+        bg->SetColor(kPanelColors[k]);
+        const Vec4& ink = DarkPanel(k) ? kLightText : kDarkText;
+        p.title = MakeLabel(scene, p.root, "Title", kTitleSize, ink, 120.f);
+        p.text = MakeLabel(scene, p.root, "Text", kTextSize, ink, 0.f);
+        p.countdown = MakeLabel(scene, p.root, "Countdown", kTitleSize, ink, -160.f);
+        p.close = MakeButton(scene, p.root, "CloseBtn", "X", &p.closeRect);
+        const auto kind = static_cast<AdOverlayKind>(k);
+        p.close->GetComponent<UiButton>()->Bind([&layer, kind] { layer.Close(kind); });
+        p.skip = MakeButton(scene, p.root, "SkipBtn", "跳过", &p.skipRect);
+        p.skip->GetComponent<UiButton>()->Bind([&layer] { layer.SkipVideo(); });
+        p.root->SetActive(false);
+    }
+    return view;
+}

@@ -1,0 +1,58 @@
+// The desktop ad layer's stand-in ads as UI widgets, over everything else.
+//
+// A canvas of its own, made after the game's HUD so the renderer draws it on
+// top, with one panel per ad kind. Every frame (LateUpdate) the panels follow
+// DesktopAdLayer::Overlays(): shown or hidden, placed by the overlay's screen
+// fractions, with the close and skip buttons bound to the layer. So the
+// window draws the ads and takes their clicks through the same buttons as the
+// rest of the UI, and the automation `click` can close them too.
+//
+//   DesktopAdView* view = MakeDesktopAdView(scene, adLayer);
+//   // "DesktopAds/Interstitial/CloseBtn", "DesktopAds/RewardedVideo/SkipBtn"
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/MathTypes.h"
+#include "platform/desktop/AdOverlay.h"
+
+class CanvasScaler;
+class DesktopAdLayer;
+class GameObject;
+class Scene;
+class UiButton;
+class UiImage;
+class UiLabel;
+class UiRect;
+
+class DesktopAdView : public Component {
+  public:
+    static constexpr int kKindCount = 6;
+
+    DesktopAdLayer* layer = nullptr;
+    CanvasScaler* canvas = nullptr;
+
+    void LateUpdate() override;
+
+    struct Panel {
+        GameObject* root = nullptr;
+        UiRect* rect = nullptr;
+        UiLabel* title = nullptr;
+        UiLabel* text = nullptr;
+        UiLabel* countdown = nullptr;
+        GameObject* close = nullptr;
+        UiRect* closeRect = nullptr;
+        GameObject* skip = nullptr;
+        UiRect* skipRect = nullptr;
+    };
+    std::array<Panel, kKindCount> panels;  // by AdOverlayKind
+
+  private:
+    void Show(Panel& panel, const AdOverlay& overlay);
+    // Places `rect` over a screen area given in fractions (origin top-left),
+    // relative to the parent whose screen area is `parentArea`.
+    void Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const;
+};
+
+DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer);
