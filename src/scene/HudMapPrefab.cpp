@@ -67,8 +67,8 @@ GameObject* MakeMapItem(Scene& scene, GameObject* content) {
              ctrl->GoBtnClick();
          })->gameObject();
     ctrl->hereImg =
-        &Label(scene, item, "HereImg", {200.f, 80.f}, {0.f, -110.f}, "当前", kFont, kCoinBtn)
-             ->gameObject();
+        &Image(scene, item, "HereImg", {200.f, 80.f}, {0.f, -110.f}, "bar", kBarBack)->gameObject();
+    Label(scene, ctrl->hereImg, "Text", {200.f, 80.f}, {0.f, 0.f}, "当前", kFont, kCoinGold);
     return item;
 }
 

@@ -53,12 +53,20 @@ inline const Vec2 kLoadPos{0.f, 690.f};
 inline const Vec2 kLoadSize{520.f, 34.f};
 
 // --- buff items: a column at the left edge ---
-inline const Vec2 kBuffFirstPos{-460.f, 540.f};
-inline constexpr float kBuffStepY = -160.f;
-inline const Vec2 kBuffItemSize{140.f, 140.f};
+inline const Vec2 kBuffFirstPos{-455.f, 560.f};
+inline constexpr float kBuffStepY = -190.f;
+inline const Vec2 kBuffItemSize{140.f, 170.f};  // icon above, video button or countdown below
+inline constexpr float kBuffIconSize = 110.f;
+inline constexpr std::array<Vec4, 5> kBuffColors{{
+    {1.f, 0.80f, 0.15f, 1.f},    // 1 saws
+    {1.f, 0.55f, 0.20f, 1.f},    // 2 load
+    {0.35f, 0.75f, 1.f, 1.f},    // 3 pull
+    {0.95f, 0.35f, 0.30f, 1.f},  // 4 cutting
+    {0.45f, 0.85f, 0.35f, 1.f},  // 5 trolley
+}};
 
 // --- tip popup ---
-inline const Vec2 kTipPos{0.f, 250.f};
+inline const Vec2 kTipPos{0.f, -790.f};  // below the windows, clear of their buttons
 inline const Vec2 kTipSize{820.f, 130.f};
 
 // --- windows of the views ---

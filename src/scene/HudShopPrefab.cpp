@@ -42,6 +42,8 @@ GameObject* MakeShopRow(Scene& scene, GameObject* content) {
     ctrl->adBtn = &Button(scene, row, "AdBtn", kSmallBtn, bottom, kAdBtn, "免费", [ctrl] {
                        ctrl->AdBtnClick();
                    })->gameObject();
+    // Skin 0 is free and owned from the start: no video to get it.
+    if (i == 0) ctrl->adBtn->SetActive(false);
     ctrl->selectBtn = &Button(scene, row, "SelectBtn", kSmallBtn, top, kPlainBtn, "选择", [ctrl] {
                            ctrl->SelectBtnClick();
                        })->gameObject();

@@ -87,16 +87,18 @@ void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {
     for (int type = 1; type <= 5; ++type) {
         const Vec2 at = kBuffFirstPos + Vec2(0.f, kBuffStepY * static_cast<float>(type - 1));
         GameObject* item = Rect(scene, group, "Buff" + std::to_string(type), kBuffItemSize, at);
-        Image(scene, item, "Icon", kBuffItemSize, {0.f, 10.f}, icons[type - 1], kWindow);
+        const size_t k = static_cast<size_t>(type - 1);
+        Image(scene, item, "Icon", Vec2(kBuffIconSize), {0.f, kBuffItemSize.y * 0.5f - 55.f},
+              icons[k], kBuffColors[k]);
         auto* ctrl = item->AddComponent<BuffShowItemCtrl>();
         ctrl->type = type;
-        UiButton* ad =
-            Button(scene, item, "AdBtn", {kBuffItemSize.x, 56.f}, {0.f, -kBuffItemSize.y * 0.5f},
-                   kAdBtn, "免费", [ctrl] { ctrl->OnAdBtnClick(); });
+        UiButton* ad = Button(scene, item, "AdBtn", {kBuffItemSize.x, 56.f},
+                              {0.f, -kBuffItemSize.y * 0.5f + 28.f}, kAdBtn, "免费",
+                              [ctrl] { ctrl->OnAdBtnClick(); });
         ad->gameObject().Find("Text")->GetComponent<UiLabel>()->SetFontSize(kFontSmall);
         ctrl->adBtn = &ad->gameObject();
         GameObject* count = &Image(scene, item, "CountDown", {kBuffItemSize.x, 56.f},
-                                   {0.f, -kBuffItemSize.y * 0.5f}, "bar", kBarBack)
+                                   {0.f, -kBuffItemSize.y * 0.5f + 28.f}, "bar", kBarBack)
                                  ->gameObject();
         ctrl->countDownText = Label(scene, count, "Text", {kBuffItemSize.x, 56.f}, {0.f, 0.f}, "",
                                     kFontSmall, kTextLight);
