@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package Hayfield needs to build, play and test.
 # Safe to run again: apt-get skips what is already there.
+# HAYFIELD_PRESET=ci (set by .ci/run) leaves out what the CI build never uses:
+# the benchmark libraries and the developer tools.
 set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  g++ cmake ninja-build git pkg-config clang-format python3
+  g++ cmake ninja-build git pkg-config python3
   # window, input, GL ES 3, fonts
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
-  libglm-dev libstb-dev fonts-noto-cjk fonttools xvfb xauth
+  libglm-dev libstb-dev fonts-noto-cjk fonttools
   # data, network, storage
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev openssl ca-certificates
   # Java bridge
   openjdk-17-jdk-headless
-  # tests and benchmarks
+  # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
-  libbenchmark-dev libbullet-dev valgrind
 )
+BENCH_PACKAGES=(libbenchmark-dev libbullet-dev)
+DEV_PACKAGES=(clang-format valgrind xvfb xauth)
+
+if [ "${HAYFIELD_PRESET:-default}" != ci ]; then
+  PACKAGES+=("${BENCH_PACKAGES[@]}" "${DEV_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
@@ -28,8 +36,22 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: missing ${missing[*]}; run this as root or install sudo" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
+fi
+
+APT_OPTIONS=(-o Acquire::Languages=none)
+if [ "${CI:-}" = true ]; then
+  # A throw-away CI machine: dpkg need not sync every file to disk.
+  APT_OPTIONS+=(-o Dpkg::Options::=--force-unsafe-io -q)
+fi
+
 echo "install-deps: installing ${missing[*]}"
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get "${APT_OPTIONS[@]}" update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get "${APT_OPTIONS[@]}" install -y --no-install-recommends "${missing[@]}"
