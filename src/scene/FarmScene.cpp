@@ -49,8 +49,9 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
 
+    // The joystick's own canvas comes first, so the HUD and the views draw over it.
+    farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
     farm.hud = MakeHud(scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move});
     ConnectBars(farm);
-    farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, farm.hud.canvas));
     return farm;
 }
