@@ -87,6 +87,21 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
 }
 
 void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {
+    switch (kind) {
+        case Kind::Enter:
+            return CallEach(scene, self, "OnTriggerEnter",
+                            [&other](Component& c) { c.OnTriggerEnter(other); });
+        case Kind::Stay:
+            return CallEach(scene, self, "OnTriggerStay",
+                            [&other](Component& c) { c.OnTriggerStay(other); });
+        case Kind::Exit:
+            return CallEach(scene, self, "OnTriggerExit",
+                            [&other](Component& c) { c.OnTriggerExit(other); });
+    }
+}
+
+template <class F>
+void PhysicsTriggerPairs::CallEach(Scene& scene, Collider& self, const char* hook, F&& call) {
     const GameObject& object = self.gameObject();
     const auto& components = object.components();
     const size_t count = components.size();  // components added by a callback wait a step
@@ -95,17 +110,8 @@ void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider
         // since an earlier callback may have hidden it.
         if (!object.activeInHierarchy()) return;
         Component* c = components[i].get();
-        if (!c->enabled()) continue;
-        switch (kind) {
-            case Kind::Enter:
-                scene.SafeCall(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
-                break;
-            case Kind::Stay:
-                scene.SafeCall(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
-                break;
-            case Kind::Exit:
-                scene.SafeCall(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
-                break;
-        }
+        // The collider of the pair has nothing to say about its own contacts.
+        if (c == &self || !c->enabled()) continue;
+        scene.SafeCall(*c, hook, [&] { call(*c); });
     }
 }
