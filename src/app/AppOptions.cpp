@@ -108,7 +108,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 std::string AppUsage() {
     return "usage: hayfield [--size WxH] [--data-dir DIR]\n"
            "       hayfield --headless --script FILE|- [options]\n"
-           "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] [options]\n"
+           "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] "
+           "[options]\n"
            "       hayfield --screenshot FILE [--frames N] [options]\n"
            "options: --data-dir DIR  --seed N  --http fake|real  --config-url URL\n"
            "         --region-url URL  --ca-file FILE  --native none|manual|desktop\n"

@@ -36,8 +36,8 @@ struct AppOptions {
     int windowHeight = 960;
     std::optional<std::string> screenshot;  // --screenshot FILE (offscreen)
     int screenshotFrames = 120;
-    int startMap = 0;  // --map N: bot starts on map N (0 = as saved)
-    int botMaps = 0;     // --maps N: the bot stops once N maps have three stars (0: never)
+    int startMap = 0;       // --map N: bot starts on map N (0 = as saved)
+    int botMaps = 0;        // --maps N: the bot stops once N maps have three stars (0: never)
     bool botReach = false;  // --reach: the bot drives to every cell of all thirty maps
     bool help = false;
 };

@@ -3,10 +3,18 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-Scene& Component::scene() const { return _gameObject->scene(); }
-Log& Component::log() const { return scene().log(); }
-GameRandom& Component::random() const { return scene().random(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
+Log& Component::log() const {
+    return scene().log();
+}
+GameRandom& Component::random() const {
+    return scene().random();
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _gameObject->activeInHierarchy();
@@ -22,8 +30,12 @@ uint64_t Component::StartCoroutine(Routine routine) {
     return scene().routines().Start(this, std::move(routine), scene().time(), scene().frameCount());
 }
 
-void Component::StopCoroutine(uint64_t id) { scene().routines().Stop(id); }
-void Component::StopAllCoroutines() { scene().routines().StopAllOf(this); }
+void Component::StopCoroutine(uint64_t id) {
+    scene().routines().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    scene().routines().StopAllOf(this);
+}
 
 void Component::AddDelayedCall(std::string key, std::function<void()> call, float seconds) {
     scene().delayed().Add(this, std::move(key), std::move(call), scene().time() + seconds);
@@ -31,5 +43,9 @@ void Component::AddDelayedCall(std::string key, std::function<void()> call, floa
 bool Component::IsDelayedCallPending(const std::string& key) const {
     return scene().delayed().IsPending(this, key);
 }
-void Component::CancelDelayedCall(const std::string& key) { scene().delayed().Cancel(this, key); }
-void Component::CancelInvoke() { scene().delayed().CancelAll(this); }
+void Component::CancelDelayedCall(const std::string& key) {
+    scene().delayed().Cancel(this, key);
+}
+void Component::CancelInvoke() {
+    scene().delayed().CancelAll(this);
+}

@@ -27,7 +27,7 @@ class Scene;
 class Transform;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -64,7 +64,8 @@ public:
     void Invoke(void (T::*method)(), float seconds) {
         static_assert(std::is_base_of_v<Component, T>);
         T* self = static_cast<T*>(this);
-        AddDelayedCall(MethodKey(method), [self, method] { (self->*method)(); }, seconds);
+        AddDelayedCall(
+            MethodKey(method), [self, method] { (self->*method)(); }, seconds);
     }
     template <class T>
     bool IsInvoking(void (T::*method)()) const {
@@ -76,10 +77,10 @@ public:
     }
     void CancelInvoke();
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

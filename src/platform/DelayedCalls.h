@@ -13,7 +13,7 @@ class Component;
 class Log;
 
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(Log& log) : _log(log) {}
     // `key` tells calls of the same method apart (for Cancel and IsPending).
     void Add(Component* owner, std::string key, std::function<void()> call, double dueTime);
@@ -24,7 +24,7 @@ public:
     bool IsPending(const Component* owner, const std::string& key) const;
     size_t pendingCount() const { return _calls.size(); }
 
-private:
+  private:
     struct Call {
         Component* owner;
         std::string key;

@@ -32,11 +32,15 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     const Quat worldRot = _transform.rotation();
     const Vec3 worldScale = _transform.lossyScale();
 
-    if (_parent) std::erase(_parent->_children, this);
-    else _scene.RemoveRoot(this);
+    if (_parent)
+        std::erase(_parent->_children, this);
+    else
+        _scene.RemoveRoot(this);
     _parent = parent;
-    if (_parent) _parent->_children.push_back(this);
-    else _scene.AddRoot(this);
+    if (_parent)
+        _parent->_children.push_back(this);
+    else
+        _scene.AddRoot(this);
 
     if (keepWorld) {
         _transform.SetPosition(worldPos);

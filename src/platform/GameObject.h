@@ -36,7 +36,7 @@ constexpr unsigned Of() {
 }  // namespace hooks
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -95,7 +95,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-private:
+  private:
     void Attach(std::unique_ptr<Component> component, unsigned hookMask);
     // Recomputes activeInHierarchy below this object and runs the enable hooks.
     void PropagateActive();

@@ -8,7 +8,7 @@
 #include <random>
 
 class GameRandom {
-public:
+  public:
     explicit GameRandom(uint32_t seed = 1) : _gen(seed) {}
     void Seed(uint32_t seed) { _gen.seed(seed); }
     // Whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
@@ -17,6 +17,6 @@ public:
     float Range(float minInclusive, float maxInclusive);
     float Value01() { return Range(0.f, 1.f); }
 
-private:
+  private:
     std::mt19937 _gen;
 };

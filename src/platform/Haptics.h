@@ -5,17 +5,17 @@
 #include <cstdint>
 
 class IHaptics {
-public:
+  public:
     virtual ~IHaptics() = default;
     virtual void SelectionTick() = 0;
     virtual uint64_t tickCount() const = 0;
 };
 
 class CountingHaptics final : public IHaptics {
-public:
+  public:
     void SelectionTick() override { ++_ticks; }
     uint64_t tickCount() const override { return _ticks; }
 
-private:
+  private:
     uint64_t _ticks = 0;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 class Log {
-public:
+  public:
     void Write(const std::string& line);
     // Lines written since the last call, oldest first.
     std::vector<std::string> TakeLines();
@@ -17,7 +17,7 @@ public:
     bool Contains(const std::string& part) const;
     void SetEcho(bool echo) { _echo = echo; }
 
-private:
+  private:
     std::vector<std::string> _all;
     size_t _taken = 0;  // index of the first line not yet taken
     bool _echo = false;

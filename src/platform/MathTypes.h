@@ -27,7 +27,9 @@ inline Quat Euler(float xDeg, float yDeg, float zDeg) {
     const Quat qz = glm::angleAxis(glm::radians(zDeg), kForward);
     return qy * qx * qz;
 }
-inline Quat Euler(const Vec3& deg) { return Euler(deg.x, deg.y, deg.z); }
+inline Quat Euler(const Vec3& deg) {
+    return Euler(deg.x, deg.y, deg.z);
+}
 
 // Yaw in degrees (0 = +Z, 90 = +X) of the direction a rotation faces.
 inline float YawDegrees(const Quat& q) {

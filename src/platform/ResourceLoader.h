@@ -8,13 +8,13 @@
 #include <string>
 
 class ResourceLoader {
-public:
+  public:
     explicit ResourceLoader(std::string root) : _root(std::move(root)) {}
     // Tries the path as given, then with ".json" and ".txt".
     std::optional<std::string> LoadText(const std::string& path) const;
     const std::string& root() const { return _root; }
     void SetRoot(std::string root) { _root = std::move(root); }
 
-private:
+  private:
     std::string _root;
 };

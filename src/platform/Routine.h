@@ -34,7 +34,7 @@ concept Completable = requires(const T& t) {
 };
 
 class Routine {
-public:
+  public:
     enum class WaitKind { None, Seconds, Frame, Until };
 
     struct promise_type {
@@ -99,6 +99,6 @@ public:
         _h = {};
     }
 
-private:
+  private:
     Handle _h;
 };

@@ -45,9 +45,14 @@ bool RoutineScheduler::Advance(Running& r, double now, uint64_t frame) {
     }
     if (r.routine.done()) return false;
     switch (p.waitKind) {
-        case Routine::WaitKind::Seconds: r.dueTime = now + p.waitSeconds; break;
-        case Routine::WaitKind::Frame: r.dueFrame = frame + 1; break;
-        default: break;
+        case Routine::WaitKind::Seconds:
+            r.dueTime = now + p.waitSeconds;
+            break;
+        case Routine::WaitKind::Frame:
+            r.dueFrame = frame + 1;
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -55,10 +60,14 @@ bool RoutineScheduler::Advance(Running& r, double now, uint64_t frame) {
 bool RoutineScheduler::IsDue(const Running& r, double now, uint64_t frame) const {
     const auto& p = r.routine.promise();
     switch (p.waitKind) {
-        case Routine::WaitKind::Seconds: return now + kTimeEpsilon >= r.dueTime;
-        case Routine::WaitKind::Frame: return frame >= r.dueFrame;
-        case Routine::WaitKind::Until: return p.until && p.until();
-        default: return true;
+        case Routine::WaitKind::Seconds:
+            return now + kTimeEpsilon >= r.dueTime;
+        case Routine::WaitKind::Frame:
+            return frame >= r.dueFrame;
+        case Routine::WaitKind::Until:
+            return p.until && p.until();
+        default:
+            return true;
     }
 }
 

@@ -15,7 +15,7 @@ class Component;
 class Log;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Log& log) : _log(log) {}
 
     // Runs the first stretch now; keeps the sequence if it waits. Returns an id
@@ -28,13 +28,13 @@ public:
     size_t runningCount() const { return _running.size(); }
     size_t CountOf(const Component* owner) const;
 
-private:
+  private:
     struct Running {
         uint64_t id;
         Component* owner;
         Routine routine;
-        double dueTime = 0.0;     // for seconds waits
-        uint64_t dueFrame = 0;    // for one-frame waits
+        double dueTime = 0.0;   // for seconds waits
+        uint64_t dueFrame = 0;  // for one-frame waits
         bool stopped = false;
     };
     // Runs one stretch; returns false when the sequence is over.

@@ -46,7 +46,9 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::RemoveRoot(GameObject* o) { std::erase(_roots, o); }
+void Scene::RemoveRoot(GameObject* o) {
+    std::erase(_roots, o);
+}
 
 void Scene::GuardStructuralChange(const std::string& what) const {
     if (_treeWalks > 0)

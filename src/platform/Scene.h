@@ -40,8 +40,8 @@ class TouchInput;
 class TweenManager;
 
 class Scene {
-public:
-    static constexpr float kFixedStep = 0.02f;       // seconds per physics step
+  public:
+    static constexpr float kFixedStep = 0.02f;            // seconds per physics step
     static constexpr double kHeadlessFrame = 1.0 / 60.0;  // seconds
 
     explicit Scene(uint32_t seed = 1);
@@ -91,7 +91,7 @@ public:
     void EndTreeWalk() { --_treeWalks; }
     void GuardStructuralChange(const std::string& what) const;
 
-private:
+  private:
     void RunStarts();
     void RunFixedSteps(double dt);
     void RunHook(std::vector<Component*>& list, void (Component::*hook)(), const char* name);

@@ -8,7 +8,7 @@
 #include "platform/MathTypes.h"
 
 class ShaderGlobals {
-public:
+  public:
     void SetVector(const std::string& name, const Vec4& v) { _vectors[name] = v; }
     Vec4 GetVector(const std::string& name) const {
         auto it = _vectors.find(name);
@@ -16,6 +16,6 @@ public:
     }
     bool Has(const std::string& name) const { return _vectors.count(name) != 0; }
 
-private:
+  private:
     std::unordered_map<std::string, Vec4> _vectors;
 };

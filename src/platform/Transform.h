@@ -15,7 +15,7 @@
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -29,7 +29,7 @@ public:
     void SetLocalPosition(const Vec3& p);
     void SetLocalRotation(const Quat& q);
     void SetLocalScale(const Vec3& s);
-    Vec3 localEulerAngles() const;                // degrees
+    Vec3 localEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const Vec3& degrees);
 
     Vec3 position() const;  // world
@@ -53,7 +53,7 @@ public:
     // caches derived data (physics, rendering) compares it with its last look.
     uint32_t changeCount() const { return _changeCount; }
 
-private:
+  private:
     Mat4 LocalMatrix() const;
 
     GameObject& _owner;

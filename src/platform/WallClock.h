@@ -8,25 +8,25 @@
 #include <functional>
 
 class IWallClock {
-public:
+  public:
     virtual ~IWallClock() = default;
     virtual int64_t NowMs() const = 0;
 };
 
 class SystemClock final : public IWallClock {
-public:
+  public:
     int64_t NowMs() const override;
 };
 
 // epochMs + game seconds × 1000, game seconds read through `gameSeconds`.
 class GameTimeClock final : public IWallClock {
-public:
+  public:
     static constexpr int64_t kDefaultEpochMs = 1767225600000;  // 2026-01-01 00:00 UTC
     GameTimeClock(std::function<double()> gameSeconds, int64_t epochMs = kDefaultEpochMs)
         : _gameSeconds(std::move(gameSeconds)), _epochMs(epochMs) {}
     int64_t NowMs() const override;
 
-private:
+  private:
     std::function<double()> _gameSeconds;
     int64_t _epochMs;
 };

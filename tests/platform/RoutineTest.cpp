@@ -14,7 +14,7 @@ struct FakeRequest {
 };
 
 class Sequencer : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     FakeRequest request;
 

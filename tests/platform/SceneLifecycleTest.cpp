@@ -11,7 +11,7 @@ namespace {
 
 // Records every hook it receives, in order, into a shared journal.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& journal, std::string name = "r")
         : _journal(journal), _name(std::move(name)) {}
     void Awake() override { Note("Awake"); }
@@ -22,19 +22,19 @@ public:
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
 
-private:
+  private:
     void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
     std::vector<std::string>& _journal;
     std::string _name;
 };
 
 class Thrower : public Component {
-public:
+  public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
 class Counter : public Component {
-public:
+  public:
     void Update() override { ++updates; }
     int updates = 0;
 };
@@ -46,7 +46,8 @@ TEST(SceneLifecycle, HooksRunInTheWrittenOrder) {
     EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     j.clear();
     scene.Step(0.02f);  // exactly one fixed step
-    EXPECT_EQ(j, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST(SceneLifecycle, HeadlessFramesRunFiveFixedStepsEverySixFrames) {
