@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "level/HayCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
@@ -42,22 +41,6 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     return r;
 }
 
-// Puts `count` bales of the map's hay tufts on the ground beside their tufts.
-int LayBales(Scene& scene, int count) {
-    std::vector<HayCtrl*> bales;
-    for (GameObject* root : scene.roots()) root->GetComponentsInChildren(bales, true);
-    int laid = 0;
-    for (HayCtrl* bale : bales) {
-        if (laid == count) break;
-        GameObject& o = bale->gameObject();
-        if (!o.parent() || !o.parent()->activeInHierarchy()) continue;  // a tuft of a hidden cell
-        o.SetActive(true);
-        o.transform().SetLocalPosition({0.4f, 0.f, 0.3f});
-        ++laid;
-    }
-    return laid;
-}
-
 int CountActiveTufts(GameObject& o) {
     if (!o.activeInHierarchy()) return 0;
     int n = o.CompareTag("Grass") ? 1 : 0;
@@ -84,7 +67,7 @@ int main(int argc, char** argv) {
         farm.Frames(120);  // start-up, the first map and its loading view
         EventManager::DispatchEvent("MapChgEvent", map);
         farm.Frames(120);  // the new map is planted and the loading view closes
-        const int laid = LayBales(*farm.scene, bales);
+        const int laid = farm.LayBales(bales);
         int tufts = 0;
         for (GameObject* root : farm.scene->roots()) tufts += CountActiveTufts(*root);
         // The field rig's view over the middle of the map, the car parked in the farmyard.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
@@ -14,7 +15,9 @@
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "level/HayCtrl.h"
 #include "platform/FakeHttpClient.h"
+#include "platform/GameObject.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/RecordingHostActivity.h"
 #include "platform/Scene.h"
@@ -65,5 +68,21 @@ struct FarmFixture {
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene->Step(Scene::kHeadlessFrame);
+    }
+    // Puts up to `count` bales of the shown hay tufts on the ground beside their tufts,
+    // leaving every tuft standing; returns how many.
+    int LayBales(int count) {
+        std::vector<HayCtrl*> bales;
+        for (GameObject* root : scene->roots()) root->GetComponentsInChildren(bales, true);
+        int laid = 0;
+        for (HayCtrl* bale : bales) {
+            if (laid == count) break;
+            GameObject& o = bale->gameObject();
+            if (!o.parent() || !o.parent()->activeInHierarchy()) continue;  // a hidden cell
+            o.SetActive(true);
+            o.transform().SetLocalPosition({0.4f, 0.f, 0.3f});
+            ++laid;
+        }
+        return laid;
     }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "platform/CameraBrain.h"
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
@@ -152,6 +153,23 @@ TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
     EXPECT_GT(rowChanged, 100) << "the cut row looks different";
     EXPECT_GT(rowChanged, 4 * Changed(before, cut, farLo, farHi))
         << "more change on the row than on the grass of the row beyond";
+}
+
+// Draw calls follow the looks, not the tufts or bales: the largest map with every tuft
+// standing and 2,000 bales on the ground stays within 64.
+TEST(LargestMap, StaysWithinTheDrawBudget) {
+    FarmFixture farm;
+    farm.Frames(120);
+    EventManager::DispatchEvent("MapChgEvent", 28);
+    farm.Frames(120);
+    ASSERT_EQ(farm.LayBales(2000), 2000);
+    CameraPose pose;  // over the middle of the map, the whole field in sight
+    pose.position = {0.f, 60.f, 0.f};
+    pose.rotation = math::LookRotation(Vec3(0.f, 0.f, 50.f) - pose.position);
+    GameWindow& w = OffscreenWindow();
+    w.Render(*farm.scene, pose);
+    EXPECT_GT(w.figures().instances, 10000);
+    EXPECT_LE(w.figures().drawCalls, 64);
 }
 
 }  // namespace
