@@ -38,8 +38,9 @@ int RunReach(GameSession& session) {
 int RunBot(const AppOptions& options) {
     GameSession session(options);
     if (options.botReach) return RunReach(session);
-    BotPlayer bot(session, {.maps = options.botMaps});
+    BotPlayer bot(session, {.maps = options.botMaps, .startMap = options.startMap});
     BotReport report;
+    const BotViews loadingView(session.scene());
     const double endTime = options.botMinutes * 60.0;  // game seconds
     while (session.scene().time() < endTime && !bot.done()) {
         bot.Think();
@@ -54,7 +55,13 @@ int RunBot(const AppOptions& options) {
                          PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel),
                          session.farm().progress->nowNum());
         }
-        report.AddFrame(BotReport::ThreadCpuMs() - start, bot.loading());
+        const double ms = BotReport::ThreadCpuMs() - start;
+        const bool building = bot.loading() || loadingView.Open(BotView::Loading);
+        if (std::getenv("HAYFIELD_BOT_TRACE") && ms > 1.0)
+            std::fprintf(stderr, "slow frame %llu: %.2f ms%s\n",
+                         static_cast<unsigned long long>(session.scene().frameCount()), ms,
+                         building ? " (map build)" : "");
+        report.AddFrame(ms, building);
     }
     std::puts(report.Summary(session.scene(), bot.threeStarMinutes()).dump().c_str());
     return 0;

@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/MoveCtrl.h"
+#include "core/EventManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "level/DropCtrl.h"
@@ -73,6 +74,15 @@ void BotPlayer::Think() {
     if (!WatchMap() || HandleViews()) {
         _pilot.Release();
         return;
+    }
+    if (_plan.startMap > 0 && !_startMapDone) {
+        // A start on any map, the shortcut the teleport command gives a script.
+        _startMapDone = true;
+        if (PlayerState::nowStayLevel != _plan.startMap) {
+            EventManager::DispatchEvent("LoadingStartEvent");
+            EventManager::DispatchEvent("MapChgEvent", _plan.startMap);
+            return;
+        }
     }
     if (_plan.maps > 0 && ThreeStarMaps() >= _plan.maps) {
         _done = true;

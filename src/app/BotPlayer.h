@@ -25,7 +25,8 @@ class GameSession;
 enum class BotGoal { Harvest, Sell, Upgrade, Travel, Pickup };
 
 struct BotPlan {
-    int maps = 0;  // stop once this many maps have three stars (0: never)
+    int maps = 0;      // stop once this many maps have three stars (0: never)
+    int startMap = 0;  // put the game on this map first, as the travel button does (0: as saved)
 };
 
 class BotPlayer {
@@ -71,6 +72,7 @@ class BotPlayer {
     double _arrivedAt = 0.0;  // game seconds the current map was entered
     std::map<int, double> _threeStarMinutes;
     bool _boxesTried = false;
+    bool _startMapDone = false;
     // stuck detection
     Vec3 _lastPos{0.f};
     double _lastMoved = 0.0;

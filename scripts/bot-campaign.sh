@@ -1,0 +1,15 @@
+#!/bin/sh
+# The bot's long content checks, outside CI: the ten-map campaign (three stars on
+# each of maps 1..10 from a fresh data folder, at most 60 game minutes a map) and
+# the reach check of every cell of all thirty maps.
+#   scripts/bot-campaign.sh BUILD/hayfield
+set -eu
+bin=${1:?usage: bot-campaign.sh HAYFIELD}
+here=$(cd "$(dirname "$0")/.." && pwd)
+check="$here/tests/scenarios/bot_check.py"
+status=0
+echo "== ten-map campaign"
+python3 "$check" "$bin" --maps 10 --max-minutes 60 --seed 1 || status=1
+echo "== reach check of all thirty maps"
+python3 "$check" "$bin" --reach --seed 1 || status=1
+exit $status
