@@ -8,6 +8,7 @@
 #include "level/GrassCtrl.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -39,6 +40,9 @@ void MapCellCtrl::SetWallShow(bool left_, bool right_, bool up_, bool down_, boo
 
 void MapCellCtrl::SetGrassInfo(int lev_, bool needCor_) {
     _grassLev = lev_;
+    if (groundRend && !groundLevMaterList.empty() && lev_ >= 1)
+        groundRend->SetSharedMaterial(
+            groundLevMaterList[static_cast<size_t>(lev_ - 1) % groundLevMaterList.size()]);
     // A cell planted again before its last planting ended plants once, afresh.
     if (_planting) StopCoroutine(_planting);
     _planting = StartCoroutine(ShowGrass(needCor_));

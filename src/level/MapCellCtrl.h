@@ -24,6 +24,7 @@
 
 class BoxCollider;
 class GameObject;
+class MeshRenderer;
 class GrassCtrl;
 
 class MapCellCtrl : public Component {
@@ -39,6 +40,10 @@ class MapCellCtrl : public Component {
     GrassFactory grassPre;
     BoxCollider* door = nullptr;                 // its object is off on entrance cells
     std::vector<MaterialRef> grassLevMaterList;  // entry 0 for level 1; not empty
+    // The cell's ground takes the look of its grass level too (wrapping like the tufts),
+    // so a field reads as grass from far away; scene-set, may stay empty.
+    MeshRenderer* groundRend = nullptr;
+    std::vector<MaterialRef> groundLevMaterList;
 
     static constexpr int kFrameStretch = 30;  // indices planted per frame
 

@@ -11,10 +11,10 @@ using namespace car_scene;
 
 namespace {
 VirtualCamera* MakeRig(Scene& scene, GameObject* parent, const char* name, Transform* car,
-                       const Vec3& offset, int priority) {
+                       const Vec3& offset, const Vec3& lookAhead, int priority) {
     auto* rig = scene.CreateObject(name, parent)->AddComponent<VirtualCamera>();
     rig->SetFollow(car, offset);
-    rig->SetLookAt(car);
+    rig->SetLookAt(car, lookAhead);
     rig->SetPriority(priority);
     return rig;
 }
@@ -22,8 +22,10 @@ VirtualCamera* MakeRig(Scene& scene, GameObject* parent, const char* name, Trans
 
 CarCameraRigs MakeCarCameraRigs(Scene& scene, GameObject* parent, Transform* car) {
     CarCameraRigs rigs;
-    rigs.mainPlane = MakeRig(scene, parent, "main", car, kMainCamOffset, kMainStartPriority);
-    rigs.grassPlane = MakeRig(scene, parent, "grass", car, kGrassCamOffset, kGrassStartPriority);
+    rigs.mainPlane =
+        MakeRig(scene, parent, "main", car, kMainCamOffset, kMainCamLookAhead, kMainStartPriority);
+    rigs.grassPlane =
+        MakeRig(scene, parent, "grass", car, kGrassCamOffset, Vec3(0.f), kGrassStartPriority);
     rigs.boundary = scene.CreateObject("CameraBoundary", parent);
     rigs.boundary->transform().SetPosition({0.f, kBoundaryHalf.y, kBoundaryZ});
     rigs.boundary->AddComponent<BoxCollider>(kBoundaryHalf)->SetIsTrigger(true);

@@ -58,7 +58,8 @@ inline constexpr float kJoyKnobSize = 120.f;
 // --- camera rigs and the boundary between farmyard and field ---
 inline constexpr float kBoundaryZ = 23.f;  // world z
 inline const Vec3 kBoundaryHalf{40.f, 3.f, 0.5f};
-inline const Vec3 kMainCamOffset{0.f, 16.f, -11.f};   // behind and above the car
+inline const Vec3 kMainCamOffset{0.f, 11.f, -13.f};   // behind and above the car
+inline const Vec3 kMainCamLookAhead{0.f, 0.f, 6.f};   // it looks past the car towards the field
 inline const Vec3 kGrassCamOffset{0.f, 20.f, -12.f};  // higher over the field
 inline constexpr int kMainStartPriority = 50;         // the car starts in the farmyard
 inline constexpr int kGrassStartPriority = 30;

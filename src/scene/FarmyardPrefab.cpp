@@ -217,7 +217,7 @@ FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
     GameObject* ground = scene.CreateObject("Ground", f.root);
     ground->transform().SetPosition(kGroundCenter);
     AddModel(ground, MeshShape::Of(MeshKind::Plane), kGroundColor, kGroundSize, Shading::Lit,
-             Pattern::Checker)
+             Pattern::Stripes)
         ->SetCastShadows(false);
     for (size_t i = 0; i < kBuildings.size(); ++i)
         f.buildings[i] = MakeBuilding(scene, f.root, kBuildings[i]);

@@ -25,7 +25,7 @@ inline constexpr int kTrolleyLayer = 15;  // the trolley's trigger: meets the sa
 // --- ground ---
 inline const Vec3 kGroundCenter{0.f, -0.01f, 6.f};
 inline const Vec3 kGroundSize{170.f, 1.f, 32.f};  // x -85..85 (the tracks' sides), z -10..22
-inline const Vec4 kGroundColor{0.72f, 0.66f, 0.52f, 1.f};
+inline const Vec4 kGroundColor{0.56f, 0.70f, 0.36f, 1.f};  // a mown farmyard lawn
 inline const Vec4 kZoneMarkColor{1.f, 0.95f, 0.6f, 0.8f};
 
 // --- the four buildings: style 0 upgrade barn, 1 shop, 2 map house, 3 sale shed ---

@@ -56,8 +56,9 @@ GameObject* MakeCellPrefab(Scene& scene, GameObject* parent, const CellPrefabVal
 
     GameObject* plane = scene.CreateObject("GrassPlane", cell);
     plane->transform().SetLocalScale(Vec3(kGrassPlaneScale));
-    plane->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Plane), m.soil)
-        ->SetMeshPlacement(Vec3(0.f), Vec3(kCellW / kGrassPlaneScale));
+    ctrl->groundRend = plane->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Plane), m.soil);
+    ctrl->groundRend->SetMeshPlacement(Vec3(0.f), Vec3(kCellW / kGrassPlaneScale));
+    ctrl->groundLevMaterList = m.ground;
     ctrl->grassPlane = plane;
 
     const float e = 0.5f * kCellW;

@@ -8,8 +8,10 @@ LevelMaterials MakeLevelMaterials() {
     LevelMaterials m;
     for (int lev = 1; lev <= kGrassLevCount; ++lev) {
         const float t = static_cast<float>(lev - 1) / static_cast<float>(kGrassLevCount - 1);
-        m.grass.push_back(
-            Material::Make(glm::mix(kGrassLightest, kGrassDeepest, t), Shading::Grass));
+        const Vec4 grass = glm::mix(kGrassLightest, kGrassDeepest, t);
+        m.grass.push_back(Material::Make(grass, Shading::Grass));
+        m.ground.push_back(
+            Material::Make(glm::mix(kSoilColor, grass, kGroundGrassShare), Shading::Lit));
     }
     for (const Vec4& c : kHayColors) m.hay.push_back(Material::Make(c, Shading::Lit));
     m.soil = Material::Make(kSoilColor, Shading::Lit);

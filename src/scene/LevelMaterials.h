@@ -11,9 +11,10 @@
 #include "platform/Material.h"
 
 struct LevelMaterials {
-    std::vector<MaterialRef> grass;  // entry 0 for level 1
-    std::vector<MaterialRef> hay;    // entry 0 for level 1
-    MaterialRef soil, fence, door;   // the cell's ground, walls and gate
+    std::vector<MaterialRef> grass;   // entry 0 for level 1
+    std::vector<MaterialRef> hay;     // entry 0 for level 1
+    MaterialRef soil, fence, door;    // the cell's ground, walls and gate
+    std::vector<MaterialRef> ground;  // the cell's ground under grass of each level
 };
 
 LevelMaterials MakeLevelMaterials();

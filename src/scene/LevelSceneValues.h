@@ -23,6 +23,8 @@ inline constexpr float kWallThick = 0.2f;       // world units
 inline constexpr float kGateWidth = 3.2f;       // the gap of the down wall the door fills
 inline constexpr float kGrassPlaneScale = 8.f;  // turns the ±0.45 tuft span into ±3.6 units
 inline const Vec4 kSoilColor{0.42f, 0.30f, 0.18f, 1.f};
+// How much of the grass colour the ground under it takes (0 soil, 1 grass).
+inline constexpr float kGroundGrassShare = 0.6f;
 inline const Vec4 kFenceColor{0.80f, 0.66f, 0.45f, 1.f};
 inline const Vec4 kDoorColor{0.62f, 0.42f, 0.24f, 1.f};
 
