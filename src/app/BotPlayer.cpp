@@ -15,6 +15,7 @@
 #include "level/MapCellCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/desktop/DesktopAdLayer.h"
 #include "scene/FarmScene.h"
 #include "scene/FarmyardSceneValues.h"
 
@@ -22,9 +23,11 @@ using namespace bot_tuning;
 
 namespace {
 
-constexpr float kZoneArrive = 1.2f;      // world units from a zone's centre counted as in it
-constexpr float kPickupReach = 30.f;     // world units: a buff pickup further away is let go
-constexpr int kSellWhenUnlimited = 600;  // bales carried before selling while the load is endless
+constexpr float kZoneArrive = 1.2f;   // world units from a zone's centre counted as in it
+constexpr float kPickupReach = 30.f;  // world units: a buff pickup further away is let go
+constexpr int kSellWhenUnlimited = 600;
+constexpr double kViewPatience = 8.0;  // game seconds a view may stay open after the bot's press //
+                                       // bales carried before selling while the load is endless
 
 Vec3 Ground(const Vec3& p) {
     return Vec3(p.x, 0.f, p.z);
@@ -71,6 +74,7 @@ bool BotPlayer::WantsTravel() const {
 
 void BotPlayer::Think() {
     if (_done) return;
+    CloseNativeAds();
     if (!WatchMap() || HandleViews()) {
         _pilot.Release();
         return;
@@ -95,6 +99,15 @@ void BotPlayer::Think() {
     }
     ChooseGoal();
     Drive();
+}
+
+// The desktop stand-in ads: pressed shut once their close button shows, as a
+// player does (a rewarded video runs to its end first, so it grants its reward).
+void BotPlayer::CloseNativeAds() {
+    DesktopAdLayer* ads = _session.desktopAds();
+    if (!ads) return;
+    for (const AdOverlay& ad : ads->Overlays())
+        if (ad.kind != AdOverlayKind::Banner && ad.closeButton) ads->Close(ad.kind);
 }
 
 // Rebuilds the cell graph whenever a new map is laid out; false while the
@@ -122,31 +135,41 @@ bool BotPlayer::WatchMap() {
     return !_nav.cells().empty();
 }
 
-// Answers whatever view covers the game; true while one is open.
+// Answers whatever view covers the game; true while one is open. Each view
+// gets one press of its offer (a video may take a while to grant it) and is
+// closed when it is still open after kViewPatience.
 bool BotPlayer::HandleViews() {
     BotView open;
     if (!_views.AnyPanelOpen(open)) {
-        _boxesTried = false;
+        _viewSeen.reset();
         return false;
+    }
+    if (_viewSeen != open) {
+        _viewSeen = open;
+        _viewSince = Now();
+        _viewActed = false;
+    }
+    if (Now() - _viewSince > kViewPatience) {
+        _views.Close(open);
+        return true;
     }
     switch (open) {
         case BotView::Upgrade:
             HandleUpgradePanel();
             break;
         case BotView::Map:
-            if (!(_goal == BotGoal::Travel && WantsTravel() &&
-                  _views.Travel(PlayerState::nowStayLevel + 1)))
-                _views.Close(open);
+            if (!_viewActed && _goal == BotGoal::Travel && WantsTravel())
+                _viewActed = _views.Travel(PlayerState::nowStayLevel + 1);
+            if (!_viewActed) _views.Close(open);
             break;
         case BotView::BuffOffer:
-            if (!_views.TakeOffer(open)) _views.Close(open);
-            break;
         case BotView::DoubleSale:
-            if (!_views.TakeOffer(open)) _views.Close(open);
+            if (!_viewActed) _viewActed = _views.TakeOffer(open);
+            if (!_viewActed) _views.Close(open);
             break;
         case BotView::Box:
-            if (!_boxesTried) _views.OpenBoxes();
-            _boxesTried = true;
+            if (!_viewActed) _views.OpenBoxes();
+            _viewActed = true;
             _views.Close(open);
             break;
         default:

@@ -41,6 +41,7 @@ class BotPlayer {
     const std::map<int, double>& threeStarMinutes() const { return _threeStarMinutes; }
 
   private:
+    void CloseNativeAds();
     bool WatchMap();
     bool HandleViews();
     void HandleUpgradePanel();
@@ -71,7 +72,9 @@ class BotPlayer {
     int _cellsSeen = -1;      // shown cells when it was built
     double _arrivedAt = 0.0;  // game seconds the current map was entered
     std::map<int, double> _threeStarMinutes;
-    bool _boxesTried = false;
+    std::optional<BotView> _viewSeen;  // the covering view open since _viewSince
+    double _viewSince = 0.0;
+    bool _viewActed = false;  // its offer or travel button was pressed
     bool _startMapDone = false;
     // stuck detection
     Vec3 _lastPos{0.f};
