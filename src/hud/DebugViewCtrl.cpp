@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "platform/GameObject.h"
+#include "platform/RenderStats.h"
 #include "platform/UiLabel.h"
 
 void DebugViewCtrl::Start() {
@@ -19,6 +20,9 @@ void DebugViewCtrl::Update() {
     if (!showText) return;
     const float speed = moveCtrl ? moveCtrl->GetNowSpeed() : 0.f;
     showText->SetText(FormatNumber(speed) + "(" + std::to_string(PlayerState::GetNowPower()) + ")");
+    if (renderText && renderStats)
+        renderText->SetText(std::to_string(renderStats->drawCalls) + " draws  " +
+                            FormatNumber(renderStats->frameMs) + " ms");
 }
 
 void DebugViewCtrl::DoOpen() {

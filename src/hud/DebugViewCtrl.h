@@ -1,4 +1,5 @@
-// The tester's tuning panel: shows the car's speed and power every frame,
+// The tester's tuning panel: shows the car's speed and power every frame, the
+// renderer's draw calls and frame time,
 // steps the car's turning factor and jumps to the next map.
 //
 //   auto* debug = obj->AddComponent<DebugViewCtrl>();
@@ -11,6 +12,7 @@
 #include "platform/Component.h"
 
 class MoveCtrl;
+class RenderStats;
 class UiLabel;
 
 class DebugViewCtrl : public Component {
@@ -18,6 +20,8 @@ class DebugViewCtrl : public Component {
     UiLabel* numText = nullptr;
     UiLabel* showText = nullptr;
     MoveCtrl* moveCtrl = nullptr;
+    RenderStats* renderStats = nullptr;  // filled by the window's renderer; zeros headless
+    UiLabel* renderText = nullptr;       // draw calls and frame time of the last frame
     float nowRotateNum = 0.f;
     bool hideAtStart = true;  // the panel subscribes on its first frame, then hides
 

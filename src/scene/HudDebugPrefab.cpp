@@ -4,6 +4,7 @@
 #include "hud/DebugViewCtrl.h"
 #include "hud/StartBtnCtrl.h"
 #include "platform/GameObject.h"
+#include "platform/RenderStats.h"
 #include "platform/Scene.h"
 #include "platform/UiButton.h"
 #include "platform/UiLabel.h"
@@ -26,6 +27,9 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
         Label(scene, window, "ShowText", {700.f, 90.f}, {0.f, 230.f}, "", kFontBig, kTextDark);
     debug->numText =
         Label(scene, window, "NumText", {300.f, 90.f}, {0.f, 90.f}, "", kFontBig, kTextDark);
+    debug->renderStats = view->AddComponent<RenderStats>();
+    debug->renderText =
+        Label(scene, window, "RenderText", {700.f, 70.f}, {0.f, 340.f}, "", kFontSmall, kTextDark);
     UiButton* minus = Button(scene, window, "Minus", kSmallBtn, {-280.f, 90.f}, kPlainBtn, "-", {});
     minus->Bind([debug](float step) { debug->ChgTime(step); }, -kRotateStep);
     UiButton* plus = Button(scene, window, "Plus", kSmallBtn, {280.f, 90.f}, kPlainBtn, "+", {});
