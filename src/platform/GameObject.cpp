@@ -77,5 +77,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask)
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    _hookMasks.push_back(hookMask);
+    _triggerHooks |= hookMask & hooks::kTriggers;
     _scene.Register(*c, hookMask);
 }

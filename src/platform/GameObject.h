@@ -20,17 +20,30 @@
 class Scene;
 
 namespace hooks {
-enum : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+enum : unsigned {
+    kUpdate = 1,
+    kFixedUpdate = 2,
+    kLateUpdate = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+    kTriggers = kTriggerEnter | kTriggerStay | kTriggerExit
+};
 
-// Which per-frame hooks T overrides, found at compile time.
+// Which per-frame and trigger hooks T overrides, found at compile time: the
+// physics calls trigger hooks only on components that listen.
 template <class T>
 constexpr unsigned Of() {
+    using TriggerHook = void (Component::*)(Collider&);
     unsigned m = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         m |= kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
         m |= kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) m |= kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) m |= kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) m |= kTriggerExit;
     return m;
 }
 }  // namespace hooks
@@ -94,6 +107,9 @@ class GameObject {
         for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
+    unsigned hookMask(size_t i) const { return _hookMasks[i]; }
+    unsigned triggerHooks() const { return _triggerHooks; }
 
   private:
     void Attach(std::unique_ptr<Component> component, unsigned hookMask);
@@ -110,4 +126,6 @@ class GameObject {
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<unsigned> _hookMasks;  // per component, same order
+    unsigned _triggerHooks = 0;
 };

@@ -89,29 +89,34 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
 void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {
     switch (kind) {
         case Kind::Enter:
-            return CallEach(scene, self, "OnTriggerEnter",
+            return CallEach(scene, self, hooks::kTriggerEnter, "OnTriggerEnter",
                             [&other](Component& c) { c.OnTriggerEnter(other); });
         case Kind::Stay:
-            return CallEach(scene, self, "OnTriggerStay",
+            return CallEach(scene, self, hooks::kTriggerStay, "OnTriggerStay",
                             [&other](Component& c) { c.OnTriggerStay(other); });
         case Kind::Exit:
-            return CallEach(scene, self, "OnTriggerExit",
+            return CallEach(scene, self, hooks::kTriggerExit, "OnTriggerExit",
                             [&other](Component& c) { c.OnTriggerExit(other); });
     }
 }
 
 template <class F>
-void PhysicsTriggerPairs::CallEach(Scene& scene, Collider& self, const char* hook, F&& call) {
+void PhysicsTriggerPairs::CallEach(Scene& scene, Collider& self, unsigned hook,
+                                   const char* hookName, F&& call) {
     const GameObject& object = self.gameObject();
+    // Most objects listen to few hooks (a tuft only to enters, a bale to none):
+    // the rest cost this one test.
+    if (!(object.triggerHooks() & hook)) return;
     const auto& components = object.components();
     const size_t count = components.size();  // components added by a callback wait a step
     for (size_t i = 0; i < count; ++i) {
         // Every component shares the object: its active flag is read per call,
         // since an earlier callback may have hidden it.
         if (!object.activeInHierarchy()) return;
+        if (!(object.hookMask(i) & hook)) continue;  // the empty base hook: nothing to call
         Component* c = components[i].get();
         // The collider of the pair has nothing to say about its own contacts.
         if (c == &self || !c->enabled()) continue;
-        scene.SafeCall(*c, hook, [&] { call(*c); });
+        scene.SafeCall(*c, hookName, [&] { call(*c); });
     }
 }

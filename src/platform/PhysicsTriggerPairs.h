@@ -42,7 +42,8 @@ class PhysicsTriggerPairs {
     static bool Alive(const Pair& p);
     static void Call(Scene& scene, Kind kind, Collider& self, Collider& other);
     template <class F>
-    static void CallEach(Scene& scene, Collider& self, const char* hook, F&& call);
+    static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
+                         F&& call);
     void Merge();
 
     std::vector<Pair> _previous;  // sorted by key

@@ -200,6 +200,36 @@ TEST_F(PhysicsTriggerTest, CallbacksMayHideTheirObjectOrFailAlone) {
     EXPECT_EQ(Step(), (Lines{"knife stay tuft2", "tuft2 stay knife"}));
 }
 
+// Listens to enters only; a subclass inherits that and adds exits.
+class EnterNoter : public Component {
+  public:
+    explicit EnterNoter(Lines& out) : _out(out) {}
+    void OnTriggerEnter(Collider&) override { _out.push_back(gameObject().name() + " noted"); }
+
+  protected:
+    Lines& _out;
+};
+class EnterExitNoter : public EnterNoter {
+  public:
+    using EnterNoter::EnterNoter;
+    void OnTriggerExit(Collider&) override { _out.push_back(gameObject().name() + " left"); }
+};
+
+TEST_F(PhysicsTriggerTest, ListenersAreFoundThroughTheirBaseClasses) {
+    GameObject* knife = scene.CreateObject("knife");
+    knife->AddComponent<BoxCollider>(Vec3(0.5f))->SetMoving(true);
+    knife->AddComponent<EnterExitNoter>(log);
+    GameObject* tuft = scene.CreateObject("tuft");
+    tuft->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    tuft->AddComponent<EnterNoter>(log);
+    EXPECT_EQ(Step(), (Lines{"knife noted", "tuft noted"}));
+    EXPECT_EQ(Step(), Lines{});  // nobody listens to stays
+    // A listener added later is heard from the next callback on.
+    tuft->AddComponent<Recorder>(log);
+    knife->transform().SetPosition({5.f, 0.f, 0.f});
+    EXPECT_EQ(Step(), (Lines{"knife left", "tuft exit knife"}));
+}
+
 TEST_F(PhysicsTriggerTest, LayersDecideWhoHearsWhom) {
     constexpr int kTufts = 1, kBales = 2, kSaws = 3;
     scene.physics().layers().SetTrigger(kTufts, kBales, false);
