@@ -16,7 +16,12 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <type_traits>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "platform/BoxCollider.h"
 #include "platform/CharacterController.h"
@@ -245,10 +250,9 @@ class OursSide {
         _scene.physics().Step(kStep);
         return Nanoseconds(t0, std::chrono::steady_clock::now());
     }
-    std::vector<Event> Events() const {
-        std::vector<Event> e = _rec.events;
-        std::sort(e.begin(), e.end());
-        return e;
+    const std::vector<Event>& Events() {
+        std::sort(_rec.events.begin(), _rec.events.end());
+        return _rec.events;
     }
     // Our saws stand exactly where the reference puts them.
     bool ShapesMatch(int k) const {
@@ -447,35 +451,69 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// One core for the whole comparison, so neither side pays for migrations the
+// other did not (Linux only; elsewhere the scheduler decides).
+void PinToOneCore() {
+#ifdef __linux__
+    const int cpu = sched_getcpu();
+    if (cpu < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof(set), &set);
+#endif
+}
+
+struct PassResult {
+    bool same = true;  // every pass reported the reference events
+    bool placed = true;
+    size_t events = 0;
+};
+
+// Drives a fresh side along the whole path, appending its step times.
+template <class Side>
+void RunPass(const Field& field, const std::vector<Event>& reference, bool keep,
+             std::vector<double>& ns, PassResult& result) {
+    Side side(field);
+    for (int k = 0; k <= kSteps; ++k) {
+        const double t = side.Step(k);
+        if (keep) ns.push_back(t);
+        if constexpr (std::is_same_v<Side, OursSide>)
+            result.placed = result.placed && side.ShapesMatch(k);
+    }
+    const std::vector<Event>& events = side.Events();
+    result.same = result.same && events == reference;
+    result.events = events.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    PinToOneCore();
     benchmark::RunSpecifiedBenchmarks();
 
     const Field& field = TheField();
     const std::vector<Event> reference = BruteForce(field);
-    // Each side runs the whole path on its own, so neither evicts the other's data.
-    OursSide ours(field);
-    BulletSide bullet(field);
+    // Each side runs the whole path on its own, so neither evicts the other's
+    // data; passes alternate so both meet the same machine load. The first
+    // pass of each only warms up.
+    constexpr int kPasses = 6;
     std::vector<double> oursNs, bulletNs;
-    bool placed = true;
-    for (int k = 0; k <= kSteps; ++k) {
-        oursNs.push_back(ours.Step(k));
-        placed = placed && ours.ShapesMatch(k);
+    PassResult ours, bullet;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        RunPass<OursSide>(field, reference, pass > 0, oursNs, ours);
+        RunPass<BulletSide>(field, reference, pass > 0, bulletNs, bullet);
     }
-    for (int k = 0; k <= kSteps; ++k) bulletNs.push_back(bullet.Step(k));
-    const std::vector<Event> oursEvents = ours.Events();
-    const std::vector<Event>& bulletEvents = bullet.Events();
-    std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s\n",
-                field.tufts.size(), field.bales.size(), kSaws, kSteps, kStep);
+    std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s, %d passes\n",
+                field.tufts.size(), field.bales.size(), kSaws, kSteps, kStep, kPasses - 1);
     std::printf("reference events: %zu; ours %s (%zu); bullet %s (%zu); saw placement %s\n",
-                reference.size(), oursEvents == reference ? "same" : "DIFFERENT", oursEvents.size(),
-                bulletEvents == reference ? "same" : "DIFFERENT", bulletEvents.size(),
-                placed ? "exact" : "DIFFERENT");
+                reference.size(), ours.same ? "same" : "DIFFERENT", ours.events,
+                bullet.same ? "same" : "DIFFERENT", bullet.events,
+                ours.placed ? "exact" : "DIFFERENT");
     const double oursMedian = Median(oursNs), bulletMedian = Median(bulletNs);
     std::printf("median step: ours %.2f us, bullet %.2f us\n", oursMedian / 1e3,
                 bulletMedian / 1e3);
     std::printf("bullet/ours step ratio: %.1f\n", bulletMedian / oursMedian);
-    return oursEvents == reference && bulletEvents == reference ? 0 : 1;
+    return ours.same && bullet.same ? 0 : 1;
 }
