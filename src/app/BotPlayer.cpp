@@ -273,6 +273,8 @@ void BotPlayer::Drive() {
             const auto tuft = _harvest.Target(car, Heading(), Now(), PlayerState::GetNowPower());
             if (tuft) {
                 DriveTo(Ground(*tuft));
+            } else if (_harvest.StandingEverywhere() > 0) {
+                _harvest.Reset();  // only tufts passed over are left: try them again
             } else {
                 _pilot.Release();
                 if (PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel) < 3 &&
