@@ -11,6 +11,8 @@ PACKAGES=(
   # window, input, GL ES 3, fonts
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev libstb-dev fonts-noto-cjk fonttools
+  # fonttools wants scipy or munkres; munkres spares the 50 MB of scipy and boost
+  python3-munkres
   # data, network, storage
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev openssl ca-certificates
   # Java bridge
