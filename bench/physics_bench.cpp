@@ -4,6 +4,8 @@
 // sides must report the same enter and exit events as a brute-force reference.
 // Ours runs with real scene objects, colliders and trigger callbacks; Bullet
 // is set up the way its maintainers advise for this load (see BulletSide).
+// The process keeps to one core; each side drives a fresh field along the
+// path six times, alternating with the other, and the first pass only warms up.
 //
 //   physics_bench [--benchmark_filter=...]
 //   last line: "bullet/ours step ratio: X" (Bullet's median step over ours)
