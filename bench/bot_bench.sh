@@ -11,7 +11,7 @@ bin=${1:?usage: bot_bench.sh HAYFIELD [MINUTES]}
 minutes=${2:-5}
 map=28
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+trap '[ -n "${KEEP_CALLGRIND:-}" ] && cp "$out/cg.out" "$KEEP_CALLGRIND"; rm -rf "$out"' EXIT
 
 "$bin" --headless --bot --native none --seed 1 --map $map --minutes "$minutes" >"$out/summary.txt"
 summary=$(tail -n 1 "$out/summary.txt")
