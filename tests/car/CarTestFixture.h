@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 class CarTestFixture : public ::testing::Test {
   protected:
@@ -24,11 +25,9 @@ class CarTestFixture : public ::testing::Test {
         EventManager::Reset();
         PlayerState::Reset();
         LevelData::Reset();
-        _dir = std::filesystem::temp_directory_path() /
-               ("hf_car_" + std::to_string(::getpid()) + "_" + std::to_string(++_serial));
-        std::filesystem::create_directories(_dir);
+        _dir = std::make_unique<TempFolder>("hayfield-car");
         _store =
-            std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir.string()));
+            std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir->path()));
         PlayerState::SetStore(_store.get());
     }
     void TearDown() override {
@@ -36,7 +35,7 @@ class CarTestFixture : public ::testing::Test {
         PlayerState::Reset();
         LevelData::Reset();
         _store.reset();
-        std::filesystem::remove_all(_dir);
+        _dir.reset();
     }
 
     void Frames(int n) {
@@ -90,7 +89,6 @@ class CarTestFixture : public ::testing::Test {
     std::map<std::string, std::vector<std::any>> seen;
 
   private:
-    std::filesystem::path _dir;
+    std::unique_ptr<TempFolder> _dir;  // one per test; the store lives in it
     std::unique_ptr<SqlitePreferenceStore> _store;
-    inline static int _serial = 0;
 };

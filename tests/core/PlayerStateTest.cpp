@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/Log.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace {

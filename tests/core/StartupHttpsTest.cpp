@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "StartupFixture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/curl/CurlHttpClient.h"
 
 namespace {

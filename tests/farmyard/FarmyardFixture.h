@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <any>
 #include <filesystem>
@@ -23,22 +22,21 @@
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/CarPrefab.h"
 #include "scene/FarmyardPrefab.h"
+#include "support/TempFolder.h"
 
 class FarmyardFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetServices();
-        _dir = std::filesystem::temp_directory_path() /
-               ("hf_farmyard_" + std::to_string(::getpid()) + "_" + std::to_string(++_serial));
-        std::filesystem::create_directories(_dir);
+        _dir = std::make_unique<TempFolder>("hayfield-farmyard");
         _store =
-            std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir.string()));
+            std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir->path()));
         PlayerState::SetStore(_store.get());
     }
     void TearDown() override {
         ResetServices();
         _store.reset();
-        std::filesystem::remove_all(_dir);
+        _dir.reset();
     }
     static void ResetServices() {
         EventManager::Reset();
@@ -118,7 +116,6 @@ class FarmyardFixture : public ::testing::Test {
     std::vector<std::pair<std::string, std::any>> events;
 
   private:
-    std::filesystem::path _dir;
+    std::unique_ptr<TempFolder> _dir;  // one per test; the store lives in it
     std::unique_ptr<SqlitePreferenceStore> _store;
-    inline static int _serial = 0;
 };

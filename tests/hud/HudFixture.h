@@ -29,31 +29,14 @@
 #include "platform/WallClock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/HudPrefab.h"
+#include "support/TempFolder.h"
 
 namespace hud_test {
 
-class TempDir {
+// A fresh folder of this test program's own.
+class TempDir : public TempFolder {
   public:
-    TempDir() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() /
-                ("hayfield-hud-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path() const { return _path.string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((_path / name).parent_path());
-        std::ofstream(_path / name) << text;
-    }
-
-  private:
-    std::filesystem::path _path;
+    TempDir() : TempFolder("hayfield-hud") {}
 };
 
 // What the views dispatched, in order.

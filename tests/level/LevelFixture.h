@@ -19,31 +19,14 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace level_test {
 
-class TempDir {
+// A fresh folder of this test program's own.
+class TempDir : public TempFolder {
   public:
-    TempDir() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() /
-                ("hayfield-level-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path() const { return _path.string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((_path / name).parent_path());
-        std::ofstream(_path / name) << text;
-    }
-
-  private:
-    std::filesystem::path _path;
+    TempDir() : TempFolder("hayfield-level") {}
 };
 
 // Stands in for the saw: the steering vector of the car as the cut reads it.
