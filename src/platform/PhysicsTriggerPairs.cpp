@@ -57,6 +57,10 @@ void PhysicsTriggerPairs::Merge() {
         bool before = false;
         if (i < _previous.size() && _previous[i].key == now.key) {
             before = _previous[i].epochA == now.epochA && _previous[i].epochB == now.epochB;
+            if (before) {
+                _current[n].hooks = _previous[i].hooks;
+                _current[n].hooksAt = _previous[i].hooksAt;
+            }
             ++i;
         }
         if (before && now.quiet) continue;
@@ -78,12 +82,29 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
         Call(scene, Kind::Exit, *p.b, *p.a);
     }
     for (size_t e = 0; e < _enters.size(); ++e) {
-        const Pair p = _previous[_enters[e]];  // a callback may add pairs: copy
-        if (!Alive(p)) continue;
         const Kind kind = _isStay[e] ? Kind::Stay : Kind::Enter;
+        const uint64_t listenerAdds = scene.triggerListenerAdds();
+        // Most pairs that go on (a blade over a tuft) have no stay listener on
+        // either side: they are settled without reading the colliders.
+        if (Unheard(_previous[_enters[e]], kind == Kind::Stay ? hooks::kTriggerStay : 0u,
+                    listenerAdds))
+            continue;
+        if (!Alive(_previous[_enters[e]])) continue;
+        ReadHooks(_previous[_enters[e]], listenerAdds);
+        const Pair p = _previous[_enters[e]];  // a callback may add pairs: copy
         Call(scene, kind, *p.a, *p.b);
         Call(scene, kind, *p.b, *p.a);
     }
+}
+
+bool PhysicsTriggerPairs::Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds) {
+    return hook != 0 && p.hooksAt == listenerAdds && !(p.hooks & hook);
+}
+
+void PhysicsTriggerPairs::ReadHooks(Pair& p, uint64_t listenerAdds) {
+    // An object's trigger hooks only grow, and every growth is counted.
+    p.hooks = p.a->gameObject().triggerHooks() | p.b->gameObject().triggerHooks();
+    p.hooksAt = listenerAdds;
 }
 
 void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {

@@ -36,10 +36,16 @@ class PhysicsTriggerPairs {
         uint32_t epochA, epochB;
         bool still;  // neither collider was moving when found: may be carried quietly
         bool quiet;  // carried without a test: no stay call
+        // The trigger hooks of both objects as last read, and the scene's count of
+        // listener adds then: while that holds, a pair nobody hears costs no reads.
+        unsigned hooks = 0;
+        uint64_t hooksAt = ~0ull;
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
 
     static bool Alive(const Pair& p);
+    static bool Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds);
+    static void ReadHooks(Pair& p, uint64_t listenerAdds);
     static void Call(Scene& scene, Kind kind, Collider& self, Collider& other);
     template <class F>
     static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,

@@ -59,6 +59,7 @@ void Scene::Register(Component& c, unsigned hookMask) {
     if (hookMask & hooks::kUpdate) _updaters.push_back(&c);
     if (hookMask & hooks::kFixedUpdate) _fixedUpdaters.push_back(&c);
     if (hookMask & hooks::kLateUpdate) _lateUpdaters.push_back(&c);
+    if (hookMask & hooks::kTriggers) ++_triggerListenerAdds;
     SafeCall(c, "Awake", [&] { c.Awake(); });
     RefreshEnabledState(c);
 }

@@ -74,6 +74,9 @@ class Scene {
     TouchInput& touch() { return *_touch; }
     TweenManager& tweens() { return *_tweens; }
     CameraBrain& cameras() { return *_cameras; }
+    // Counts components added with a trigger hook: while it stands still, no
+    // object's trigger listeners have changed.
+    uint64_t triggerListenerAdds() const { return _triggerListenerAdds; }
 
     // Called once per frame at stage 6, before delayed calls and sequences.
     void AddFramePoller(std::function<void()> poll) { _pollers.push_back(std::move(poll)); }
@@ -122,6 +125,7 @@ class Scene {
     double _fixedAccrued = 0.0;
     float _deltaTime = 0.f;
     uint64_t _frame = 0;
+    uint64_t _triggerListenerAdds = 0;
     int _treeWalks = 0;
 };
 

@@ -224,8 +224,10 @@ TEST_F(PhysicsTriggerTest, ListenersAreFoundThroughTheirBaseClasses) {
     tuft->AddComponent<EnterNoter>(log);
     EXPECT_EQ(Step(), (Lines{"knife noted", "tuft noted"}));
     EXPECT_EQ(Step(), Lines{});  // nobody listens to stays
-    // A listener added later is heard from the next callback on.
+    EXPECT_EQ(Step(), Lines{});
+    // A listener added later is heard from the next callback on, stays included.
     tuft->AddComponent<Recorder>(log);
+    EXPECT_EQ(Step(), Lines{"tuft stay knife"});
     knife->transform().SetPosition({5.f, 0.f, 0.f});
     EXPECT_EQ(Step(), (Lines{"knife left", "tuft exit knife"}));
 }
