@@ -20,8 +20,9 @@ PACKAGES=(
   # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
 )
-BENCH_PACKAGES=(libbenchmark-dev libbullet-dev)
-DEV_PACKAGES=(clang-format valgrind xvfb xauth)
+# valgrind: the bot benchmark counts instructions per frame with callgrind
+BENCH_PACKAGES=(libbenchmark-dev libbullet-dev valgrind)
+DEV_PACKAGES=(clang-format xvfb xauth)
 
 if [ "${HAYFIELD_PRESET:-default}" != ci ]; then
   PACKAGES+=("${BENCH_PACKAGES[@]}" "${DEV_PACKAGES[@]}")
