@@ -60,8 +60,11 @@ class SpatialGrid {
     };
 
     int CellOf(float v) const {
-        const float c = std::floor(v * _invCell);
-        return static_cast<int>(std::clamp(c, -1e9f, 1e9f));
+        // floor without the library call (four per query): truncate, then step
+        // down below zero. Clamped first, so the cast stays in range.
+        const float c = std::clamp(v * _invCell, -1e9f, 1e9f);
+        const int cut = static_cast<int>(c);
+        return cut - (static_cast<float>(cut) > c ? 1 : 0);
     }
     CellRange RangeOf(const PhysicsBounds& b) const {
         return {CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
