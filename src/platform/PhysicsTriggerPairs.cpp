@@ -46,7 +46,6 @@ void PhysicsTriggerPairs::Merge() {
                    _current.end());
     _exits.clear();
     _enters.clear();
-    _isStay.clear();
     size_t i = 0;
     for (uint32_t n = 0; n < _current.size(); ++n) {
         const Pair& now = _current[n];
@@ -64,8 +63,7 @@ void PhysicsTriggerPairs::Merge() {
             ++i;
         }
         if (before && now.quiet) continue;
-        _enters.push_back(n);
-        _isStay.push_back(before);
+        _enters.push_back(n * 2 + (before ? 1u : 0u));
     }
     for (; i < _previous.size(); ++i)
         if (Alive(_previous[i])) _exits.push_back(_previous[i]);
@@ -81,30 +79,31 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
         Call(scene, Kind::Exit, *p.a, *p.b);
         Call(scene, Kind::Exit, *p.b, *p.a);
     }
-    for (size_t e = 0; e < _enters.size(); ++e) {
-        const Kind kind = _isStay[e] ? Kind::Stay : Kind::Enter;
+    for (const uint32_t e : _enters) {
+        const Kind kind = (e & 1u) ? Kind::Stay : Kind::Enter;
+        const uint32_t at = e >> 1;
         const uint64_t listenerAdds = scene.triggerListenerAdds();
         // Most pairs that go on (a blade over a tuft) have no stay listener on
         // either side: they are settled without reading the colliders.
-        if (Unheard(_previous[_enters[e]], kind == Kind::Stay ? hooks::kTriggerStay : 0u,
-                    listenerAdds))
+        if (Unheard(_previous[at], kind == Kind::Stay ? hooks::kTriggerStay : 0u, listenerAdds))
             continue;
-        if (!Alive(_previous[_enters[e]])) continue;
-        ReadHooks(_previous[_enters[e]], listenerAdds);
-        const Pair p = _previous[_enters[e]];  // a callback may add pairs: copy
+        if (!Alive(_previous[at])) continue;
+        ReadHooks(_previous[at], listenerAdds);
+        const Pair p = _previous[at];  // a callback may add pairs: copy
         Call(scene, kind, *p.a, *p.b);
         Call(scene, kind, *p.b, *p.a);
     }
 }
 
 bool PhysicsTriggerPairs::Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds) {
-    return hook != 0 && p.hooksAt == listenerAdds && !(p.hooks & hook);
+    return hook != 0 && p.hooksAt == static_cast<uint32_t>(listenerAdds) && !(p.hooks & hook);
 }
 
 void PhysicsTriggerPairs::ReadHooks(Pair& p, uint64_t listenerAdds) {
     // An object's trigger hooks only grow, and every growth is counted.
-    p.hooks = p.a->gameObject().triggerHooks() | p.b->gameObject().triggerHooks();
-    p.hooksAt = listenerAdds;
+    p.hooks = static_cast<uint8_t>(
+        (p.a->gameObject().triggerHooks() | p.b->gameObject().triggerHooks()) & hooks::kTriggers);
+    p.hooksAt = static_cast<uint32_t>(listenerAdds);
 }
 
 void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {

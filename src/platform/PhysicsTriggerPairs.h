@@ -36,10 +36,12 @@ class PhysicsTriggerPairs {
         uint32_t epochA, epochB;
         bool still;  // neither collider was moving when found: may be carried quietly
         bool quiet;  // carried without a test: no stay call
-        // The trigger hooks of both objects as last read, and the scene's count of
-        // listener adds then: while that holds, a pair nobody hears costs no reads.
-        unsigned hooks = 0;
-        uint64_t hooksAt = ~0ull;
+        // The trigger hooks of both objects as last read (all of them until
+        // then), and the low bits of the scene's count of listener adds at that
+        // time: while the count holds, a pair nobody hears costs no reads. The
+        // pair stays small: it is moved through a sort every step.
+        uint8_t hooks = 0xFF;
+        uint32_t hooksAt = 0;
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
 
@@ -55,6 +57,6 @@ class PhysicsTriggerPairs {
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
     std::vector<Pair> _exits;
-    std::vector<uint32_t> _enters;  // indices into _previous after the merge
-    std::vector<bool> _isStay;      // per entry of _enters
+    // Indices into _previous after the merge, times two, plus one for a stay.
+    std::vector<uint32_t> _enters;
 };
