@@ -226,22 +226,56 @@ void PhysicsWorld::ProbeMover(Collider& m) {
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves() {
-    // Only movers whose layer reports triggers with some mover's layer take part.
+    // Movers are paired layer group against layer group, and only for layer pairs
+    // that report triggers: hundreds of bales riding on the car share one layer that
+    // never meets itself, so they cost one test each against the few movers they meet.
+    for (auto& group : _moverGroups) group.clear();
     uint32_t moverLayers = 0;
-    for (const Collider* c : _moving) moverLayers |= 1u << c->_layer;
-    _sweep.clear();
-    for (Collider* c : _moving)
-        if (_layers.TriggerMask(c->_layer) & moverLayers) _sweep.push_back(c);
-    if (_sweep.size() < 2) return;
-    std::sort(_sweep.begin(), _sweep.end(), [](const Collider* a, const Collider* b) {
+    for (Collider* c : _moving) {
+        moverLayers |= 1u << c->_layer;
+        _moverGroups[c->_layer].push_back(c);
+    }
+    const auto byMinX = [](const Collider* a, const Collider* b) {
         return a->_bounds.min.x < b->_bounds.min.x ||
                (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);
-    });
-    for (size_t i = 0; i < _sweep.size(); ++i) {
-        Collider& a = *_sweep[i];
-        for (size_t j = i + 1; j < _sweep.size() && _sweep[j]->_bounds.min.x <= a._bounds.max.x;
+    };
+    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
+        const int la = std::countr_zero(mask);
+        if (_layers.TriggerMask(la) & moverLayers)
+            std::sort(_moverGroups[la].begin(), _moverGroups[la].end(), byMinX);
+    }
+    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
+        const int la = std::countr_zero(mask);
+        // Each layer pair once: la with itself and with the layers above it.
+        const uint32_t partners = _layers.TriggerMask(la) & moverLayers & ~((1u << la) - 1u);
+        for (uint32_t m2 = partners; m2; m2 &= m2 - 1) {
+            const int lb = std::countr_zero(m2);
+            if (lb == la)
+                SweepWithin(_moverGroups[la]);
+            else
+                SweepBetween(_moverGroups[la], _moverGroups[lb]);
+        }
+    }
+}
+
+void PhysicsWorld::SweepWithin(const std::vector<Collider*>& sorted) {
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        Collider& a = *sorted[i];
+        for (size_t j = i + 1; j < sorted.size() && sorted[j]->_bounds.min.x <= a._bounds.max.x;
              ++j)
-            Consider(a, *_sweep[j]);
+            Consider(a, *sorted[j]);
+    }
+}
+
+void PhysicsWorld::SweepBetween(const std::vector<Collider*>& a, const std::vector<Collider*>& b) {
+    // The smaller group walks the larger one, which is sorted by min x.
+    const auto& few = a.size() <= b.size() ? a : b;
+    const auto& many = a.size() <= b.size() ? b : a;
+    for (Collider* f : few) {
+        for (Collider* m : many) {
+            if (m->_bounds.min.x > f->_bounds.max.x) break;
+            if (m->_bounds.max.x >= f->_bounds.min.x) Consider(*f, *m);
+        }
     }
 }
 

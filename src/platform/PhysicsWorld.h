@@ -104,6 +104,8 @@ class PhysicsWorld {
     void ProbeMover(Collider& m);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves();
+    void SweepWithin(const std::vector<Collider*>& sorted);
+    void SweepBetween(const std::vector<Collider*>& a, const std::vector<Collider*>& b);
     void Consider(Collider& a, Collider& b);
     std::vector<Collider*> Overlap(const PhysicsShape& shape, uint32_t layerMask,
                                    bool includeTriggers);
@@ -117,7 +119,8 @@ class PhysicsWorld {
     std::vector<Collider*> _pending;
     std::vector<Collider*> _replaced;  // re-placed in the grid this step
     std::vector<Collider*> _moving;
-    std::vector<Collider*> _sweep;    // scratch: moving colliders by min x
+    // scratch: moving colliders by layer, each sorted by min x when paired
+    std::array<std::vector<Collider*>, 32> _moverGroups;
     std::vector<Rigidbody*> _bodies;  // awake, enabled
     PhysicsTriggerPairs _pairs;
     uint32_t _lastId = 0;
