@@ -55,4 +55,6 @@ HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& 
 void SetLevelLayerRules(PhysicsLayers& layers) {
     layers.SetTrigger(kGrassLayer, kHayLayer, false);
     layers.SetTrigger(kGrassLayer, kGrassLayer, false);
+    // No bale listens to another: a stack of hundreds on the car must not pair up.
+    layers.SetTrigger(kHayLayer, kHayLayer, false);
 }
