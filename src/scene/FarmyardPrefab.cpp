@@ -45,6 +45,7 @@ MeshRenderer* AddModel(GameObject* o, MeshShape shape, const Vec4& color, const 
 GameObject* MakeBuilding(Scene& scene, GameObject* parent, const Building& b) {
     GameObject* o = scene.CreateObject(b.name, parent);
     o->transform().SetPosition(b.position);
+    o->transform().SetRotation(math::Euler(0.f, b.yaw, 0.f));
     AddModel(o, MeshShape::Of(MeshKind::Building, b.style), b.color, b.size);
     auto* wall = o->AddComponent<BoxCollider>(0.5f * b.size);  // solid: the car drives round
     wall->SetCenter({0.f, 0.5f * b.size.y, 0.f});

@@ -35,12 +35,13 @@ struct Building {
     Vec3 position;  // world, base centre
     Vec3 size;      // world units
     Vec4 color;
+    float yaw;  // degrees: the front (the model's +Z) turns to face the building's zone
 };
 inline const std::array<Building, 4> kBuildings{{
-    {"UpLevelBarn", 0, {11.f, 0.f, 18.f}, {4.f, 4.f, 4.f}, {0.78f, 0.22f, 0.18f, 1.f}},
-    {"ShopHouse", 1, {11.f, 0.f, 12.f}, {4.f, 3.5f, 4.f}, {0.30f, 0.52f, 0.80f, 1.f}},
-    {"MapHouse", 2, {-14.f, 0.f, 18.f}, {4.f, 3.5f, 4.f}, {0.36f, 0.62f, 0.34f, 1.f}},
-    {"SaleShed", 3, {-14.f, 0.f, 10.f}, {4.f, 3.f, 4.f}, {0.80f, 0.64f, 0.30f, 1.f}},
+    {"UpLevelBarn", 0, {11.f, 0.f, 18.f}, {4.f, 4.f, 4.f}, {0.78f, 0.22f, 0.18f, 1.f}, -90.f},
+    {"ShopHouse", 1, {11.f, 0.f, 12.f}, {4.f, 3.5f, 4.f}, {0.30f, 0.52f, 0.80f, 1.f}, -90.f},
+    {"MapHouse", 2, {-14.f, 0.f, 18.f}, {4.f, 3.5f, 4.f}, {0.36f, 0.62f, 0.34f, 1.f}, 90.f},
+    {"SaleShed", 3, {-14.f, 0.f, 10.f}, {4.f, 3.f, 4.f}, {0.80f, 0.64f, 0.30f, 1.f}, 90.f},
 }};
 
 // --- the zones in front of the buildings (triggers, half sizes in world units) ---
