@@ -16,10 +16,29 @@
 #include "app/GameSession.h"
 #include "app/WindowMode.h"
 
+#ifdef HAYFIELD_HAS_WINDOW
+#include <memory>
+
+#include "platform/sdl/GameWindow.h"
+#endif
+
 namespace {
 
 int RunScript(const AppOptions& options) {
     GameSession session(options);
+#ifdef HAYFIELD_HAS_WINDOW
+    // `screenshot` opens an offscreen picture of the automation screen (1080 × 1920)
+    // on first use, so touches and the picture share one screen size.
+    std::unique_ptr<GameWindow> offscreen;
+    session.SetScreenshotter([&](const std::string& path) {
+        if (!offscreen) {
+            offscreen = std::make_unique<GameWindow>();
+            offscreen->Open({1080, 1920}, /*offscreen=*/true);
+        }
+        offscreen->Render(session.scene());
+        offscreen->Screenshot(path);
+    });
+#endif
     AutomationRunner runner(session);
     if (*options.script == "-") {
         runner.Run(std::cin, std::cout);

@@ -9,13 +9,17 @@ ignores them; each applies to the answer of the command just above it:
     click Hud/Nope
     #! error                      (the command must fail)
 
-`r` is that answer as parsed JSON; `prev` is every earlier answer, oldest first.
+`r` is that answer as parsed JSON; `prev` is every earlier answer, oldest first;
+`filesize(path)` reads the size of a file the run wrote. `$TMP` in a command line is
+replaced by a fresh temporary folder of this run.
 A `#= name` line stores the answer under a name usable in later checks.
 Extra options for the binary follow the script path: run_scenario.py BIN SCRIPT [ARGS...]
 """
 import json
+import os
 import subprocess
 import sys
+import tempfile
 
 
 def parse(script_path):
@@ -42,8 +46,16 @@ def main():
         sys.exit("usage: run_scenario.py HAYFIELD SCRIPT [ARGS...]")
     binary, script = sys.argv[1], sys.argv[2]
     steps = parse(script)
-    proc = subprocess.run([binary, "--headless", "--script", script, *sys.argv[3:]],
-                          capture_output=True, text=True, timeout=600)
+    with tempfile.TemporaryDirectory() as tmp:
+        lines = "".join(s["command"].replace("$TMP", tmp) + "\n" for s in steps)
+        for s in steps:
+            s["checks"] = [(n, k, t.replace("$TMP", tmp)) for n, k, t in s["checks"]]
+        proc = subprocess.run([binary, "--headless", "--script", "-", *sys.argv[3:]],
+                              input=lines, capture_output=True, text=True, timeout=600)
+        check(script, steps, proc)
+
+
+def check(script, steps, proc):
     if proc.returncode != 0:
         sys.exit(f"hayfield exited {proc.returncode}:\n{proc.stderr}")
     answers = [json.loads(l) for l in proc.stdout.splitlines() if l.strip()]
@@ -61,7 +73,8 @@ def main():
             else:
                 try:
                     ok = bool(eval(text, {"abs": abs, "len": len, "all": all, "any": any,
-                                          "sum": sum, "min": min, "max": max}, env))
+                                          "sum": sum, "min": min, "max": max,
+                                          "filesize": os.path.getsize}, env))
                 except Exception as e:  # a check that cannot be evaluated fails
                     ok, text = False, f"{text} ({e!r})"
             if not ok:
