@@ -98,8 +98,10 @@ void PhysicsWorld::OutOfStructures(Collider& c) {
     } else if (c._mode == ColliderMode::Moving) {
         Collider* last = _moving.back();
         _moving[c._slot] = last;
+        std::swap(_caches[c._slot], _caches.back());
         last->_slot = c._slot;
         _moving.pop_back();
+        _caches.pop_back();
     }
 }
 
@@ -129,6 +131,7 @@ void PhysicsWorld::ToMoving(Collider& c) {
     c._stickyMoving = true;
     c._slot = static_cast<uint32_t>(_moving.size());
     _moving.push_back(&c);
+    _caches.emplace_back();
 }
 
 uint32_t PhysicsWorld::GridBits(const Collider& c) {
@@ -199,7 +202,7 @@ void PhysicsWorld::UpdateMovers() {
 void PhysicsWorld::FindPairs() {
     _pairs.Begin();
     for (Collider* m : _moving) m->_testedStep = _step;
-    for (Collider* m : _moving) ProbeMover(*m);
+    for (size_t i = 0; i < _moving.size(); ++i) ProbeMover(*_moving[i], _caches[i]);
     ProbeMoversAmongThemselves();
     for (Collider* r : _replaced) {
         const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;
@@ -210,18 +213,57 @@ void PhysicsWorld::FindPairs() {
     _pairs.KeepUntested(_step);
 }
 
-void PhysicsWorld::ProbeMover(Collider& m) {
-    const bool moverTrigger = m._isTrigger;
-    const bool moverExact = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
-    for (uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers; mask; mask &= mask - 1) {
+uint64_t PhysicsWorld::GridVersions(uint32_t mask) const {
+    uint64_t sum = 0;
+    for (; mask; mask &= mask - 1) sum += _grids[std::countr_zero(mask)]->version();
+    return sum;
+}
+
+namespace {
+
+// World units around a moving collider's bounds that its grid candidates
+// cover: a saw moves about 0.12 units a step, so it asks the grid every few
+// steps.
+constexpr float kCacheMargin = 0.25f;
+
+bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
+    return b.min.x >= area.min.x && b.min.y >= area.min.y && b.min.z >= area.min.z &&
+           b.max.x <= area.max.x && b.max.y <= area.max.y && b.max.z <= area.max.z;
+}
+
+}  // namespace
+
+void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions) {
+    cache.area = {m._bounds.min - Vec3(kCacheMargin), m._bounds.max + Vec3(kCacheMargin)};
+    cache.versions = versions;
+    cache.mask = mask;
+    cache.trigger = m._isTrigger;
+    cache.candidates.clear();
+    const GameObject* own = &m.gameObject();
+    for (; mask; mask &= mask - 1) {
         _grids[std::countr_zero(mask)]->Query(
-            m._bounds, [&](Collider& c, const PhysicsBounds&, uint32_t bits) {
-                // The grid's own flags settle most candidates without touching them.
-                if (!moverTrigger && !(bits & kTriggerBit)) return;
-                if (!(moverExact && (bits & kExactBit)) && !Overlaps(m._shape, c._shape)) return;
-                if (&m.gameObject() == &c.gameObject()) return;
-                _pairs.Add(m, c);
+            cache.area, [&](Collider& c, const PhysicsBounds& b, uint32_t bits) {
+                // Nothing that can never pair is kept: two solids, or its own object.
+                if (!cache.trigger && !(bits & kTriggerBit)) return;
+                if (&c.gameObject() == own) return;
+                cache.candidates.push_back({b, &c, bits});
             });
+    }
+}
+
+void PhysicsWorld::ProbeMover(Collider& m, MoverCache& cache) {
+    const uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers;
+    const uint64_t versions = GridVersions(mask);
+    if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
+        !Inside(m._bounds, cache.area))
+        RefillCache(m, cache, mask, versions);
+    const bool moverExact = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    for (const GridCandidate& g : cache.candidates) {
+        if (!g.bounds.Overlaps(m._bounds)) continue;
+        // The grid's own flags settle most candidates without touching them.
+        if (!(moverExact && (g.bits & kExactBit)) && !Overlaps(m._shape, g.collider->_shape))
+            continue;
+        _pairs.Add(m, *g.collider);
     }
 }
 

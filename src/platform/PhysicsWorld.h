@@ -101,7 +101,24 @@ class PhysicsWorld {
     SpatialGrid& GridOf(int layer);
     void UpdateMovers();
     void FindPairs();
-    void ProbeMover(Collider& m);
+    struct GridCandidate {
+        PhysicsBounds bounds;
+        Collider* collider;
+        uint32_t bits;
+    };
+    // What the grids hold around one moving collider, found with its bounds
+    // grown by a margin: while it stays inside them and the grids it meets
+    // keep their versions, the step tests these instead of asking the grids.
+    struct MoverCache {
+        PhysicsBounds area;
+        uint64_t versions = ~0ull;  // sum of the versions of the grids in `mask`
+        uint32_t mask = 0;
+        bool trigger = false;
+        std::vector<GridCandidate> candidates;
+    };
+    uint64_t GridVersions(uint32_t mask) const;
+    void RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions);
+    void ProbeMover(Collider& m, MoverCache& cache);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves();
     void SweepWithin(const std::vector<Collider*>& sorted);
@@ -119,6 +136,7 @@ class PhysicsWorld {
     std::vector<Collider*> _pending;
     std::vector<Collider*> _replaced;  // re-placed in the grid this step
     std::vector<Collider*> _moving;
+    std::vector<MoverCache> _caches;  // by slot, beside _moving
     // scratch: moving colliders by layer, each sorted by min x when paired
     std::array<std::vector<Collider*>, 32> _moverGroups;
     std::vector<Rigidbody*> _bodies;  // awake, enabled

@@ -32,6 +32,7 @@ void SpatialGrid::Insert(Collider& collider, const PhysicsBounds& bounds, uint32
     const CellRange r = RangeOf(bounds);
     const Entry e{bounds, &collider, r.x0, r.z0, bits};
     ++_count;
+    ++_version;
     if (IsLarge(r) || !Cover(r)) {
         _large.push_back(e);
         return;
@@ -62,5 +63,6 @@ bool SpatialGrid::Remove(Collider& collider, const PhysicsBounds& bounds) {
         _large.erase(it);
     }
     --_count;
+    ++_version;
     return true;
 }

@@ -38,6 +38,8 @@ class SpatialGrid {
     bool Remove(Collider& collider, const PhysicsBounds& bounds);
     size_t size() const { return _count; }
     float cellSize() const { return _cellSize; }
+    // Counts inserts and removes: while it holds, a query gives what it gave.
+    uint64_t version() const { return _version; }
 
     // Calls visit(Collider&, const PhysicsBounds&, uint32_t bits) once for every
     // entry whose bounds overlap `area`, in a fixed order for a fixed history.
@@ -85,6 +87,7 @@ class SpatialGrid {
     std::vector<std::vector<Entry>> _cells;
     std::vector<Entry> _large;
     size_t _count = 0;
+    uint64_t _version = 0;
 };
 
 template <class F>

@@ -173,6 +173,34 @@ TEST_F(PhysicsTriggerTest, StaticColliderReplacedOnRequest) {
     EXPECT_EQ(Step(), (Lines{"knife exit tuft", "tuft exit knife"}));
 }
 
+TEST_F(PhysicsTriggerTest, CreepingKnifeSeesTuftsAndRulesThatChangeAroundIt) {
+    // Moves of a few centimetres, as a saw makes each step: what the grid
+    // holds near the knife may change between them and must still be heard.
+    GameObject* knife = Make("knife", {0, 0, 0});
+    knife->AddComponent<SphereCollider>(0.3f)->SetMoving(true);
+    GameObject* tuft1 = Make("tuft1", {0.7f, 0, 0});
+    tuft1->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    EXPECT_TRUE(Step().empty());
+    EXPECT_TRUE(Step().empty());
+    GameObject* tuft2 = Make("tuft2", {0.4f, 0, 0});  // grows up beside the knife
+    tuft2->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    EXPECT_EQ(Step(), (Lines{"knife enter tuft2", "tuft2 enter knife"}));
+    knife->transform().SetPosition({0.25f, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"knife enter tuft1", "tuft1 enter knife", "knife stay tuft2",
+                             "tuft2 stay knife"}));
+    scene.physics().layers().SetTrigger(0, 0, false);
+    EXPECT_EQ(Step(), (Lines{"knife exit tuft1", "tuft1 exit knife", "knife exit tuft2",
+                             "tuft2 exit knife"}));
+    scene.physics().layers().SetTrigger(0, 0, true);
+    EXPECT_EQ(Step(), (Lines{"knife enter tuft1", "tuft1 enter knife", "knife enter tuft2",
+                             "tuft2 enter knife"}));
+    tuft2->SetActive(false);  // cut and pooled
+    EXPECT_EQ(Step(), (Lines{"knife stay tuft1", "tuft1 stay knife"}));
+    tuft2->SetActive(true);
+    EXPECT_EQ(Step(), (Lines{"knife stay tuft1", "tuft1 stay knife", "knife enter tuft2",
+                             "tuft2 enter knife"}));
+}
+
 class SelfHider : public Component {
   public:
     void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
