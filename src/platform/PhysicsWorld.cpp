@@ -221,10 +221,13 @@ uint64_t PhysicsWorld::GridVersions(uint32_t mask) const {
 
 namespace {
 
-// World units around a moving collider's bounds that its grid candidates
-// cover: a saw moves about 0.12 units a step, so it asks the grid every few
-// steps.
-constexpr float kCacheMargin = 0.25f;
+// The grid candidates of a moving collider cover its bounds grown by a thin
+// margin all round and by the way it went in the last step, kCacheSteps times
+// over (at most kCacheReach world units): a saw moving 0.12 units a step asks
+// the grid every few steps and carries few candidates it cannot reach.
+constexpr float kCacheMargin = 0.05f;
+constexpr float kCacheSteps = 5.f;
+constexpr float kCacheReach = 1.f;
 
 bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
     return b.min.x >= area.min.x && b.min.y >= area.min.y && b.min.z >= area.min.z &&
@@ -234,7 +237,10 @@ bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
 }  // namespace
 
 void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions) {
-    cache.area = {m._bounds.min - Vec3(kCacheMargin), m._bounds.max + Vec3(kCacheMargin)};
+    const Vec3 way =
+        glm::clamp((m._bounds.min - cache.lastMin) * kCacheSteps, -kCacheReach, kCacheReach);
+    cache.area = {m._bounds.min - kCacheMargin + glm::min(way, 0.f),
+                  m._bounds.max + kCacheMargin + glm::max(way, 0.f)};
     cache.versions = versions;
     cache.mask = mask;
     cache.trigger = m._isTrigger;
@@ -257,6 +263,7 @@ void PhysicsWorld::ProbeMover(Collider& m, MoverCache& cache) {
     if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
         !Inside(m._bounds, cache.area))
         RefillCache(m, cache, mask, versions);
+    cache.lastMin = m._bounds.min;
     const bool moverExact = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
     for (const GridCandidate& g : cache.candidates) {
         if (!g.bounds.Overlaps(m._bounds)) continue;

@@ -114,6 +114,7 @@ class PhysicsWorld {
         uint64_t versions = ~0ull;  // sum of the versions of the grids in `mask`
         uint32_t mask = 0;
         bool trigger = false;
+        Vec3 lastMin{0.f};  // bounds of the last step: the way it goes
         std::vector<GridCandidate> candidates;
     };
     uint64_t GridVersions(uint32_t mask) const;
