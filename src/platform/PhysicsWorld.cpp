@@ -255,6 +255,11 @@ void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
                 cache.candidates.push_back({b, &c, bits});
             });
     }
+    // In id order, the mover's pairs come out in the order of their keys.
+    std::sort(cache.candidates.begin(), cache.candidates.end(),
+              [](const GridCandidate& x, const GridCandidate& y) {
+                  return x.collider->_id < y.collider->_id;
+              });
 }
 
 void PhysicsWorld::ProbeMover(Collider& m, MoverCache& cache) {
