@@ -36,11 +36,38 @@ void PhysicsTriggerPairs::KeepUntested(uint64_t step) {
     }
 }
 
+void PhysicsTriggerPairs::SortCurrent() {
+    // Each moving collider hands over its pairs in key order: the runs are
+    // merged two by two, a few passes instead of a sort of everything.
+    const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    const uint32_t n = static_cast<uint32_t>(_current.size());
+    _runs.assign(1, 0u);
+    for (uint32_t i = 1; i < n; ++i)
+        if (_current[i].key < _current[i - 1].key) _runs.push_back(i);
+    _runs.push_back(n);
+    while (_runs.size() > 2) {
+        _sorting.resize(n);
+        _merged.clear();
+        size_t r = 0;
+        for (; r + 2 < _runs.size(); r += 2) {
+            std::merge(_current.begin() + _runs[r], _current.begin() + _runs[r + 1],
+                       _current.begin() + _runs[r + 1], _current.begin() + _runs[r + 2],
+                       _sorting.begin() + _runs[r], byKey);
+            _merged.push_back(_runs[r]);
+        }
+        if (r + 1 < _runs.size()) {  // an odd run out: carried over as it is
+            std::copy(_current.begin() + _runs[r], _current.begin() + _runs[r + 1],
+                      _sorting.begin() + _runs[r]);
+            _merged.push_back(_runs[r]);
+        }
+        _merged.push_back(n);
+        _current.swap(_sorting);
+        _runs.swap(_merged);
+    }
+}
+
 void PhysicsTriggerPairs::Merge() {
-    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    // Pairs come out of the probes mostly in order already.
-    if (!std::is_sorted(_current.begin(), _current.end(), byKey))
-        std::sort(_current.begin(), _current.end(), byKey);
+    SortCurrent();
     _current.erase(std::unique(_current.begin(), _current.end(),
                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    _current.end());

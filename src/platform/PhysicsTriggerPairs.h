@@ -52,10 +52,14 @@ class PhysicsTriggerPairs {
     template <class F>
     static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
                          F&& call);
+    void SortCurrent();
     void Merge();
 
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
+    std::vector<Pair> _sorting;     // scratch of SortCurrent
+    std::vector<uint32_t> _runs;    // starts of the sorted runs of _current, then its end
+    std::vector<uint32_t> _merged;  // the same after a pass
     std::vector<Pair> _exits;
     // Indices into _previous after the merge, times two, plus one for a stay.
     std::vector<uint32_t> _enters;
