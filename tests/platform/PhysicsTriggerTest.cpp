@@ -134,6 +134,27 @@ TEST_F(PhysicsTriggerTest, OrderIsExitsFirstThenByColliderIds) {
               (Lines{"zoneA exit car", "car exit zoneA", "zoneB enter car", "car enter zoneB"}));
 }
 
+TEST_F(PhysicsTriggerTest, PairsOfSeveralKnivesInterleaveByColliderIds) {
+    auto tuft = [&](const char* name, const Vec3& at, const Vec3& half) {
+        Make(name, at)->AddComponent<BoxCollider>(half)->SetIsTrigger(true);
+    };
+    tuft("tuft1", {0, 0, 0}, Vec3(0.2f));
+    tuft("tuft2", {5, 0, 0}, Vec3(0.2f));
+    tuft("tuft3", {2.5f, 0, 1}, {3.f, 0.2f, 0.2f});  // a long one, under both knives
+    GameObject* a = Make("knifeA", {0, 0, 0.5f});
+    a->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+    GameObject* b = Make("knifeB", {5, 0, 0.5f});
+    b->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+    EXPECT_EQ(Step(), (Lines{"tuft1 enter knifeA", "knifeA enter tuft1", "tuft2 enter knifeB",
+                             "knifeB enter tuft2", "tuft3 enter knifeA", "knifeA enter tuft3",
+                             "tuft3 enter knifeB", "knifeB enter tuft3"}));
+    a->transform().SetPosition({0, 0, 9});
+    b->transform().SetPosition({5, 0, 9});
+    EXPECT_EQ(Step(), (Lines{"tuft1 exit knifeA", "knifeA exit tuft1", "tuft2 exit knifeB",
+                             "knifeB exit tuft2", "tuft3 exit knifeA", "knifeA exit tuft3",
+                             "tuft3 exit knifeB", "knifeB exit tuft3"}));
+}
+
 TEST_F(PhysicsTriggerTest, ColliderCarriedByAParentOrATweenIsSeenWhereItIs) {
     GameObject* zone = Make("zone", {10, 0, 0});
     zone->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);
