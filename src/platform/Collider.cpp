@@ -56,9 +56,20 @@ bool Collider::CompareTag(std::string_view tag) const {
     return gameObject().CompareTag(tag);
 }
 
+namespace {
+
+// The parent's transform without a call out of this file: placement walks the
+// chain of every moving collider twice a step.
+const Transform* Above(const Transform* t) {
+    const GameObject* p = t->gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+}  // namespace
+
 uint64_t Collider::PlacementStamp() const {
     uint64_t stamp = 0;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (const Transform* t = &gameObject().transform(); t; t = Above(t)) {
         const uint64_t at = reinterpret_cast<uintptr_t>(t);
         stamp = stamp * 0x9E3779B97F4A7C15ull + (at ^ (uint64_t{t->changeCount()} << 40));
     }
@@ -68,18 +79,23 @@ uint64_t Collider::PlacementStamp() const {
 void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
     // Leaf to root with the local values: the same point as the matrices give,
     // without building them (this runs for every moving collider every step).
-    point = _center;
-    rotation = Quat(1.f, 0.f, 0.f, 0.f);
-    scale = Vec3(1.f);
+    // Built in locals and handed over at the end: the outputs may be read back
+    // through memory on every level otherwise.
+    Vec3 at = _center;
+    Quat turn(1.f, 0.f, 0.f, 0.f);
+    Vec3 size(1.f);
     const Vec3 one(1.f);
-    for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (const Transform* t = &gameObject().transform(); t; t = Above(t)) {
         const Quat& q = t->localRotation();
         const Vec3& s = t->localScale();
         const bool turned = q.x != 0.f || q.y != 0.f || q.z != 0.f;
-        point = t->localPosition() + RotateVector(q, s == one ? point : s * point);
-        if (turned) rotation = q * rotation;
-        if (s != one) scale = s * scale;
+        at = t->localPosition() + RotateVector(q, s == one ? at : s * at);
+        if (turned) turn = q * turn;
+        if (s != one) size = s * size;
     }
+    point = at;
+    rotation = turn;
+    scale = size;
 }
 
 PhysicsShape Collider::WorldShape() const {
