@@ -73,15 +73,7 @@ struct Field {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
     }
-    int Standing() const {
-        int n = 0;
-        for (GameObject* cell : map->cellList()) {
-            if (!cell->activeSelf()) continue;
-            for (GameObject* t : cell->GetComponent<MapCellCtrl>()->grassList())
-                n += t->activeSelf() ? 1 : 0;
-        }
-        return n;
-    }
+    int Standing() const { return map->StandingTuftCount(); }
 
     SqlitePreferenceStore store{":memory:"};
     Scene scene{1};

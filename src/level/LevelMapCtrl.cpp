@@ -85,3 +85,13 @@ GameObject* LevelMapCtrl::TakeCell(size_t j) {
 bool LevelMapCtrl::IsEntrance(size_t j, int w, float x) const {
     return j < static_cast<size_t>(std::max(w, 1)) && -2.f * _cellW <= x && x <= _cellW;
 }
+
+int LevelMapCtrl::StandingTuftCount() const {
+    int n = 0;
+    for (GameObject* cell : _cellList) {
+        if (!cell->activeSelf()) continue;
+        for (GameObject* tuft : cell->GetComponent<MapCellCtrl>()->grassList())
+            n += tuft->activeSelf() ? 1 : 0;
+    }
+    return n;
+}

@@ -37,6 +37,8 @@ class LevelMapCtrl : public Component {
     void SetMap(int numW_, int numH_, const std::vector<int32_t>& levelInfo_);
 
     const std::vector<GameObject*>& cellList() const { return _cellList; }
+    // Grass tufts standing on the cells shown now.
+    int StandingTuftCount() const;
 
   private:
     GameObject* TakeCell(size_t j);

@@ -35,15 +35,7 @@ class LevelMapCtrlTest : public LevelTest {
         return {c.isLeft(), c.isRight(), c.isUp(), c.isDown(), !c.door->gameObject().activeSelf()};
     }
     Vec3 At(size_t j) { return map->cellList().at(j)->transform().localPosition(); }
-    int StandingTufts() {
-        int n = 0;
-        for (GameObject* cell : map->cellList()) {
-            if (!cell->activeSelf()) continue;
-            for (GameObject* t : cell->GetComponent<MapCellCtrl>()->grassList())
-                n += t->activeSelf() ? 1 : 0;
-        }
-        return n;
-    }
+    int StandingTufts() { return map->StandingTuftCount(); }
     void UseAssets(const std::vector<std::pair<int, std::string>>& files) {
         for (const auto& [n, text] : files)
             dir.Write("LevelData/" + std::to_string(n) + ".json", text);
