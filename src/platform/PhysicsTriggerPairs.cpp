@@ -6,22 +6,132 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
-void PhysicsTriggerPairs::Begin() {
-    _current.clear();
+namespace {
+
+uint64_t KeyOf(uint32_t lo, uint32_t hi) {
+    return (uint64_t{lo} << 32) | hi;
 }
+
+template <class T>
+void SortByKey(std::vector<T>& v, size_t from = 0) {
+    std::sort(v.begin() + static_cast<std::ptrdiff_t>(from), v.end(),
+              [](const T& x, const T& y) { return x.key < y.key; });
+}
+
+}  // namespace
+
+void PhysicsTriggerPairs::Begin(uint64_t step, uint64_t listenerAdds) {
+    _step = step;
+    _listenerAdds = listenerAdds;
+    _current.clear();
+    _exits.clear();
+    _calls.clear();
+}
+
+size_t PhysicsTriggerPairs::size() const {
+    size_t n = _previous.size();
+    for (const Mover& m : _movers) n += m.partners.size();
+    return n;
+}
+
+bool PhysicsTriggerPairs::Alive(const Collider* a, uint32_t epochA, const Collider* b,
+                                uint32_t epochB) {
+    return a->_mode != ColliderMode::Off && b->_mode != ColliderMode::Off && a->_epoch == epochA &&
+           b->_epoch == epochB;
+}
+
+// --- pairs of movers with the grids ---
+
+void PhysicsTriggerPairs::AddMover(Collider& mover) {
+    _movers.push_back({&mover, {}});
+}
+
+void PhysicsTriggerPairs::RemoveMover(uint32_t slot) {
+    Mover& gone = _movers[slot];
+    for (const Partner& p : gone.partners)
+        _handedOver.push_back({gone.collider, gone.collider->_id, gone.collider->_epoch, p});
+    std::swap(gone, _movers.back());
+    _movers.pop_back();
+}
+
+void PhysicsTriggerPairs::BeginMover(uint32_t slot) {
+    _slot = slot;
+    _before.swap(_movers[slot].partners);
+    _movers[slot].partners.clear();
+    _next = 0;
+}
+
+void PhysicsTriggerPairs::PushCall(std::vector<Call>& to, Kind kind, Collider& mover,
+                                   uint32_t moverId, uint32_t moverEpoch, const Partner& p) {
+    // Filled in place, field by field: a record built aside and copied in
+    // would be read back before its parts are written out.
+    Call& c = to.emplace_back();
+    const bool moverFirst = moverId < p.id;
+    c.key = moverFirst ? KeyOf(moverId, p.id) : KeyOf(p.id, moverId);
+    c.a = moverFirst ? &mover : p.other;
+    c.b = moverFirst ? p.other : &mover;
+    c.epochA = moverFirst ? moverEpoch : p.epoch;
+    c.epochB = moverFirst ? p.epoch : moverEpoch;
+    c.source = kNoSource;
+    c.kind = kind;
+}
+
+void PhysicsTriggerPairs::ReadHooks(Partner& p) const {
+    const Collider& mover = *_movers[_slot].collider;
+    p.hooks = static_cast<uint8_t>(
+        (mover.gameObject().triggerHooks() | p.other->gameObject().triggerHooks()) &
+        hooks::kTriggers);
+    p.hooksAt = static_cast<uint32_t>(_listenerAdds);
+}
+
+void PhysicsTriggerPairs::Lost(const Partner& p) {
+    // The other side left the world (or left and came back): no exit.
+    if (p.other->_mode == ColliderMode::Off || p.other->_epoch != p.epoch) return;
+    Collider& mover = *_movers[_slot].collider;
+    PushCall(_exits, Kind::Exit, mover, mover._id, mover._epoch, p);
+}
+
+void PhysicsTriggerPairs::Found(Collider& other, uint32_t otherId, uint32_t otherEpoch) {
+    while (_next < _before.size() && _before[_next].id < otherId) Lost(_before[_next++]);
+    Partner& p = _movers[_slot].partners.emplace_back();  // in place: see PushCall
+    p.other = &other;
+    p.id = otherId;
+    p.epoch = otherEpoch;
+    bool goesOn = false;
+    if (_next < _before.size() && _before[_next].id == otherId) {
+        const Partner& was = _before[_next++];
+        goesOn = was.epoch == otherEpoch;
+        p.hooks = was.hooks;
+        p.hooksAt = was.hooksAt;
+    }
+    Collider& mover = *_movers[_slot].collider;
+    if (!goesOn) {
+        ReadHooks(p);
+        PushCall(_calls, Kind::Enter, mover, mover._id, mover._epoch, p);
+    } else {
+        // Most pairs that go on (a blade over a tuft) have no stay listener on
+        // either side: they are settled here, with nothing read but the mover.
+        if (p.hooksAt != static_cast<uint32_t>(_listenerAdds)) ReadHooks(p);
+        if (p.hooks & hooks::kTriggerStay)
+            PushCall(_calls, Kind::Stay, mover, mover._id, mover._epoch, p);
+        else
+            p.unheardAt = static_cast<uint32_t>(_step);
+    }
+}
+
+void PhysicsTriggerPairs::EndMover() {
+    while (_next < _before.size()) Lost(_before[_next++]);
+    _before.clear();
+}
+
+// --- every other pair ---
 
 void PhysicsTriggerPairs::Add(Collider& a, Collider& b) {
     Collider* lo = &a;
     Collider* hi = &b;
     if (lo->_id > hi->_id) std::swap(lo, hi);
-    const uint64_t key = (uint64_t{lo->_id} << 32) | hi->_id;
     const bool still = lo->_mode != ColliderMode::Moving && hi->_mode != ColliderMode::Moving;
-    _current.push_back({key, lo, hi, lo->_epoch, hi->_epoch, still, false});
-}
-
-bool PhysicsTriggerPairs::Alive(const Pair& p) {
-    return p.a->_mode != ColliderMode::Off && p.b->_mode != ColliderMode::Off &&
-           p.a->_epoch == p.epochA && p.b->_epoch == p.epochB;
+    _current.push_back({KeyOf(lo->_id, hi->_id), lo, hi, lo->_epoch, hi->_epoch, still, false});
 }
 
 void PhysicsTriggerPairs::KeepUntested(uint64_t step) {
@@ -37,8 +147,8 @@ void PhysicsTriggerPairs::KeepUntested(uint64_t step) {
 }
 
 void PhysicsTriggerPairs::SortCurrent() {
-    // Each moving collider hands over its pairs in key order: the runs are
-    // merged two by two, a few passes instead of a sort of everything.
+    // The pairs come in sorted runs: they are merged two by two, a few
+    // passes instead of a sort of everything.
     const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     const uint32_t n = static_cast<uint32_t>(_current.size());
     _runs.assign(1, 0u);
@@ -71,15 +181,14 @@ void PhysicsTriggerPairs::Merge() {
     _current.erase(std::unique(_current.begin(), _current.end(),
                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    _current.end());
-    _exits.clear();
-    _enters.clear();
+    const auto exit = [this](const Pair& p) {
+        if (Alive(p))
+            _exits.push_back({p.key, p.a, p.b, p.epochA, p.epochB, kNoSource, Kind::Exit});
+    };
     size_t i = 0;
     for (uint32_t n = 0; n < _current.size(); ++n) {
         const Pair& now = _current[n];
-        while (i < _previous.size() && _previous[i].key < now.key) {
-            if (Alive(_previous[i])) _exits.push_back(_previous[i]);
-            ++i;
-        }
+        while (i < _previous.size() && _previous[i].key < now.key) exit(_previous[i++]);
         bool before = false;
         if (i < _previous.size() && _previous[i].key == now.key) {
             before = _previous[i].epochA == now.epochA && _previous[i].epochB == now.epochB;
@@ -90,35 +199,88 @@ void PhysicsTriggerPairs::Merge() {
             ++i;
         }
         if (before && now.quiet) continue;
-        _enters.push_back(n * 2 + (before ? 1u : 0u));
+        _calls.push_back(
+            {now.key, now.a, now.b, now.epochA, now.epochB, n, before ? Kind::Stay : Kind::Enter});
     }
-    for (; i < _previous.size(); ++i)
-        if (Alive(_previous[i])) _exits.push_back(_previous[i]);
+    while (i < _previous.size()) exit(_previous[i++]);
     _previous.swap(_current);
+}
+
+// --- delivery ---
+
+void PhysicsTriggerPairs::MatchHandOvers() {
+    // Pairs of movers that left their slot since the last delivery end now...
+    _ending.swap(_handedOver);
+    _handedOver.clear();
+    for (const HandedOver& h : _ending)
+        if (Alive(h.mover, h.moverEpoch, h.partner.other, h.partner.epoch))
+            PushCall(_exits, Kind::Exit, *h.mover, h.moverId, h.moverEpoch, h.partner);
+    _ending.clear();
+    SortByKey(_exits);
+    SortByKey(_calls);
+    // ...unless they were found again in this step, kept the other way: a pair
+    // that ends on one side and starts on the other goes on.
+    size_t c = 0;
+    for (Call& e : _exits) {
+        while (c < _calls.size() && _calls[c].key < e.key) ++c;
+        if (c == _calls.size()) break;
+        Call& now = _calls[c];
+        if (now.key != e.key || now.kind != Kind::Enter || now.epochA != e.epochA ||
+            now.epochB != e.epochB)
+            continue;
+        now.kind = Kind::Stay;
+        e.a = nullptr;
+    }
+}
+
+void PhysicsTriggerPairs::GatherUnheard(size_t from, uint64_t afterKey) {
+    // A callback added a trigger listener: the stays passed over as unheard
+    // that are still to come are heard of again, each at its place.
+    const uint32_t step = static_cast<uint32_t>(_step);
+    const size_t end = _calls.size();
+    const auto gather = [&](Collider& mover, uint32_t id, uint32_t epoch, const Partner& p) {
+        if (p.unheardAt != step) return;
+        PushCall(_calls, Kind::Stay, mover, id, epoch, p);
+        if (_calls.back().key <= afterKey) _calls.pop_back();
+    };
+    for (const Mover& m : _movers)
+        for (const Partner& p : m.partners)
+            gather(*m.collider, m.collider->_id, m.collider->_epoch, p);
+    for (const HandedOver& h : _handedOver) gather(*h.mover, h.moverId, h.moverEpoch, h.partner);
+    if (_calls.size() > end) SortByKey(_calls, from);
 }
 
 void PhysicsTriggerPairs::Deliver(Scene& scene) {
     Merge();
+    MatchHandOvers();
     // A callback may deactivate either side: a pair that lost a collider
     // since it was found is skipped, silently.
-    for (const Pair& p : _exits) {
-        if (!Alive(p)) continue;
-        Call(scene, Kind::Exit, *p.a, *p.b);
-        Call(scene, Kind::Exit, *p.b, *p.a);
+    for (const Call& e : _exits) {
+        if (!e.a || !Alive(e)) continue;
+        Invoke(scene, Kind::Exit, *e.a, *e.b);
+        Invoke(scene, Kind::Exit, *e.b, *e.a);
     }
-    for (const uint32_t e : _enters) {
-        const Kind kind = (e & 1u) ? Kind::Stay : Kind::Enter;
-        const uint32_t at = e >> 1;
-        const uint64_t listenerAdds = scene.triggerListenerAdds();
-        // Most pairs that go on (a blade over a tuft) have no stay listener on
-        // either side: they are settled without reading the colliders.
-        if (Unheard(_previous[at], kind == Kind::Stay ? hooks::kTriggerStay : 0u, listenerAdds))
+    bool gathered = false;
+    uint64_t lastKey = 0;
+    for (size_t i = 0;; ++i) {
+        if (!gathered && scene.triggerListenerAdds() != _listenerAdds) {
+            gathered = true;
+            GatherUnheard(i, lastKey);
+        }
+        if (i == _calls.size()) break;
+        const Call c = _calls[i];  // a callback may add calls: copy
+        lastKey = c.key;
+        if (c.source != kNoSource) {
+            const uint64_t listenerAdds = scene.triggerListenerAdds();
+            const unsigned hook = c.kind == Kind::Stay ? hooks::kTriggerStay : 0u;
+            if (Unheard(_previous[c.source], hook, listenerAdds)) continue;
+            if (!Alive(c)) continue;
+            ReadHooks(_previous[c.source], listenerAdds);
+        } else if (!Alive(c)) {
             continue;
-        if (!Alive(_previous[at])) continue;
-        ReadHooks(_previous[at], listenerAdds);
-        const Pair p = _previous[at];  // a callback may add pairs: copy
-        Call(scene, kind, *p.a, *p.b);
-        Call(scene, kind, *p.b, *p.a);
+        }
+        Invoke(scene, c.kind, *c.a, *c.b);
+        Invoke(scene, c.kind, *c.b, *c.a);
     }
 }
 
@@ -133,7 +295,7 @@ void PhysicsTriggerPairs::ReadHooks(Pair& p, uint64_t listenerAdds) {
     p.hooksAt = static_cast<uint32_t>(listenerAdds);
 }
 
-void PhysicsTriggerPairs::Call(Scene& scene, Kind kind, Collider& self, Collider& other) {
+void PhysicsTriggerPairs::Invoke(Scene& scene, Kind kind, Collider& self, Collider& other) {
     switch (kind) {
         case Kind::Enter:
             return CallEach(scene, self, hooks::kTriggerEnter, "OnTriggerEnter",

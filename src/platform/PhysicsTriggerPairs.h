@@ -2,9 +2,20 @@
 // found in a step are compared with those of the step before, and the
 // differences become enter, stay and exit callbacks.
 //
-//   pairs.Begin();
-//   pairs.Add(a, b);                    // overlapping, at least one trigger
-//   pairs.KeepUntested(step);             // carry quiet pairs of still colliders
+// Two kinds of pair are kept. A moving collider's pairs with the colliders of
+// the grids (a saw over its tufts, the pickup over the bales) are kept with
+// the mover, by the other's id: the mover meets them in that order, so its
+// step is one walk beside last step's list, and a pair that goes on with
+// nobody listening costs nothing more. Every other pair (two movers, a body
+// that fell asleep in a zone) is kept in one list sorted by key. A pair that
+// passes from one kind to the other in a step (a bale that wakes inside the
+// pickup) ends in one and starts in the other: the two are matched and it
+// simply stays.
+//
+//   pairs.Begin(step, scene.triggerListenerAdds());
+//   pairs.BeginMover(slot); pairs.Found(tuft, id, epoch); ...; pairs.EndMover();
+//   pairs.Add(a, b);                    // any other overlapping pair
+//   pairs.KeepUntested(step);           // carry quiet pairs of still colliders
 //   pairs.Deliver(scene);               // exits, then enters and stays
 //
 // A pair remembers the join count (epoch) of both colliders: a collider that
@@ -20,13 +31,24 @@ class Scene;
 
 class PhysicsTriggerPairs {
   public:
-    void Begin();
+    void Begin(uint64_t step, uint64_t listenerAdds);
+
+    // The world's moving colliders, by the same slots as its moving list.
+    void AddMover(Collider& mover);
+    // The mover at `slot` leaves the moving list (the last one takes its slot):
+    // its pairs end at the next delivery unless they are found again.
+    void RemoveMover(uint32_t slot);
+    // The grid colliders the mover at `slot` overlaps in this step, fed in id order.
+    void BeginMover(uint32_t slot);
+    void Found(Collider& other, uint32_t otherId, uint32_t otherEpoch);
+    void EndMover();
+
     void Add(Collider& a, Collider& b);
     // Pairs of the last step in which neither collider was tested in `step`
     // stay as they are, with no callback.
     void KeepUntested(uint64_t step);
     void Deliver(Scene& scene);
-    size_t size() const { return _previous.size(); }
+    size_t size() const;
 
   private:
     struct Pair {
@@ -38,29 +60,73 @@ class PhysicsTriggerPairs {
         bool quiet;  // carried without a test: no stay call
         // The trigger hooks of both objects as last read (all of them until
         // then), and the low bits of the scene's count of listener adds at that
-        // time: while the count holds, a pair nobody hears costs no reads. The
-        // pair stays small: it is moved through a sort every step.
+        // time: while the count holds, a pair nobody hears costs no reads.
         uint8_t hooks = 0xFF;
         uint32_t hooksAt = 0;
     };
+    // One grid collider a mover overlaps.
+    struct Partner {
+        Collider* other;
+        uint32_t id, epoch;  // of the other
+        uint32_t hooksAt = 0;
+        uint32_t unheardAt = ~0u;  // low bits of the step its stay was passed over
+        uint8_t hooks = 0xFF;
+    };
+    struct Mover {
+        Collider* collider;
+        std::vector<Partner> partners;  // by id
+    };
+    struct HandedOver {
+        Collider* mover;
+        uint32_t moverId, moverEpoch;
+        Partner partner;
+    };
     enum class Kind : uint8_t { Enter, Stay, Exit };
+    static constexpr uint32_t kNoSource = ~0u;
+    // One callback pair of a delivery.
+    struct Call {
+        uint64_t key;
+        Collider* a;  // lower id
+        Collider* b;
+        uint32_t epochA, epochB;
+        uint32_t source;  // index into _previous, or kNoSource
+        Kind kind;
+    };
 
-    static bool Alive(const Pair& p);
+    static bool Alive(const Collider* a, uint32_t epochA, const Collider* b, uint32_t epochB);
+    static bool Alive(const Pair& p) { return Alive(p.a, p.epochA, p.b, p.epochB); }
+    static bool Alive(const Call& c) { return Alive(c.a, c.epochA, c.b, c.epochB); }
     static bool Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds);
     static void ReadHooks(Pair& p, uint64_t listenerAdds);
-    static void Call(Scene& scene, Kind kind, Collider& self, Collider& other);
+    static void PushCall(std::vector<Call>& to, Kind kind, Collider& mover, uint32_t moverId,
+                         uint32_t moverEpoch, const Partner& p);
+    static void Invoke(Scene& scene, Kind kind, Collider& self, Collider& other);
     template <class F>
     static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
                          F&& call);
+    void ReadHooks(Partner& p) const;
+    void Lost(const Partner& p);
     void SortCurrent();
     void Merge();
+    void MatchHandOvers();
+    void GatherUnheard(size_t from, uint64_t afterKey);
 
+    uint64_t _step = 0;
+    uint64_t _listenerAdds = 0;  // as the step began
+    // Pairs between movers and the grids.
+    std::vector<Mover> _movers;
+    std::vector<HandedOver> _handedOver;  // from movers that left their slot
+    std::vector<HandedOver> _ending;      // scratch: the hand-overs of this delivery
+    uint32_t _slot = 0;                   // the mover being fed
+    std::vector<Partner> _before;         // its partners of the last step
+    size_t _next = 0;                     // next one of them to meet
+    // Every other pair.
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
     std::vector<Pair> _sorting;     // scratch of SortCurrent
     std::vector<uint32_t> _runs;    // starts of the sorted runs of _current, then its end
     std::vector<uint32_t> _merged;  // the same after a pass
-    std::vector<Pair> _exits;
-    // Indices into _previous after the merge, times two, plus one for a stay.
-    std::vector<uint32_t> _enters;
+    // The callbacks of this step.
+    std::vector<Call> _exits;
+    std::vector<Call> _calls;  // enters and stays
 };

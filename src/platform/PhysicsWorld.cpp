@@ -96,6 +96,7 @@ void PhysicsWorld::OutOfStructures(Collider& c) {
     if (c._mode == ColliderMode::Static || c._mode == ColliderMode::Sleeping) {
         GridOf(c._layer).Remove(c, c._bounds);
     } else if (c._mode == ColliderMode::Moving) {
+        _pairs.RemoveMover(c._slot);
         Collider* last = _moving.back();
         _moving[c._slot] = last;
         std::swap(_caches[c._slot], _caches.back());
@@ -132,6 +133,7 @@ void PhysicsWorld::ToMoving(Collider& c) {
     c._slot = static_cast<uint32_t>(_moving.size());
     _moving.push_back(&c);
     _caches.emplace_back();
+    _pairs.AddMover(c);
 }
 
 uint32_t PhysicsWorld::GridBits(const Collider& c) {
@@ -200,9 +202,9 @@ void PhysicsWorld::UpdateMovers() {
 }
 
 void PhysicsWorld::FindPairs() {
-    _pairs.Begin();
+    _pairs.Begin(_step, _scene.triggerListenerAdds());
     for (Collider* m : _moving) m->_testedStep = _step;
-    for (size_t i = 0; i < _moving.size(); ++i) ProbeMover(*_moving[i], _caches[i]);
+    for (uint32_t i = 0; i < _moving.size(); ++i) ProbeMover(i);
     ProbeMoversAmongThemselves();
     for (Collider* r : _replaced) {
         const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;
@@ -229,6 +231,12 @@ constexpr float kCacheMargin = 0.05f;
 constexpr float kCacheSteps = 5.f;
 constexpr float kCacheReach = 1.f;
 
+// The same test as a ball against an unturned box, on the box's bounds.
+bool BallMeetsBounds(const PhysicsShape& ball, const PhysicsBounds& box) {
+    const Vec3 d = glm::clamp(ball.center, box.min, box.max) - ball.center;
+    return glm::dot(d, d) <= ball.radius * ball.radius;
+}
+
 bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
     return b.min.x >= area.min.x && b.min.y >= area.min.y && b.min.z >= area.min.z &&
            b.max.x <= area.max.x && b.max.y <= area.max.y && b.max.z <= area.max.z;
@@ -252,7 +260,7 @@ void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
                 // Nothing that can never pair is kept: two solids, or its own object.
                 if (!cache.trigger && !(bits & kTriggerBit)) return;
                 if (&c.gameObject() == own) return;
-                cache.candidates.push_back({b, &c, bits});
+                cache.candidates.push_back({b, &c, c._id, c._epoch, bits});
             });
     }
     // In id order, the mover's pairs come out in the order of their keys.
@@ -262,21 +270,34 @@ void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
               });
 }
 
-void PhysicsWorld::ProbeMover(Collider& m, MoverCache& cache) {
+void PhysicsWorld::ProbeMover(uint32_t slot) {
+    Collider& m = *_moving[slot];
+    MoverCache& cache = _caches[slot];
     const uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers;
     const uint64_t versions = GridVersions(mask);
     if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
         !Inside(m._bounds, cache.area))
         RefillCache(m, cache, mask, versions);
     cache.lastMin = m._bounds.min;
-    const bool moverExact = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    const bool moverBall = m._shape.kind == ShapeKind::Sphere;
+    _pairs.BeginMover(slot);
     for (const GridCandidate& g : cache.candidates) {
         if (!g.bounds.Overlaps(m._bounds)) continue;
-        // The grid's own flags settle most candidates without touching them.
-        if (!(moverExact && (g.bits & kExactBit)) && !Overlaps(m._shape, g.collider->_shape))
+        // An unturned box is its bounds: the grid's own flags settle most
+        // candidates without touching them.
+        if (g.bits & kExactBit) {
+            if (moverBall) {
+                if (!BallMeetsBounds(m._shape, g.bounds)) continue;
+            } else if (!moverBox && !Overlaps(m._shape, g.collider->_shape)) {
+                continue;
+            }
+        } else if (!Overlaps(m._shape, g.collider->_shape)) {
             continue;
-        _pairs.Add(m, *g.collider);
+        }
+        _pairs.Found(*g.collider, g.id, g.epoch);
     }
+    _pairs.EndMover();
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves() {

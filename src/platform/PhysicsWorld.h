@@ -104,6 +104,7 @@ class PhysicsWorld {
     struct GridCandidate {
         PhysicsBounds bounds;
         Collider* collider;
+        uint32_t id, epoch;  // of the collider: fixed while it stays in the grid
         uint32_t bits;
     };
     // What the grids hold around one moving collider, found with its bounds
@@ -119,7 +120,7 @@ class PhysicsWorld {
     };
     uint64_t GridVersions(uint32_t mask) const;
     void RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions);
-    void ProbeMover(Collider& m, MoverCache& cache);
+    void ProbeMover(uint32_t slot);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves();
     void SweepWithin(const std::vector<Collider*>& sorted);
