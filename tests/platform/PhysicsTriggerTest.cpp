@@ -326,4 +326,54 @@ TEST_F(PhysicsTriggerTest, SleepingBodyInAZoneStaysQuietUntilItMoves) {
     EXPECT_EQ(heard, (Lines{"zone exit bale", "bale exit zone"}));
 }
 
+TEST_F(PhysicsTriggerTest, PairGoesOnWhileABodyWakesAndSleepsInsideAMovingZone) {
+    GameObject* bale = Make("bale", {0, 0.25f, 0});
+    auto* body = bale->AddComponent<Rigidbody>();
+    bale->AddComponent<BoxCollider>(Vec3(0.25f));
+    body->Sleep();
+    GameObject* pickup = Make("pickup", {0, 0.5f, 0});
+    auto* reach = pickup->AddComponent<SphereCollider>(2.f);
+    reach->SetIsTrigger(true);
+    reach->SetMoving(true);
+    const Lines stay{"bale stay pickup", "pickup stay bale"};
+    EXPECT_EQ(Step(), (Lines{"bale enter pickup", "pickup enter bale"}));
+    EXPECT_EQ(Step(), stay);  // the bale in the grid, the pickup moving
+    body->WakeUp();
+    EXPECT_EQ(Step(), stay);  // both moving
+    int steps = 0;
+    while (!body->IsSleeping() && steps++ < 200) EXPECT_EQ(Step(), stay);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(Step(), stay);  // in the grid again
+    pickup->transform().SetPosition({9, 0.5f, 0});
+    EXPECT_EQ(Step(), (Lines{"bale exit pickup", "pickup exit bale"}));
+}
+
+// Gives another object a listener when its own object is entered.
+class ListenerGiver : public Component {
+  public:
+    ListenerGiver(GameObject& to, Lines& out) : _to(to), _out(out) {}
+    void OnTriggerEnter(Collider&) override { _to.AddComponent<Recorder>(_out); }
+
+  private:
+    GameObject& _to;
+    Lines& _out;
+};
+
+TEST_F(PhysicsTriggerTest, ListenerGivenByACallbackHearsLaterPairsOfTheSameStep) {
+    GameObject* first = scene.CreateObject("first");
+    first->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    GameObject* second = scene.CreateObject("second");
+    second->transform().SetPosition({1, 0, 0});
+    second->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    first->AddComponent<ListenerGiver>(*second, log);
+    GameObject* knife = scene.CreateObject("knife");
+    knife->transform().SetPosition({1.5f, 0, 0});
+    knife->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+    EXPECT_TRUE(Step().empty());  // knife over second: nobody listens
+    knife->transform().SetPosition({0.5f, 0, 0});
+    // first's enter comes before second's stay, and gives second its ears.
+    EXPECT_EQ(Step(), (Lines{"second stay knife"}));
+    EXPECT_EQ(Step(), (Lines{"second stay knife"}));
+}
+
 }  // namespace
