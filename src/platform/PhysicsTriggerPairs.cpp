@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
+static_assert(PhysicsTriggerPairs::kStayHook == hooks::kTriggerStay);
+
 namespace {
 
 uint64_t KeyOf(uint32_t lo, uint32_t hi) {
@@ -58,6 +60,7 @@ void PhysicsTriggerPairs::BeginMover(uint32_t slot) {
     _slot = slot;
     _before.swap(_movers[slot].partners);
     _movers[slot].partners.clear();
+    _partners = &_movers[slot].partners;
     _next = 0;
 }
 
@@ -91,32 +94,15 @@ void PhysicsTriggerPairs::Lost(const Partner& p) {
     PushCall(_exits, Kind::Exit, mover, mover._id, mover._epoch, p);
 }
 
-void PhysicsTriggerPairs::Found(Collider& other, uint32_t otherId, uint32_t otherEpoch) {
-    while (_next < _before.size() && _before[_next].id < otherId) Lost(_before[_next++]);
-    Partner& p = _movers[_slot].partners.emplace_back();  // in place: see PushCall
-    p.other = &other;
-    p.id = otherId;
-    p.epoch = otherEpoch;
-    bool goesOn = false;
-    if (_next < _before.size() && _before[_next].id == otherId) {
-        const Partner& was = _before[_next++];
-        goesOn = was.epoch == otherEpoch;
-        p.hooks = was.hooks;
-        p.hooksAt = was.hooksAt;
-    }
+void PhysicsTriggerPairs::Entered(Partner& p) {
+    ReadHooks(p);
     Collider& mover = *_movers[_slot].collider;
-    if (!goesOn) {
-        ReadHooks(p);
-        PushCall(_calls, Kind::Enter, mover, mover._id, mover._epoch, p);
-    } else {
-        // Most pairs that go on (a blade over a tuft) have no stay listener on
-        // either side: they are settled here, with nothing read but the mover.
-        if (p.hooksAt != static_cast<uint32_t>(_listenerAdds)) ReadHooks(p);
-        if (p.hooks & hooks::kTriggerStay)
-            PushCall(_calls, Kind::Stay, mover, mover._id, mover._epoch, p);
-        else
-            p.unheardAt = static_cast<uint32_t>(_step);
-    }
+    PushCall(_calls, Kind::Enter, mover, mover._id, mover._epoch, p);
+}
+
+void PhysicsTriggerPairs::Heard(const Partner& p) {
+    Collider& mover = *_movers[_slot].collider;
+    PushCall(_calls, Kind::Stay, mover, mover._id, mover._epoch, p);
 }
 
 void PhysicsTriggerPairs::EndMover() {

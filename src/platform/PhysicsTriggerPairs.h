@@ -31,6 +31,7 @@ class Scene;
 
 class PhysicsTriggerPairs {
   public:
+    static constexpr uint8_t kStayHook = 16;  // hooks::kTriggerStay, checked where it is known
     void Begin(uint64_t step, uint64_t listenerAdds);
 
     // The world's moving colliders, by the same slots as its moving list.
@@ -40,7 +41,7 @@ class PhysicsTriggerPairs {
     void RemoveMover(uint32_t slot);
     // The grid colliders the mover at `slot` overlaps in this step, fed in id order.
     void BeginMover(uint32_t slot);
-    void Found(Collider& other, uint32_t otherId, uint32_t otherEpoch);
+    inline void Found(Collider& other, uint32_t otherId, uint32_t otherEpoch);
     void EndMover();
 
     void Add(Collider& a, Collider& b);
@@ -106,6 +107,8 @@ class PhysicsTriggerPairs {
                          F&& call);
     void ReadHooks(Partner& p) const;
     void Lost(const Partner& p);
+    void Entered(Partner& p);
+    void Heard(const Partner& p);
     void SortCurrent();
     void Merge();
     void MatchHandOvers();
@@ -115,11 +118,12 @@ class PhysicsTriggerPairs {
     uint64_t _listenerAdds = 0;  // as the step began
     // Pairs between movers and the grids.
     std::vector<Mover> _movers;
-    std::vector<HandedOver> _handedOver;  // from movers that left their slot
-    std::vector<HandedOver> _ending;      // scratch: the hand-overs of this delivery
-    uint32_t _slot = 0;                   // the mover being fed
-    std::vector<Partner> _before;         // its partners of the last step
-    size_t _next = 0;                     // next one of them to meet
+    std::vector<HandedOver> _handedOver;        // from movers that left their slot
+    std::vector<HandedOver> _ending;            // scratch: the hand-overs of this delivery
+    uint32_t _slot = 0;                         // the mover being fed
+    std::vector<Partner>* _partners = nullptr;  // its partners of this step
+    std::vector<Partner> _before;               // its partners of the last step
+    size_t _next = 0;                           // next one of them to meet
     // Every other pair.
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
@@ -130,3 +134,28 @@ class PhysicsTriggerPairs {
     std::vector<Call> _exits;
     std::vector<Call> _calls;  // enters and stays
 };
+
+// Inline: a blade meets its tufts every step, and most of them go on unheard.
+void PhysicsTriggerPairs::Found(Collider& other, uint32_t otherId, uint32_t otherEpoch) {
+    while (_next < _before.size() && _before[_next].id < otherId) Lost(_before[_next++]);
+    Partner& p = _partners->emplace_back();  // filled in place: see PushCall
+    p.other = &other;
+    p.id = otherId;
+    p.epoch = otherEpoch;
+    if (_next < _before.size() && _before[_next].id == otherId) {
+        const Partner& was = _before[_next++];
+        p.hooks = was.hooks;
+        p.hooksAt = was.hooksAt;
+        if (was.epoch == otherEpoch) {
+            // A pair that goes on with no stay listener on either side is
+            // settled here, with nothing read but the mover.
+            if (p.hooksAt != static_cast<uint32_t>(_listenerAdds)) ReadHooks(p);
+            if (p.hooks & kStayHook)
+                Heard(p);
+            else
+                p.unheardAt = static_cast<uint32_t>(_step);
+            return;
+        }
+    }
+    Entered(p);
+}

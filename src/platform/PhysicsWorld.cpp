@@ -191,20 +191,21 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     PhysicsBodySolver(*this).Step(_bodies, dt);
     Flush();
-    UpdateMovers();
     FindPairs();
     _replaced.clear();
     _pairs.Deliver(_scene);
 }
 
-void PhysicsWorld::UpdateMovers() {
-    for (Collider* c : _moving) c->Place();
-}
-
 void PhysicsWorld::FindPairs() {
     _pairs.Begin(_step, _scene.triggerListenerAdds());
-    for (Collider* m : _moving) m->_testedStep = _step;
-    for (uint32_t i = 0; i < _moving.size(); ++i) ProbeMover(i);
+    // Each mover is re-read from its transform and probed at once, while its
+    // fields are at hand; it meets only the grids here, so the order is free.
+    for (uint32_t i = 0; i < _moving.size(); ++i) {
+        Collider& m = *_moving[i];
+        m._testedStep = _step;
+        m.Place();
+        ProbeMover(i);
+    }
     ProbeMoversAmongThemselves();
     for (Collider* r : _replaced) {
         const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;

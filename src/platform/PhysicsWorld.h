@@ -99,7 +99,6 @@ class PhysicsWorld {
     void ToGrid(Collider& c, ColliderMode mode);
     void OutOfStructures(Collider& c);
     SpatialGrid& GridOf(int layer);
-    void UpdateMovers();
     void FindPairs();
     struct GridCandidate {
         PhysicsBounds bounds;
