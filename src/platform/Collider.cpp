@@ -81,17 +81,27 @@ void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
     // without building them (this runs for every moving collider every step).
     // Built in locals and handed over at the end: the outputs may be read back
     // through memory on every level otherwise.
+    // Most levels are neither turned nor scaled (a blade on its car), and the
+    // first turned level is the turn so far: those cost no products.
     Vec3 at = _center;
     Quat turn(1.f, 0.f, 0.f, 0.f);
+    bool turnedYet = false;
     Vec3 size(1.f);
     const Vec3 one(1.f);
     for (const Transform* t = &gameObject().transform(); t; t = Above(t)) {
         const Quat& q = t->localRotation();
         const Vec3& s = t->localScale();
         const bool turned = q.x != 0.f || q.y != 0.f || q.z != 0.f;
-        at = t->localPosition() + RotateVector(q, s == one ? at : s * at);
-        if (turned) turn = q * turn;
-        if (s != one) size = s * size;
+        const bool scaled = s != one;
+        if (scaled) {
+            at = s * at;
+            size = s * size;
+        }
+        at = t->localPosition() + (turned ? RotateVector(q, at) : at);
+        if (turned) {
+            turn = turnedYet ? q * turn : q;
+            turnedYet = true;
+        }
     }
     point = at;
     rotation = turn;
@@ -108,6 +118,16 @@ PhysicsShape Collider::WorldShape() const {
 void Collider::Place() {
     const uint64_t stamp = PlacementStamp();
     if (stamp == _stamp) return;
+    PlaceAt(stamp);
+}
+
+void Collider::PlaceMoving() {
+    // A mover is read again every step: checking its stamp first would walk
+    // its chain twice, and most movers have moved.
+    PlaceAt(_stamp == ~0ull ? 0 : _stamp);
+}
+
+void Collider::PlaceAt(uint64_t stamp) {
     Vec3 point, scale;
     Quat rotation;
     WorldPlacement(point, rotation, scale);

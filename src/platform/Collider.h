@@ -77,6 +77,8 @@ class Collider : public Component {
     PhysicsWorld& world() const;
     uint64_t PlacementStamp() const;  // changes when the transform or a parent's does
     void Place();                     // computes _shape and _bounds from the transform
+    void PlaceMoving();               // the same for a mover, with no stamp kept
+    void PlaceAt(uint64_t stamp);
     void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const;
 
     bool _isTrigger = false;

@@ -203,7 +203,7 @@ void PhysicsWorld::FindPairs() {
     for (uint32_t i = 0; i < _moving.size(); ++i) {
         Collider& m = *_moving[i];
         m._testedStep = _step;
-        m.Place();
+        m.PlaceMoving();
         ProbeMover(i);
     }
     ProbeMoversAmongThemselves();
