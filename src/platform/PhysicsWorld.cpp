@@ -200,13 +200,16 @@ void PhysicsWorld::FindPairs() {
     _pairs.Begin(_step, _scene.triggerListenerAdds());
     // Each mover is re-read from its transform and probed at once, while its
     // fields are at hand; it meets only the grids here, so the order is free.
+    _versionsOf = ~0u;
+    uint32_t moverLayers = 0;
     for (uint32_t i = 0; i < _moving.size(); ++i) {
         Collider& m = *_moving[i];
         m._testedStep = _step;
         m.PlaceMoving();
         ProbeMover(i);
+        moverLayers |= 1u << m._layer;
     }
-    ProbeMoversAmongThemselves();
+    ProbeMoversAmongThemselves(moverLayers);
     for (Collider* r : _replaced) {
         const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;
         if (!inGrid || r->_testedStep == _step) continue;
@@ -275,7 +278,11 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
     Collider& m = *_moving[slot];
     MoverCache& cache = _caches[slot];
     const uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers;
-    const uint64_t versions = GridVersions(mask);
+    if (mask != _versionsOf) {  // the grids hold still while pairs are found
+        _versionsOf = mask;
+        _versions = GridVersions(mask);
+    }
+    const uint64_t versions = _versions;
     if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
         !Inside(m._bounds, cache.area))
         RefillCache(m, cache, mask, versions);
@@ -301,16 +308,23 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
     _pairs.EndMover();
 }
 
-void PhysicsWorld::ProbeMoversAmongThemselves() {
+void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {
     // Movers are paired layer group against layer group, and only for layer pairs
     // that report triggers: hundreds of bales riding on the car share one layer that
     // never meets itself, so they cost one test each against the few movers they meet.
-    for (auto& group : _moverGroups) group.clear();
-    uint32_t moverLayers = 0;
-    for (Collider* c : _moving) {
-        moverLayers |= 1u << c->_layer;
-        _moverGroups[c->_layer].push_back(c);
+    // Layers that meet no mover layer (blades over tufts) are not grouped at all.
+    uint32_t grouped = 0;
+    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
+        const int la = std::countr_zero(mask);
+        if (_layers.TriggerMask(la) & moverLayers) grouped |= 1u << la;
     }
+    for (uint32_t mask = _groupedLayers | grouped; mask; mask &= mask - 1)
+        _moverGroups[std::countr_zero(mask)].clear();
+    _groupedLayers = grouped;
+    if (!grouped) return;
+    for (Collider* c : _moving)
+        if ((grouped >> c->_layer) & 1u) _moverGroups[c->_layer].push_back(c);
+    moverLayers = grouped;
     const auto byMinX = [](const Collider* a, const Collider* b) {
         return a->_bounds.min.x < b->_bounds.min.x ||
                (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);

@@ -121,7 +121,7 @@ class PhysicsWorld {
     void RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions);
     void ProbeMover(uint32_t slot);
     void ProbeReplaced(Collider& c);
-    void ProbeMoversAmongThemselves();
+    void ProbeMoversAmongThemselves(uint32_t moverLayers);
     void SweepWithin(const std::vector<Collider*>& sorted);
     void SweepBetween(const std::vector<Collider*>& a, const std::vector<Collider*>& b);
     void Consider(Collider& a, Collider& b);
@@ -140,6 +140,10 @@ class PhysicsWorld {
     std::vector<MoverCache> _caches;  // by slot, beside _moving
     // scratch: moving colliders by layer, each sorted by min x when paired
     std::array<std::vector<Collider*>, 32> _moverGroups;
+    uint32_t _groupedLayers = 0;  // layers with a group now
+    // The versions of the grids of one layer mask, summed once per step.
+    uint32_t _versionsOf = ~0u;
+    uint64_t _versions = 0;
     std::vector<Rigidbody*> _bodies;  // awake, enabled
     PhysicsTriggerPairs _pairs;
     uint32_t _lastId = 0;
