@@ -14,10 +14,23 @@ uint64_t KeyOf(uint32_t lo, uint32_t hi) {
     return (uint64_t{lo} << 32) | hi;
 }
 
+// The callbacks of a step are few and come nearly in order (each mover's in
+// order, the movers' runs side by side): an insertion sort, unless there are many.
 template <class T>
 void SortByKey(std::vector<T>& v, size_t from = 0) {
-    std::sort(v.begin() + static_cast<std::ptrdiff_t>(from), v.end(),
-              [](const T& x, const T& y) { return x.key < y.key; });
+    constexpr size_t kFew = 64;
+    if (v.size() - from > kFew) {
+        std::sort(v.begin() + static_cast<std::ptrdiff_t>(from), v.end(),
+                  [](const T& x, const T& y) { return x.key < y.key; });
+        return;
+    }
+    for (size_t i = from + 1; i < v.size(); ++i) {
+        if (!(v[i].key < v[i - 1].key)) continue;
+        const T moving = v[i];
+        size_t j = i;
+        for (; j > from && moving.key < v[j - 1].key; --j) v[j] = v[j - 1];
+        v[j] = moving;
+    }
 }
 
 }  // namespace
