@@ -14,25 +14,6 @@ uint64_t KeyOf(uint32_t lo, uint32_t hi) {
     return (uint64_t{lo} << 32) | hi;
 }
 
-// The callbacks of a step are few and come nearly in order (each mover's in
-// order, the movers' runs side by side): an insertion sort, unless there are many.
-template <class T>
-void SortByKey(std::vector<T>& v, size_t from = 0) {
-    constexpr size_t kFew = 64;
-    if (v.size() - from > kFew) {
-        std::sort(v.begin() + static_cast<std::ptrdiff_t>(from), v.end(),
-                  [](const T& x, const T& y) { return x.key < y.key; });
-        return;
-    }
-    for (size_t i = from + 1; i < v.size(); ++i) {
-        if (!(v[i].key < v[i - 1].key)) continue;
-        const T moving = v[i];
-        size_t j = i;
-        for (; j > from && moving.key < v[j - 1].key; --j) v[j] = v[j - 1];
-        v[j] = moving;
-    }
-}
-
 }  // namespace
 
 void PhysicsTriggerPairs::Begin(uint64_t step, uint64_t listenerAdds) {
@@ -215,8 +196,8 @@ void PhysicsTriggerPairs::MatchHandOvers() {
         if (Alive(h.mover, h.moverEpoch, h.partner.other, h.partner.epoch))
             PushCall(_exits, Kind::Exit, *h.mover, h.moverId, h.moverEpoch, h.partner);
     _ending.clear();
-    SortByKey(_exits);
-    SortByKey(_calls);
+    SortCalls(_exits);
+    SortCalls(_calls);
     // ...unless they were found again in this step, kept the other way: a pair
     // that ends on one side and starts on the other goes on.
     size_t c = 0;
@@ -230,6 +211,23 @@ void PhysicsTriggerPairs::MatchHandOvers() {
         now.kind = Kind::Stay;
         e.a = nullptr;
     }
+}
+
+void PhysicsTriggerPairs::SortCalls(std::vector<Call>& calls, size_t from) {
+    // Each mover's callbacks come in order, but a row of blades entering a
+    // row of tufts comes in reverse: keys are sorted beside their places,
+    // and each record is moved once.
+    const auto byKey = [](const Call& x, const Call& y) { return x.key < y.key; };
+    const auto begin = calls.begin() + static_cast<std::ptrdiff_t>(from);
+    if (std::is_sorted(begin, calls.end(), byKey)) return;
+    _order.clear();
+    for (size_t i = from; i < calls.size(); ++i)
+        _order.push_back({calls[i].key, static_cast<uint32_t>(i)});
+    std::sort(_order.begin(), _order.end(),
+              [](const KeyAt& x, const KeyAt& y) { return x.key < y.key; });
+    _sorted.clear();
+    for (const KeyAt& k : _order) _sorted.push_back(calls[k.at]);
+    std::copy(_sorted.begin(), _sorted.end(), begin);
 }
 
 void PhysicsTriggerPairs::GatherUnheard(size_t from, uint64_t afterKey) {
@@ -246,7 +244,7 @@ void PhysicsTriggerPairs::GatherUnheard(size_t from, uint64_t afterKey) {
         for (const Partner& p : m.partners)
             gather(*m.collider, m.collider->_id, m.collider->_epoch, p);
     for (const HandedOver& h : _handedOver) gather(*h.mover, h.moverId, h.moverEpoch, h.partner);
-    if (_calls.size() > end) SortByKey(_calls, from);
+    if (_calls.size() > end) SortCalls(_calls, from);
 }
 
 void PhysicsTriggerPairs::Deliver(Scene& scene) {

@@ -112,6 +112,7 @@ class PhysicsTriggerPairs {
     void SortCurrent();
     void Merge();
     void MatchHandOvers();
+    void SortCalls(std::vector<Call>& calls, size_t from = 0);
     void GatherUnheard(size_t from, uint64_t afterKey);
 
     uint64_t _step = 0;
@@ -133,6 +134,12 @@ class PhysicsTriggerPairs {
     // The callbacks of this step.
     std::vector<Call> _exits;
     std::vector<Call> _calls;  // enters and stays
+    struct KeyAt {
+        uint64_t key;
+        uint32_t at;
+    };
+    std::vector<KeyAt> _order;  // scratch of SortCalls
+    std::vector<Call> _sorted;
 };
 
 // Inline: a blade meets its tufts every step, and most of them go on unheard.
