@@ -3,12 +3,12 @@
 // step, after every FixedUpdate. One step, in this order:
 //   1. colliders that joined or changed since the last step are placed
 //   2. awake rigid bodies move, land, slide and may fall asleep
-//   3. moving colliders are re-read from their transforms (a tween, a parent,
-//      a character controller: each is seen where it is at the step)
-//   4. overlapping pairs with at least one trigger are found: every moving
-//      collider against the static grids of the layers it meets and against
-//      the other moving colliders; re-placed static colliders against
-//      sleeping ones. Two static colliders never make a pair.
+//   3. each moving collider is re-read from its transform (a tween, a parent,
+//      a character controller: each is seen where it is at the step) and
+//      tested against the static grids of the layers it meets
+//   4. the other overlapping pairs with at least one trigger are found:
+//      moving colliders against each other, re-placed static colliders
+//      against sleeping ones. Two static colliders never make a pair.
 //   5. callbacks, to every enabled component of both objects, the other
 //      collider as argument: first every OnTriggerExit, then OnTriggerEnter
 //      (first step of overlap) and OnTriggerStay (every later step), in the
