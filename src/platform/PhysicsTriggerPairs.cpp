@@ -44,8 +44,11 @@ void PhysicsTriggerPairs::AddMover(Collider& mover) {
 
 void PhysicsTriggerPairs::RemoveMover(uint32_t slot) {
     Mover& gone = _movers[slot];
-    for (const Partner& p : gone.partners)
+    const bool kept = gone.keptAt == static_cast<uint32_t>(_step);
+    for (const Partner& p : gone.partners) {
         _handedOver.push_back({gone.collider, gone.collider->_id, gone.collider->_epoch, p});
+        if (kept) _handedOver.back().partner.unheardAt = static_cast<uint32_t>(_step);
+    }
     std::swap(gone, _movers.back());
     _movers.pop_back();
 }
@@ -56,6 +59,7 @@ void PhysicsTriggerPairs::BeginMover(uint32_t slot) {
     _movers[slot].partners.clear();
     _partners = &_movers[slot].partners;
     _next = 0;
+    _moverHeard = false;
 }
 
 void PhysicsTriggerPairs::PushCall(std::vector<Call>& to, Kind kind, Collider& mover,
@@ -90,6 +94,7 @@ void PhysicsTriggerPairs::Lost(const Partner& p) {
 
 void PhysicsTriggerPairs::Entered(Partner& p) {
     ReadHooks(p);
+    if (p.hooks & kStayHook) _moverHeard = true;
     Collider& mover = *_movers[_slot].collider;
     PushCall(_calls, Kind::Enter, mover, mover._id, mover._epoch, p);
 }
@@ -102,6 +107,16 @@ void PhysicsTriggerPairs::Heard(const Partner& p) {
 void PhysicsTriggerPairs::EndMover() {
     while (_next < _before.size()) Lost(_before[_next++]);
     _before.clear();
+    Mover& m = _movers[_slot];
+    m.quiet = !_moverHeard;
+    m.quietAdds = static_cast<uint32_t>(_listenerAdds);
+}
+
+bool PhysicsTriggerPairs::KeepMover(uint32_t slot) {
+    Mover& m = _movers[slot];
+    if (!m.quiet || m.quietAdds != static_cast<uint32_t>(_listenerAdds)) return false;
+    m.keptAt = static_cast<uint32_t>(_step);
+    return true;
 }
 
 // --- every other pair ---
@@ -235,15 +250,17 @@ void PhysicsTriggerPairs::GatherUnheard(size_t from, uint64_t afterKey) {
     // that are still to come are heard of again, each at its place.
     const uint32_t step = static_cast<uint32_t>(_step);
     const size_t end = _calls.size();
-    const auto gather = [&](Collider& mover, uint32_t id, uint32_t epoch, const Partner& p) {
-        if (p.unheardAt != step) return;
+    const auto gather = [&](Collider& mover, uint32_t id, uint32_t epoch, const Partner& p,
+                            bool kept) {
+        if (p.unheardAt != step && !kept) return;
         PushCall(_calls, Kind::Stay, mover, id, epoch, p);
         if (_calls.back().key <= afterKey) _calls.pop_back();
     };
     for (const Mover& m : _movers)
         for (const Partner& p : m.partners)
-            gather(*m.collider, m.collider->_id, m.collider->_epoch, p);
-    for (const HandedOver& h : _handedOver) gather(*h.mover, h.moverId, h.moverEpoch, h.partner);
+            gather(*m.collider, m.collider->_id, m.collider->_epoch, p, m.keptAt == step);
+    for (const HandedOver& h : _handedOver)
+        gather(*h.mover, h.moverId, h.moverEpoch, h.partner, false);
     if (_calls.size() > end) SortCalls(_calls, from);
 }
 

@@ -43,6 +43,10 @@ class PhysicsTriggerPairs {
     void BeginMover(uint32_t slot);
     inline void Found(Collider& other, uint32_t otherId, uint32_t otherEpoch);
     void EndMover();
+    // The mover at `slot` overlaps just what it did in the last step. If nobody
+    // hears any of its pairs go on, they are kept as they are and this returns
+    // true; otherwise they must be fed again.
+    bool KeepMover(uint32_t slot);
 
     void Add(Collider& a, Collider& b);
     // Pairs of the last step in which neither collider was tested in `step`
@@ -76,6 +80,9 @@ class PhysicsTriggerPairs {
     struct Mover {
         Collider* collider;
         std::vector<Partner> partners;  // by id
+        bool quiet = false;             // no partner with a stay listener
+        uint32_t quietAdds = 0;         // low bits of the listener adds then
+        uint32_t keptAt = ~0u;          // low bits of the step it was kept in
     };
     struct HandedOver {
         Collider* mover;
@@ -125,6 +132,7 @@ class PhysicsTriggerPairs {
     std::vector<Partner>* _partners = nullptr;  // its partners of this step
     std::vector<Partner> _before;               // its partners of the last step
     size_t _next = 0;                           // next one of them to meet
+    bool _moverHeard = false;                   // a partner of it has a stay listener
     // Every other pair.
     std::vector<Pair> _previous;  // sorted by key
     std::vector<Pair> _current;
@@ -157,9 +165,10 @@ void PhysicsTriggerPairs::Found(Collider& other, uint32_t otherId, uint32_t othe
             // A pair that goes on with no stay listener on either side is
             // settled here, with nothing read but the mover.
             if (p.hooksAt != static_cast<uint32_t>(_listenerAdds)) ReadHooks(p);
-            if (p.hooks & kStayHook)
+            if (p.hooks & kStayHook) {
+                _moverHeard = true;
                 Heard(p);
-            else
+            } else
                 p.unheardAt = static_cast<uint32_t>(_step);
             return;
         }

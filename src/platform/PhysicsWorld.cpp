@@ -1,6 +1,7 @@
 #include "platform/PhysicsWorld.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/CharacterController.h"
 #include "platform/Collider.h"
@@ -284,13 +285,19 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
     }
     const uint64_t versions = _versions;
     if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
-        !Inside(m._bounds, cache.area))
+        !Inside(m._bounds, cache.area)) {
         RefillCache(m, cache, mask, versions);
+        cache.calm = false;
+    }
     cache.lastMin = m._bounds.min;
     const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    // A blade between the edges of its tufts meets what it met: nothing to test.
+    if (cache.calm && moverBox && Calm(m._bounds, cache) && _pairs.KeepMover(slot)) return;
     const bool moverBall = m._shape.kind == ShapeKind::Sphere;
+    bool allExact = true;
     _pairs.BeginMover(slot);
     for (const GridCandidate& g : cache.candidates) {
+        allExact = allExact && (g.bits & kExactBit);
         if (!g.bounds.Overlaps(m._bounds)) continue;
         // An unturned box is its bounds: the grid's own flags settle most
         // candidates without touching them.
@@ -306,6 +313,53 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         _pairs.Found(*g.collider, g.id, g.epoch);
     }
     _pairs.EndMover();
+    // Between unturned boxes the bounds alone decide: how far the mover may
+    // go before any of them could change sides is known exactly.
+    cache.calm = moverBox && allExact;
+    if (cache.calm) MeasureCalm(m._bounds, cache);
+}
+
+void PhysicsWorld::MeasureCalm(const PhysicsBounds& at, MoverCache& cache) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    cache.minAbove = Vec3(-kFar);
+    cache.minUpTo = Vec3(kFar);
+    cache.maxFrom = Vec3(-kFar);
+    cache.maxBelow = Vec3(kFar);
+    for (const GridCandidate& g : cache.candidates) {
+        const PhysicsBounds& b = g.bounds;
+        if (b.Overlaps(at)) {  // every side of it holds
+            cache.minUpTo = glm::min(cache.minUpTo, b.max);
+            cache.maxFrom = glm::max(cache.maxFrom, b.min);
+            continue;
+        }
+        // Apart: the widest gap keeps it apart.
+        int axis = 0;
+        bool belowMover = true;  // the gap lies between its max and the mover's min
+        float widest = -kFar;
+        for (int a = 0; a < 3; ++a) {
+            if (at.min[a] - b.max[a] > widest) {
+                widest = at.min[a] - b.max[a];
+                axis = a;
+                belowMover = true;
+            }
+            if (b.min[a] - at.max[a] > widest) {
+                widest = b.min[a] - at.max[a];
+                axis = a;
+                belowMover = false;
+            }
+        }
+        if (belowMover)
+            cache.minAbove[axis] = std::max(cache.minAbove[axis], b.max[axis]);
+        else
+            cache.maxBelow[axis] = std::min(cache.maxBelow[axis], b.min[axis]);
+    }
+}
+
+bool PhysicsWorld::Calm(const PhysicsBounds& at, const MoverCache& cache) {
+    return glm::all(glm::greaterThan(at.min, cache.minAbove)) &&
+           glm::all(glm::lessThanEqual(at.min, cache.minUpTo)) &&
+           glm::all(glm::greaterThanEqual(at.max, cache.maxFrom)) &&
+           glm::all(glm::lessThan(at.max, cache.maxBelow));
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {

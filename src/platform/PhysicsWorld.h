@@ -116,7 +116,14 @@ class PhysicsWorld {
         bool trigger = false;
         Vec3 lastMin{0.f};  // bounds of the last step: the way it goes
         std::vector<GridCandidate> candidates;
+        // While the mover's corners keep within these, every candidate stays on
+        // the side of it (overlapping or apart) it was on when they were set:
+        // min > minAbove, min <= minUpTo, max >= maxFrom, max < maxBelow.
+        bool calm = false;
+        Vec3 minAbove, minUpTo, maxFrom, maxBelow;
     };
+    static void MeasureCalm(const PhysicsBounds& at, MoverCache& cache);
+    static bool Calm(const PhysicsBounds& at, const MoverCache& cache);
     uint64_t GridVersions(uint32_t mask) const;
     void RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions);
     void ProbeMover(uint32_t slot);

@@ -376,4 +376,72 @@ TEST_F(PhysicsTriggerTest, ListenerGivenByACallbackHearsLaterPairsOfTheSameStep)
     EXPECT_EQ(Step(), (Lines{"second stay knife"}));
 }
 
+// Hears enters and exits only, as a blade does.
+class EdgeRecorder : public Component {
+  public:
+    explicit EdgeRecorder(Lines& out) : _out(out) {}
+    void OnTriggerEnter(Collider& o) override { _out.push_back("enter " + o.gameObject().name()); }
+    void OnTriggerExit(Collider& o) override { _out.push_back("exit " + o.gameObject().name()); }
+
+  private:
+    Lines& _out;
+};
+
+TEST_F(PhysicsTriggerTest, BladeSlidingOverTuftsHearsEveryEdgeAtItsStep) {
+    // A box blade nobody hears staying: steps between tuft edges keep their
+    // pairs untested, and every edge must still be heard on the step it is crossed.
+    constexpr float kBlade = 0.3f, kTuft = 0.175f, kSpacing = 0.6f;
+    constexpr int kTufts = 6;
+    for (int t = 0; t < kTufts; ++t) {
+        GameObject* tuft = scene.CreateObject("t" + std::to_string(t));
+        tuft->transform().SetPosition({t * kSpacing, 0, 0});
+        tuft->AddComponent<BoxCollider>(Vec3(kTuft))->SetIsTrigger(true);
+    }
+    GameObject* blade = scene.CreateObject("blade");
+    blade->AddComponent<EdgeRecorder>(log);
+    blade->AddComponent<BoxCollider>(Vec3(kBlade))->SetMoving(true);
+    const auto under = [&](float x) {
+        std::vector<bool> in(kTufts);
+        for (int t = 0; t < kTufts; ++t)
+            in[t] = std::abs(x - t * kSpacing) <= kBlade + kTuft + 1e-4f;  // no edge is hit exactly
+        return in;
+    };
+    std::vector<float> path;
+    for (float x = -1.f; x < 4.f; x += 0.07f) path.push_back(x);
+    for (float x = 4.f; x > -1.f; x -= 0.11f) path.push_back(x);
+    std::vector<bool> before(kTufts, false);
+    for (float x : path) {
+        blade->transform().SetPosition({x, 0, 0});
+        const std::vector<bool> now = under(x);
+        Lines expected;
+        for (int t = 0; t < kTufts; ++t)
+            if (before[t] && !now[t]) expected.push_back("exit t" + std::to_string(t));
+        for (int t = 0; t < kTufts; ++t)
+            if (!before[t] && now[t]) expected.push_back("enter t" + std::to_string(t));
+        ASSERT_EQ(Step(), expected) << "blade at " << x;
+        before = now;
+    }
+}
+
+TEST_F(PhysicsTriggerTest, QuietBladeIsTestedAgainWhenItTurnsOrGainsAListener) {
+    GameObject* tuft = scene.CreateObject("tuft");
+    tuft->transform().SetPosition({0.49f, 0, 0.49f});  // under the blade's corner
+    auto* tuftBox = tuft->AddComponent<BoxCollider>(Vec3(0.02f));
+    tuftBox->SetIsTrigger(true);
+    GameObject* blade = scene.CreateObject("blade");
+    blade->AddComponent<EdgeRecorder>(log);
+    blade->AddComponent<BoxCollider>(Vec3(0.5f))->SetMoving(true);
+    EXPECT_EQ(Step(), (Lines{"enter tuft"}));
+    EXPECT_TRUE(Step().empty());
+    // Turned a little, its bounds still cover the tuft; its corner no longer does.
+    blade->transform().SetRotation(math::Euler(0.f, 5.f, 0.f));
+    ASSERT_FALSE(Overlaps(blade->GetComponent<BoxCollider>()->WorldShape(), tuftBox->WorldShape()));
+    EXPECT_EQ(Step(), (Lines{"exit tuft"}));
+    blade->transform().SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
+    EXPECT_EQ(Step(), (Lines{"enter tuft"}));
+    EXPECT_TRUE(Step().empty());
+    tuft->AddComponent<Recorder>(log);  // someone listens to the stay now
+    EXPECT_EQ(Step(), (Lines{"tuft stay blade"}));
+}
+
 }  // namespace
