@@ -14,6 +14,7 @@
 //
 //   pairs.Begin(step, scene.triggerListenerAdds());
 //   pairs.BeginMover(slot); pairs.Found(tuft, id, epoch); ...; pairs.EndMover();
+//   pairs.KeepMover(slot);              // or: it overlaps just what it did
 //   pairs.Add(a, b);                    // any other overlapping pair
 //   pairs.KeepUntested(step);           // carry quiet pairs of still colliders
 //   pairs.Deliver(scene);               // exits, then enters and stays
