@@ -270,9 +270,7 @@ void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     }
     // In id order, the mover's pairs come out in the order of their keys.
     std::sort(cache.candidates.begin(), cache.candidates.end(),
-              [](const GridCandidate& x, const GridCandidate& y) {
-                  return x.collider->_id < y.collider->_id;
-              });
+              [](const GridCandidate& x, const GridCandidate& y) { return x.id < y.id; });
 }
 
 void PhysicsWorld::ProbeMover(uint32_t slot) {
