@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "farmyard/TrolleyPlans.h"
 #include "platform/ResourceLoader.h"
 
 namespace {
@@ -165,33 +166,8 @@ std::set<std::pair<int, int>> ReachableCells(const Grid& g) {
 
 // Where the trolley of a map waits (x, z), by the map's track plan.
 std::pair<float, float> TrolleyStart(int map) {
-    switch (map) {
-        case 8:
-        case 19:
-            return {0, 60};
-        case 21:
-        case 26:
-            return {0, 75};
-        case 22:
-        case 28:
-            return {-10, 70};
-        case 25:
-            return {23, 70};
-        case 6:
-        case 7:
-        case 9:
-        case 12:
-        case 13:
-        case 15:
-        case 16:
-        case 17:
-        case 23:
-        case 24:
-        case 27:
-            return {0, 70};
-        default:
-            return {0, 50};
-    }
+    const Vec3& at = TrolleyPlans::ForMap(map).startPos;
+    return {at.x, at.z};
 }
 
 float GapToCell(const Grid& g, int r, int c, std::pair<float, float> point) {
