@@ -85,23 +85,25 @@ void PhysicsTriggerPairs::ReadHooks(Partner& p) const {
     p.hooksAt = static_cast<uint32_t>(_listenerAdds);
 }
 
+void PhysicsTriggerPairs::PushFed(std::vector<Call>& to, Kind kind, const Partner& p) {
+    Collider& mover = *_movers[_slot].collider;
+    PushCall(to, kind, mover, mover._id, mover._epoch, p);
+}
+
 void PhysicsTriggerPairs::Lost(const Partner& p) {
     // The other side left the world (or left and came back): no exit.
     if (p.other->_mode == ColliderMode::Off || p.other->_epoch != p.epoch) return;
-    Collider& mover = *_movers[_slot].collider;
-    PushCall(_exits, Kind::Exit, mover, mover._id, mover._epoch, p);
+    PushFed(_exits, Kind::Exit, p);
 }
 
 void PhysicsTriggerPairs::Entered(Partner& p) {
     ReadHooks(p);
     if (p.hooks & kStayHook) _moverHeard = true;
-    Collider& mover = *_movers[_slot].collider;
-    PushCall(_calls, Kind::Enter, mover, mover._id, mover._epoch, p);
+    PushFed(_calls, Kind::Enter, p);
 }
 
 void PhysicsTriggerPairs::Heard(const Partner& p) {
-    Collider& mover = *_movers[_slot].collider;
-    PushCall(_calls, Kind::Stay, mover, mover._id, mover._epoch, p);
+    PushFed(_calls, Kind::Stay, p);
 }
 
 void PhysicsTriggerPairs::EndMover() {

@@ -113,6 +113,7 @@ class PhysicsTriggerPairs {
     template <class F>
     static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
                          F&& call);
+    void PushFed(std::vector<Call>& to, Kind kind, const Partner& p);  // of the mover fed
     void ReadHooks(Partner& p) const;
     void Lost(const Partner& p);
     void Entered(Partner& p);

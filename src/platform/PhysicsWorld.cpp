@@ -370,26 +370,25 @@ void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {
         const int la = std::countr_zero(mask);
         if (_layers.TriggerMask(la) & moverLayers) grouped |= 1u << la;
     }
-    for (uint32_t mask = _groupedLayers | grouped; mask; mask &= mask - 1)
+    for (uint32_t mask = _groupedLayers; mask; mask &= mask - 1)
         _moverGroups[std::countr_zero(mask)].clear();
     _groupedLayers = grouped;
     if (!grouped) return;
     for (Collider* c : _moving)
         if ((grouped >> c->_layer) & 1u) _moverGroups[c->_layer].push_back(c);
-    moverLayers = grouped;
     const auto byMinX = [](const Collider* a, const Collider* b) {
         return a->_bounds.min.x < b->_bounds.min.x ||
                (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);
     };
-    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
-        const int la = std::countr_zero(mask);
-        if (_layers.TriggerMask(la) & moverLayers)
-            std::sort(_moverGroups[la].begin(), _moverGroups[la].end(), byMinX);
+    for (uint32_t mask = grouped; mask; mask &= mask - 1) {
+        auto& group = _moverGroups[std::countr_zero(mask)];
+        std::sort(group.begin(), group.end(), byMinX);
     }
-    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
+    // A layer meets mover layers only if they are grouped too (the rules go both ways).
+    for (uint32_t mask = grouped; mask; mask &= mask - 1) {
         const int la = std::countr_zero(mask);
         // Each layer pair once: la with itself and with the layers above it.
-        const uint32_t partners = _layers.TriggerMask(la) & moverLayers & ~((1u << la) - 1u);
+        const uint32_t partners = _layers.TriggerMask(la) & grouped & ~((1u << la) - 1u);
         for (uint32_t m2 = partners; m2; m2 &= m2 - 1) {
             const int lb = std::countr_zero(m2);
             if (lb == la)
