@@ -30,6 +30,7 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     Run r;
     window.Render(scene, pose);  // the first picture uploads the models
     for (int i = 0; i < frames; ++i) {
+        window.WaitForGpu();  // the last picture's rendering is not this frame's submission
         window.Render(scene, pose);
         r.submitMs += window.figures().submitMs;
         r.collectMs += window.figures().collectMs;

@@ -39,6 +39,7 @@ class Transform {
     void SetRotation(const Quat& world);
     Vec3 eulerAngles() const;  // world, degrees
 
+    Mat4 LocalMatrix() const;  // to the parent's space
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const;
     Vec3 TransformPoint(const Vec3& local) const;
@@ -54,8 +55,6 @@ class Transform {
     uint32_t changeCount() const { return _changeCount; }
 
   private:
-    Mat4 LocalMatrix() const;
-
     GameObject& _owner;
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};

@@ -93,7 +93,6 @@ void GameWindow::UpdateSize(Scene& scene) {
         SDL_GL_GetDrawableSize(_window, &w, &h);
         if (w > 0 && h > 0) _size = {w, h};
     }
-    scene.cameras().SetScreenSize(static_cast<float>(_size.x), static_cast<float>(_size.y));
     scene.touch().SetScreenSize(static_cast<float>(_size.x), static_cast<float>(_size.y));
 }
 
@@ -180,10 +179,10 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     UpdateSize(scene);
     _target->Resize(_size);
     _target->Bind();
-    const float dt = _lastSceneTime < 0 ? 0.f : static_cast<float>(scene.time() - _lastSceneTime);
+    const float dt = static_cast<float>(scene.time() - _lastSceneTime);
     _lastSceneTime = scene.time();
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
-    _figures.drawCalls = world.drawCalls + _ui->Draw(scene, _size);
+    _figures.drawCalls = world.drawCalls + _ui->Draw(scene);
     _figures.instances = world.instances;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
@@ -221,8 +220,12 @@ std::vector<uint8_t> GameWindow::ReadPixels() const {
 }
 
 void GameWindow::Screenshot(const std::string& path) const {
-    PngWriter::Write(path, _target ? _target->size().x : 0, _target ? _target->size().y : 0,
-                     ReadPixels());
+    const std::vector<uint8_t> pixels = ReadPixels();  // throws when nothing was drawn
+    PngWriter::Write(path, _target->size().x, _target->size().y, pixels);
+}
+
+void GameWindow::WaitForGpu() const {
+    if (_window) glFinish();
 }
 
 void GameWindow::SetPerObjectDraws(bool on) {

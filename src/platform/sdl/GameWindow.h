@@ -76,6 +76,9 @@ class GameWindow {
     const Figures& figures() const { return _figures; }
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
+    // Waits until the GPU has drawn all it was given: a benchmark calls it
+    // before Render so that submitMs holds that frame's submission alone.
+    void WaitForGpu() const;
 
   private:
     void CreateContext();
@@ -96,6 +99,5 @@ class GameWindow {
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
     std::chrono::steady_clock::time_point _lastPresent{};
-    const Scene* _lastScene = nullptr;  // particles advance by this scene's frame time
     double _lastSceneTime = 0.0;
 };

@@ -22,7 +22,6 @@ class GpuMesh {
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
-    size_t indexCount() const { return static_cast<size_t>(_indexCount); }
 
   private:
     GLuint _vao = 0, _vbo = 0, _ebo = 0;

@@ -246,9 +246,8 @@ void UiRenderer::SetClip(const Box& clip, const CanvasScaler& canvas) {
               static_cast<GLsizei>(std::max(0.f, std::ceil(hi.y - lo.y))));
 }
 
-int UiRenderer::Draw(Scene& scene, glm::ivec2 viewport) {
+int UiRenderer::Draw(Scene& scene) {
     _drawCalls = 0;
-    _viewport = viewport;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

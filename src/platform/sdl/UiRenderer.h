@@ -14,7 +14,7 @@
 // button's own Click(), the one the automation `click` uses.
 //
 //   UiRenderer ui(HAYFIELD_FONT_FILE);
-//   int draws = ui.Draw(scene, {540, 960});
+//   int draws = ui.Draw(scene);
 //   if (UiButton* b = UiRenderer::ButtonAt(scene, tapPx)) b->Click();
 #pragma once
 
@@ -43,7 +43,7 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Draws over the bound framebuffer; returns the draw calls made.
-    int Draw(Scene& scene, glm::ivec2 viewport);
+    int Draw(Scene& scene);
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
     // when the topmost thing there is no interactable button.
     static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
@@ -87,5 +87,4 @@ class UiRenderer {
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
     int _drawCalls = 0;
-    glm::ivec2 _viewport{0, 0};
 };

@@ -21,12 +21,6 @@ const Vec3 kSunDir = glm::normalize(Vec3(-0.45f, 0.8f, -0.35f));  // towards the
 float MsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
-
-Mat4 LocalMatrix(const Transform& t) {
-    Mat4 m = glm::translate(Mat4(1.f), t.localPosition());
-    m *= glm::mat4_cast(t.localRotation());
-    return glm::scale(m, t.localScale());
-}
 }  // namespace
 
 size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept {
@@ -132,7 +126,7 @@ void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
 }
 
 void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
-    const Mat4 world = parentWorld * LocalMatrix(object.transform());
+    const Mat4 world = parentWorld * object.transform().LocalMatrix();
     // The three render kinds are final classes: comparing the type is cheaper than a cast
     // through every component of ten thousand tufts.
     for (const auto& c : object.components()) {
@@ -178,14 +172,19 @@ void WorldRenderer::Upload() {
         _groupIndex.clear();
         for (size_t i = 0; i < _groups.size(); ++i) _groupIndex[_groups[i].key] = i;
     }
-    _allModels.clear();
+    size_t bytes = 0;
     for (Group& g : _groups) {
-        g.firstByte = _allModels.size() * sizeof(Mat4);
-        _allModels.insert(_allModels.end(), g.models.begin(), g.models.end());
+        g.firstByte = bytes;
+        bytes += g.models.size() * sizeof(Mat4);
     }
+    // One buffer for every group, filled straight from the groups' own lists.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_allModels.size() * sizeof(Mat4)),
-                 _allModels.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    for (const Group& g : _groups)
+        if (!g.models.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.firstByte),
+                            static_cast<GLsizeiptr>(g.models.size() * sizeof(Mat4)),
+                            g.models.data());
 }
 
 Mat4 WorldRenderer::LightViewProj(const CameraPose& pose) const {
@@ -279,7 +278,6 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
-    glFinish();  // the last picture's rendering is not this frame's submission
     const auto start = std::chrono::steady_clock::now();
     Collect(scene, dtSeconds);
     _stats.collectMs = MsSince(start);

@@ -114,7 +114,6 @@ class WorldRenderer {
     std::vector<ParticleBurst*> _bursts;
     std::vector<RenderStats*> _statsReaders;
     std::vector<Vec4> _particleData;  // pairs: position + size, colour
-    std::vector<Mat4> _allModels;     // every group's instances, uploaded once a frame
     GLuint _instanceBuffer = 0;
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
     GLuint _shadowMap = 0, _shadowFbo = 0;
