@@ -6,6 +6,7 @@
 #include "app/BotNavigator.h"
 #include "app/BotTuning.h"
 #include "core/LevelData.h"
+#include "level/LevelMapCtrl.h"
 #include "level/MapCellCtrl.h"
 #include "platform/GameObject.h"
 
@@ -43,9 +44,7 @@ int BotHarvest::Standing(int cell) const {
 }
 
 int BotHarvest::StandingEverywhere() const {
-    int n = 0;
-    for (size_t i = 0; i < _nav.cells().size(); ++i) n += Standing(static_cast<int>(i));
-    return n;
+    return _nav.map().StandingTuftCount();
 }
 
 int BotHarvest::AllowedLevel(int power) const {

@@ -42,11 +42,13 @@ int RunBot(const AppOptions& options) {
     BotReport report;
     const BotViews loadingView(session.scene());
     const double endTime = options.botMinutes * 60.0;  // game seconds
+    const bool trace = std::getenv("HAYFIELD_BOT_TRACE") != nullptr;
     while (session.scene().time() < endTime && !bot.done()) {
         bot.Think();
         const double start = BotReport::ThreadCpuMs();
         session.StepFrames(1);
-        if (std::getenv("HAYFIELD_BOT_TRACE") && session.scene().frameCount() % 60 == 0) {
+        const double ms = BotReport::ThreadCpuMs() - start;
+        if (trace && session.scene().frameCount() % 60 == 0) {
             const Vec3 p = session.farm().carRoot->transform().position();
             std::fprintf(stderr,
                          "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
@@ -55,9 +57,8 @@ int RunBot(const AppOptions& options) {
                          PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel),
                          session.farm().progress->nowNum());
         }
-        const double ms = BotReport::ThreadCpuMs() - start;
         const bool building = bot.loading() || loadingView.Open(BotView::Loading);
-        if (std::getenv("HAYFIELD_BOT_TRACE") && ms > 1.0)
+        if (trace && ms > 1.0)
             std::fprintf(stderr, "slow frame %llu: %.2f ms%s\n",
                          static_cast<unsigned long long>(session.scene().frameCount()), ms,
                          building ? " (map build)" : "");

@@ -40,6 +40,7 @@ struct BotDoor {
 class BotNavigator {
   public:
     explicit BotNavigator(LevelMapCtrl& map) : _map(map) {}
+    const LevelMapCtrl& map() const { return _map; }
 
     // Reads the cells of the map as laid out now.
     void Refresh();

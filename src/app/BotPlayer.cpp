@@ -62,7 +62,8 @@ double BotPlayer::Now() const {
 
 int BotPlayer::ThreeStarMaps() const {
     int n = 0;
-    for (const auto& [map, stars] : PlayerState::GetMapDic()) n += stars >= 3 ? 1 : 0;
+    for (int map = 1; map <= PlayerState::mapLevMax; ++map)
+        n += PlayerState::GetLevelMapStarByLevel(map) >= 3 ? 1 : 0;
     return n;
 }
 

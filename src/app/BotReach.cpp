@@ -31,8 +31,9 @@ BotReach::BotReach(GameSession& session)
 
 void BotReach::Frame(const Step& step, const Vec3* goal) {
     BotView open;
-    const bool covered = _views.Open(BotView::Loading) || _views.AnyPanelOpen(open);
-    if (_views.AnyPanelOpen(open)) _views.Close(open);
+    const bool panel = _views.AnyPanelOpen(open);
+    const bool covered = _views.Open(BotView::Loading) || panel;
+    if (panel) _views.Close(open);
     if (covered || !goal) {
         _pilot.Release();
     } else {

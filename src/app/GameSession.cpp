@@ -206,7 +206,3 @@ void GameSession::Screenshot(const std::string& path) {
             "screenshot needs a GL context (window or --screenshot offscreen)");
     _screenshotter(path);
 }
-
-bool GameSession::hostStarted() const {
-    return _host != nullptr;
-}

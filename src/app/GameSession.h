@@ -36,10 +36,6 @@ class GameSession {
 
     Scene& scene() { return *_scene; }
     FarmScene& farm() { return *_farm; }
-    const AppOptions& options() const { return _options; }
-    const std::string& dataDir() const { return _dataDir; }
-    IPreferenceStore& store() { return *_store; }
-    IWallClock& clock() { return *_clock; }
     DesktopAdLayer* desktopAds() { return _desktopAds.get(); }
 
     // Headless frames of exactly 1/60 s.
@@ -59,8 +55,6 @@ class GameSession {
     void SetScreenshotter(std::function<void(const std::string&)> shoot) {
         _screenshotter = std::move(shoot);
     }
-
-    bool hostStarted() const;
 
   private:
     void MakeDataDir();

@@ -45,8 +45,6 @@ class HttpCtrl {
     static bool TakeJsonBody(const std::string& body);
     static bool TakeCityBody(const std::string& body);
 
-    static Log* log() { return _log; }
-
   private:
     static void MakeUrls();
     static std::string MakeUrl(const std::string& host, const char* path, int j);

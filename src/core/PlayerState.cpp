@@ -57,8 +57,7 @@ void PlayerState::WriteLog(const std::string& line) {
 int PlayerState::GetValue(const std::string& key_, int default_) {
     const auto cached = _localDic.find(key_);
     if (cached != _localDic.end()) return cached->second;
-    IPreferenceStore& store = Store();
-    const int value = store.HasKey(key_) ? store.GetInt(key_, default_) : default_;
+    const int value = Store().GetInt(key_, default_);  // the default when the key is missing
     _localDic[key_] = value;
     return value;
 }
@@ -75,8 +74,7 @@ int PlayerState::GetGameLevel() {
 }
 
 float PlayerState::GetMoney() {
-    IPreferenceStore& store = Store();
-    return store.HasKey("money") ? store.GetFloat("money", 0.f) : 0.f;
+    return Store().GetFloat("money", 0.f);
 }
 
 void PlayerState::SetMoney(float value) {

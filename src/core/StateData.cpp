@@ -113,12 +113,7 @@ int StateData::GetRewardViewDelayTime() {
 
 // 30 s by default; a held value is milliseconds, cut to whole seconds toward zero.
 int StateData::GetDropBuffDelayTime() {
-    const nlohmann::json* member = Member("dropBuffDelayTime");
-    if (!member) return 30;
-    if (member != &kMissing)
-        if (const auto ms = ToInt(*member)) return *ms / 1000;
-    ReportMember("dropBuffDelayTime");
-    return 30;
+    return ReadInt("dropBuffDelayTime", 30000) / 1000;
 }
 
 std::string StateData::GetValue(const std::string& key_) {
