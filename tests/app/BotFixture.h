@@ -15,9 +15,11 @@
 #include "level/LevelMapCtrl.h"
 #include "platform/Scene.h"
 #include "scene/FarmScene.h"
+#include "support/TempFolder.h"
 
-inline AppOptions BotTestOptions(const std::string& assets = "") {
+inline AppOptions BotTestOptions(const std::string& dataDir, const std::string& assets = "") {
     AppOptions o;
+    o.dataDir = dataDir;
     o.headless = true;
     o.bot = true;
     o.http = HttpMode::Fake;
@@ -27,10 +29,11 @@ inline AppOptions BotTestOptions(const std::string& assets = "") {
 }
 
 struct BotFixture {
+    TempFolder data{"hayfield-bot"};  // first: removed last, after the session has closed
     std::unique_ptr<GameSession> session;
 
     explicit BotFixture(const std::string& assets = "")
-        : session(std::make_unique<GameSession>(BotTestOptions(assets))) {
+        : session(std::make_unique<GameSession>(BotTestOptions(data.path(), assets))) {
         session->StepFrames(2);  // the launch build runs in the loading screen's first Update
     }
     Scene& scene() { return session->scene(); }

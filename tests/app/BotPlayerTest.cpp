@@ -30,10 +30,9 @@ TEST(BotPlayerTest, HarvestsAndSellsItsFirstLoad) {
 // A map of our own whose cell (1, 2) stands alone behind holes: the reach check
 // names it and reaches the other cells.
 TEST(BotReachTest, NamesTheCellThatCannotBeReached) {
-    const auto dir = std::filesystem::temp_directory_path() / "hayfield-bot-reach";
-    std::filesystem::create_directories(dir / "LevelData");
-    std::ofstream(dir / "LevelData" / "1.json") << R"({"h": 3, "info": "1,1,1,0,1,0,0,0,1"})";
-    BotFixture f(dir.string());
+    TempFolder assets("hayfield-bot-reach");
+    assets.Write("LevelData/1.json", R"({"h": 3, "info": "1,1,1,0,1,0,0,0,1"})");
+    BotFixture f(assets.path());
     BotReach reach(*f.session);
     const auto result = reach.Run([&f](bool) { f.session->StepFrames(1); }, 1, 1);
     const auto& map1 = result.at("1");

@@ -3,8 +3,6 @@
 // and a clock that follows game time.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,16 +22,12 @@
 #include "platform/WallClock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/FarmScene.h"
-
-inline std::string FreshFarmDir() {
-    std::string dir = (std::filesystem::temp_directory_path() / "hayfield-render-XXXXXX").string();
-    return mkdtemp(dir.data()) ? dir : std::string("/tmp");
-}
+#include "support/TempFolder.h"
 
 struct FarmFixture {
-    std::string dir = FreshFarmDir();
+    TempFolder dir{"hayfield-render"};  // first: removed last, after the store has closed
     std::unique_ptr<Scene> scene = std::make_unique<Scene>(1);
-    SqlitePreferenceStore store{SqlitePreferenceStore::FileIn(dir)};
+    SqlitePreferenceStore store{SqlitePreferenceStore::FileIn(dir.path())};
     FakeHttpClient http;
     RecordingHostActivity host{true};
     NativeCallbacks callbacks;
@@ -64,7 +58,6 @@ struct FarmFixture {
         HttpCtrl::Reset();
         PlayerState::Reset();
         EventManager::Reset();
-        std::filesystem::remove_all(dir);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene->Step(Scene::kHeadlessFrame);

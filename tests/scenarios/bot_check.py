@@ -10,6 +10,7 @@ With --reach: the summary's "reach" must list every map 1..30 with no unreached 
 import json
 import subprocess
 import sys
+import tempfile
 
 
 def main(argv):
@@ -30,7 +31,12 @@ def main(argv):
         command.append("--reach")
     else:
         command += ["--maps", str(maps), "--minutes", str(maps * max_minutes)]
-    done = subprocess.run(command, capture_output=True, text=True, timeout=3000)
+    if "--data-dir" not in extra:  # the saved progress goes with the run
+        with tempfile.TemporaryDirectory() as data:
+            done = subprocess.run(command + ["--data-dir", data], capture_output=True, text=True,
+                                  timeout=3000)
+    else:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=3000)
     lines = done.stdout.strip().splitlines()
     if done.returncode != 0 or not lines:
         print(done.stderr[-3000:])

@@ -50,7 +50,10 @@ def main():
         lines = "".join(s["command"].replace("$TMP", tmp) + "\n" for s in steps)
         for s in steps:
             s["checks"] = [(n, k, t.replace("$TMP", tmp)) for n, k, t in s["checks"]]
-        proc = subprocess.run([binary, "--headless", "--script", "-", *sys.argv[3:]],
+        args = sys.argv[3:]
+        if "--data-dir" not in args:  # the saved progress goes with the run's folder
+            args += ["--data-dir", os.path.join(tmp, "data")]
+        proc = subprocess.run([binary, "--headless", "--script", "-", *args],
                               input=lines, capture_output=True, text=True, timeout=600)
         check(script, steps, proc)
 
