@@ -182,12 +182,7 @@ void BuildingTouchCtrl::DoHand() {
 }
 
 void BuildingTouchCtrl::DoMoveHay() {
-    if (_collectList.empty()) {
-        _inMoveHay = false;
-        StopCoroutine(moveCor);
-        moveCor = 0;
-        return;
-    }
+    if (_collectList.empty()) return DoStopMoveHay();
     GameObject* bale = TakeTopBale();
     HayCtrl* hay = bale->GetComponent<HayCtrl>();
     const Vec3 p = bale->transform().position();

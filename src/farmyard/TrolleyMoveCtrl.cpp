@@ -48,10 +48,8 @@ void TrolleyMoveCtrl::DoWait() {
     ChgOndrelByLev(-1);
     state = 0;
     spCtrl->SetSpeed(0.f);
-    spCtrl->Prepare();
     carHeadCtrl->SetSpeed(0.f);
-    carHeadCtrl->Prepare();
-    carHeadCtrl->SetInitialPosition(_headDis);
+    DoReReset();
 }
 
 void TrolleyMoveCtrl::DoReReset() {

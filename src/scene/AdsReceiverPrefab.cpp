@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/Scene.h"
-#include "scene/FarmScene.h"
 
 AdsReceiverParts MakeAdsReceiverPrefab(Scene& scene, GameObject* parent,
                                        NativeCallbacks& callbacks) {

@@ -15,6 +15,9 @@ class NativeCallbacks;
 class Scene;
 class VideoAdCtrl;
 
+// Name of the scene object that receives the native layer's reports.
+inline constexpr const char* kAdReceiverObject = "VideoAdCtrl";
+
 struct AdsReceiverParts {
     GameObject* root = nullptr;
     VideoAdCtrl* receiver = nullptr;

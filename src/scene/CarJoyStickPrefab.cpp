@@ -7,6 +7,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "scene/CarSceneValues.h"
+#include "scene/HudUiParts.h"
 
 using namespace car_scene;
 
@@ -20,20 +21,16 @@ GameObject* MakeJoyStickArea(Scene& scene, GameObject* canvas) {
     return area;
 }
 
-static GameObject* MakeRound(Scene& scene, GameObject* parent, const char* name, float size,
-                             const char* sprite) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->AddComponent<UiRect>()->SetSize({size, size});
-    o->AddComponent<UiImage>()->SetSprite(sprite);
-    return o;
-}
-
 JoyStickCtrl* MakeJoyStickPrefab(Scene& scene, GameObject* area) {
     GameObject* root = scene.CreateObject("JoyStick", area);
     root->AddComponent<UiRect>()->SetSize({kJoyRingSize, kJoyRingSize});
     auto* joy = root->AddComponent<JoyStickCtrl>();
     joy->radius = kJoyRadius;
-    joy->bg = MakeRound(scene, root, "Bg", kJoyRingSize, "joy_ring");
-    joy->joy = MakeRound(scene, root, "Joy", kJoyKnobSize, "joy_knob");
+    joy->bg =
+        &hud_ui::Image(scene, root, "Bg", Vec2(kJoyRingSize), {0.f, 0.f}, "joy_ring", Vec4(1.f))
+             ->gameObject();
+    joy->joy =
+        &hud_ui::Image(scene, root, "Joy", Vec2(kJoyKnobSize), {0.f, 0.f}, "joy_knob", Vec4(1.f))
+             ->gameObject();
     return joy;
 }

@@ -38,8 +38,7 @@ void ConnectBars(FarmScene& farm) {
 
 FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     FarmScene farm;
-    SetLevelLayerRules(scene.physics().layers());
-    SetFarmyardLayerRules(scene.physics().layers());
+    SetLevelLayerRules(scene.physics().layers());  // the car and the farmyard set theirs
     BuildStartUp(scene);
 
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});

@@ -21,9 +21,6 @@ class LevlProCtrl;
 class NativeCallbacks;
 class Scene;
 
-// Name of the scene object that receives the native layer's reports.
-inline constexpr const char* kAdReceiverObject = "VideoAdCtrl";
-
 struct FarmScene {
     GameObject* carRoot = nullptr;
     CarParts car;
