@@ -1,9 +1,8 @@
 #include "platform/DelayedCalls.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
@@ -23,13 +22,7 @@ void DelayedCalls::RunDue(double now) {
             c.cancelled = true;
         }
     std::erase_if(_calls, [](const Call& c) { return c.cancelled; });
-    for (auto& c : due) {
-        try {
-            c.run();
-        } catch (const std::exception& e) {
-            _log.Write("error in delayed call " + c.key + ": " + e.what());
-        }
-    }
+    for (auto& c : due) _scene.SafeCall(*c.owner, "Invoke", c.run);
 }
 
 void DelayedCalls::Cancel(const Component* owner, const std::string& key) {

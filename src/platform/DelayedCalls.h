@@ -10,14 +10,15 @@
 #include <vector>
 
 class Component;
-class Log;
+class Scene;
 
 class DelayedCalls {
   public:
-    explicit DelayedCalls(Log& log) : _log(log) {}
+    explicit DelayedCalls(Scene& scene) : _scene(scene) {}
     // `key` tells calls of the same method apart (for Cancel and IsPending).
     void Add(Component* owner, std::string key, std::function<void()> call, double dueTime);
-    // Runs, in the order they were added, the calls due at `now`.
+    // Runs, in the order they were added, the calls due at `now`; a call that
+    // fails is logged as any callback is, under its owner, and the others go on.
     void RunDue(double now);
     void Cancel(const Component* owner, const std::string& key);
     void CancelAll(const Component* owner);
@@ -32,6 +33,6 @@ class DelayedCalls {
         double dueTime;
         bool cancelled = false;
     };
-    Log& _log;
+    Scene& _scene;
     std::vector<Call> _calls;
 };

@@ -27,20 +27,9 @@ uint64_t RoutineScheduler::Start(Component* owner, Routine routine, double now, 
 bool RoutineScheduler::Advance(Running& r, double now, uint64_t frame) {
     auto& p = r.routine.promise();
     p.waitKind = Routine::WaitKind::None;
-    try {
-        r.routine.Resume();
-    } catch (const std::exception& e) {
-        _log.Write(std::string("error in timed sequence: ") + e.what());
-        return false;
-    }
+    r.routine.Resume();  // the promise keeps what the body throws
     if (p.error) {
-        try {
-            std::rethrow_exception(p.error);
-        } catch (const std::exception& e) {
-            _log.Write(std::string("error in timed sequence: ") + e.what());
-        } catch (...) {
-            _log.Write("error in timed sequence");
-        }
+        Report(p.error);
         return false;
     }
     if (r.routine.done()) return false;
@@ -55,6 +44,16 @@ bool RoutineScheduler::Advance(Running& r, double now, uint64_t frame) {
             break;
     }
     return true;
+}
+
+void RoutineScheduler::Report(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        _log.Write(std::string("error in timed sequence: ") + e.what());
+    } catch (...) {
+        _log.Write("error in timed sequence");
+    }
 }
 
 bool RoutineScheduler::IsDue(const Running& r, double now, uint64_t frame) const {
@@ -77,8 +76,16 @@ void RoutineScheduler::ResumeDue(double now, uint64_t frame) {
     const size_t count = _running.size();
     for (size_t i = 0; i < count && i < _running.size(); ++i) {
         Running& r = *_running[i];
-        if (r.stopped || !IsDue(r, now, frame)) continue;
-        if (!Advance(r, now, frame)) r.stopped = true;
+        if (r.stopped) continue;
+        bool due = false;
+        try {
+            due = IsDue(r, now, frame);
+        } catch (...) {  // a wait condition that fails ends its sequence, as its body would
+            Report(std::current_exception());
+            r.stopped = true;
+            continue;
+        }
+        if (due && !Advance(r, now, frame)) r.stopped = true;
     }
     --_resuming;
     if (_resuming == 0) {

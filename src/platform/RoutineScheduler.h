@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class RoutineScheduler {
     // Runs one stretch; returns false when the sequence is over.
     bool Advance(Running& r, double now, uint64_t frame);
     bool IsDue(const Running& r, double now, uint64_t frame) const;
+    void Report(std::exception_ptr error);
 
     Log& _log;
     std::vector<std::unique_ptr<Running>> _running;

@@ -104,7 +104,7 @@ class Scene {
     GameRandom _random;
     ShaderGlobals _shaderGlobals;
     RoutineScheduler _routines{_log};
-    DelayedCalls _delayed{_log};
+    DelayedCalls _delayed{*this};
     ResourceLoader _resources;
     CountingHaptics _countingHaptics;
     IHaptics* _haptics = &_countingHaptics;

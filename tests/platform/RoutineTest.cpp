@@ -27,11 +27,17 @@ class Sequencer : public Component {
         co_await request;
         steps.push_back("request");
     }
+    Routine WaitsOnAFaultyCheck() {
+        co_await WaitUntil{[]() -> bool { throw std::runtime_error("check fault"); }};
+        steps.push_back("past the check");
+    }
     Routine Failing() {
         co_await NextFrame{};
         throw std::runtime_error("sequence fault");
     }
     void Later() { steps.push_back("later"); }
+    void Jam() { throw std::runtime_error("delayed fault"); }
+    void Drop() { throw 7; }  // not even an exception type
 };
 
 TEST(Routine, FirstStretchRunsInsideTheStartingCall) {
@@ -69,11 +75,15 @@ TEST(Routine, AnErrorEndsOnlyThatSequence) {
     Scene scene;
     auto* s = scene.CreateObject("o")->AddComponent<Sequencer>();
     s->StartCoroutine(s->Failing());
+    s->StartCoroutine(s->WaitsOnAFaultyCheck());
     s->StartCoroutine(s->Timed());
-    scene.Step(Scene::kHeadlessFrame);
+    EXPECT_NO_THROW(scene.Step(Scene::kHeadlessFrame));
     EXPECT_TRUE(scene.log().Contains("sequence fault"));
+    EXPECT_TRUE(scene.log().Contains("check fault"));
     EXPECT_EQ(s->steps.back(), "next frame");
     EXPECT_EQ(scene.routines().runningCount(), 1u);
+    s->StopAllCoroutines();  // the walk that failed left the scheduler able to stop them
+    EXPECT_EQ(scene.routines().runningCount(), 0u);
 }
 
 TEST(Routine, InvokeRunsOnceAfterItsDelayAndCanBeCancelled) {
@@ -89,6 +99,20 @@ TEST(Routine, InvokeRunsOnceAfterItsDelayAndCanBeCancelled) {
     s->CancelInvoke(&Sequencer::Later);
     for (int i = 0; i < 70; ++i) scene.Step(Scene::kHeadlessFrame);
     EXPECT_EQ(s->steps.size(), 1u);
+}
+
+TEST(Routine, AFailingDelayedCallIsLoggedUnderItsOwnerAndTheOthersRun) {
+    Scene scene;
+    auto* s = scene.CreateObject("yard")->AddComponent<Sequencer>();
+    s->Invoke(&Sequencer::Jam, 0.1f);
+    s->Invoke(&Sequencer::Drop, 0.1f);
+    s->Invoke(&Sequencer::Later, 0.1f);
+    for (int i = 0; i < 10; ++i) EXPECT_NO_THROW(scene.Step(Scene::kHeadlessFrame));
+    EXPECT_EQ(s->steps, std::vector<std::string>{"later"});
+    const auto& lines = scene.log().AllLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(".Invoke on yard: delayed fault"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(".Invoke on yard: unknown error"), std::string::npos) << lines[1];
 }
 
 }  // namespace
