@@ -4,10 +4,6 @@
 
 #include "platform/Scene.h"
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 void DelayedCalls::Add(Component* owner, std::string key, std::function<void()> call,
                        double dueTime) {
     _calls.push_back({owner, std::move(key), std::move(call), dueTime});
@@ -17,7 +13,7 @@ void DelayedCalls::RunDue(double now) {
     // Take the due calls out first: a call may add new ones (due next frame at the earliest).
     std::vector<Call> due;
     for (auto& c : _calls)
-        if (!c.cancelled && now + kTimeEpsilon >= c.dueTime) {
+        if (!c.cancelled && now + Scene::kTimeEpsilon >= c.dueTime) {
             due.push_back(std::move(c));
             c.cancelled = true;
         }

@@ -5,10 +5,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-
-namespace {
-constexpr double kTimeEpsilon = 1e-6;  // seconds; frame times are sums of 1/60
-}
+#include "platform/Scene.h"
 
 uint64_t RoutineScheduler::Start(Component* owner, Routine routine, double now, uint64_t frame) {
     if (!routine.valid()) return 0;
@@ -60,7 +57,7 @@ bool RoutineScheduler::IsDue(const Running& r, double now, uint64_t frame) const
     const auto& p = r.routine.promise();
     switch (p.waitKind) {
         case Routine::WaitKind::Seconds:
-            return now + kTimeEpsilon >= r.dueTime;
+            return now + Scene::kTimeEpsilon >= r.dueTime;
         case Routine::WaitKind::Frame:
             return frame >= r.dueFrame;
         case Routine::WaitKind::Until:

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/CanvasScaler.h"
 #include "platform/MathTypes.h"
 #include "platform/TouchFinger.h"
 
@@ -34,8 +35,8 @@ class Scene;
 class TouchInput {
   public:
     using Listener = std::function<void(const Finger&)>;
-    static constexpr float kReferenceWidth = 1080.f;  // reference-screen units
-    static constexpr float kReferenceHeight = 1920.f;
+    static constexpr float kReferenceWidth = CanvasScaler::kReferenceWidth;  // the canvas's
+    static constexpr float kReferenceHeight = CanvasScaler::kReferenceHeight;
 
     explicit TouchInput(Scene& scene) : _scene(scene) {}
 

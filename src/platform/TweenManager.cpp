@@ -9,9 +9,6 @@
 #include "platform/Transform.h"
 
 namespace {
-constexpr double kTimeEpsilon =
-    1e-6;  // seconds; frame times are sums of 1/60, as for delayed calls
-
 // Height above the straight line of a jump at fraction u: `jumps` parabolic arcs.
 float JumpArc(float u, int jumps) {
     const float p = u * static_cast<float>(jumps);
@@ -245,9 +242,9 @@ void TweenManager::Update(float) {
         Slot& s = _slots[i];
         if (!s.live) continue;
         const double elapsed = now - s.startTime - s.delay;
-        if (elapsed + kTimeEpsilon < 0.0) continue;
+        if (elapsed + Scene::kTimeEpsilon < 0.0) continue;
         if (!s.started) ReadStart(s);
-        if (elapsed + kTimeEpsilon >= s.duration) {
+        if (elapsed + Scene::kTimeEpsilon >= s.duration) {
             Finish(i, true);
         } else {
             Apply(s, static_cast<float>(elapsed / s.duration));
