@@ -16,11 +16,6 @@
 #include "platform/TweenManager.h"
 
 namespace {
-// Bale states of the farmyard.
-constexpr int kIntoTrolley = 5;
-constexpr int kInTrolley = 6;
-constexpr int kToSale = 7;
-constexpr int kSold = 8;
 constexpr float kJumpHeight = 5.f;    // world units
 constexpr float kJumpSpeed = 15.f;    // world units of height per second of flight
 constexpr float kJumpBase = 0.25f;    // seconds, and the random spread around it
@@ -164,7 +159,7 @@ void BuildingTouchCtrl::DoHand() {
     GameObject* bale = TakeTopBale();
     HayCtrl* hay = bale->GetComponent<HayCtrl>();
     bale->SetParent(saleTra, true);
-    if (hay) hay->SetState(kToSale);
+    if (hay) hay->SetState(HayCtrl::kToSale);
     bale->SetActive(true);
     const float a = bale->transform().localPosition().y;
     scene()
@@ -173,7 +168,7 @@ void BuildingTouchCtrl::DoHand() {
         .OnComplete([this, bale, hay] {
             // Paid at landing, at the double-sale flag of that moment.
             const float price = hay ? hay->saleMoney : 1.f;
-            if (hay) hay->SetState(kSold);
+            if (hay) hay->SetState(HayCtrl::kSold);
             EventManager::DispatchEvent("MoneyChgEvent",
                                         PlayerState::doubleSaleBuff ? price * 2.f : price);
             bale->SetActive(false);
@@ -187,7 +182,7 @@ void BuildingTouchCtrl::DoMoveHay() {
     HayCtrl* hay = bale->GetComponent<HayCtrl>();
     const Vec3 p = bale->transform().position();
     bale->SetParent(trollyTra, true);
-    if (hay) hay->SetState(kIntoTrolley);
+    if (hay) hay->SetState(HayCtrl::kIntoTrolley);
     bale->SetActive(true);
     trollyCtrl->AddSaleHay(bale);  // may fill the trolley and stop this sequence
     const Vec3 slot = trollyCtrl->GetTargetPos();
@@ -195,7 +190,7 @@ void BuildingTouchCtrl::DoMoveHay() {
     tweens.LocalRotate(bale->transform(), Vec3(0.f), kTurnUprightSeconds);
     tweens.LocalJump(bale->transform(), slot, kJumpHeight, 1, JumpSeconds(p.y, slot.y))
         .OnComplete([this, hay] {
-            if (hay) hay->SetState(kInTrolley);
+            if (hay) hay->SetState(HayCtrl::kInTrolley);
             EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
         });
 }

@@ -8,19 +8,13 @@
 #include "platform/Scene.h"
 #include "platform/TweenManager.h"
 
-namespace {
-constexpr int kReady = 2;    // lying on the field
-constexpr int kJumping = 3;  // flying onto the car
-constexpr int kOnTheCar = 4;
-}  // namespace
-
 void CollectCtrl::TryCollect(Collider& other) {
     if (!other.CompareTag("Hay") || !touchCtrl) return;
     GameObject& bale = other.gameObject();
     // Bales on the car, in the trolley, sold or still in their tuft have a parent.
     if (bale.parent()) return;
     auto* hay = bale.GetComponent<HayCtrl>();
-    if (!hay || hay->state() != kReady || touchCtrl->GetIsHayFull()) return;
+    if (!hay || hay->state() != HayCtrl::kOnGround || touchCtrl->GetIsHayFull()) return;
     DoCollect(&bale);
 }
 
@@ -32,7 +26,7 @@ Vec3 CollectCtrl::GetTargetPos() {
 void CollectCtrl::DoCollect(GameObject* tra_) {
     auto* hay = tra_->GetComponent<HayCtrl>();
     tra_->SetParent(targetCube, true);
-    hay->SetState(kJumping);
+    hay->SetState(HayCtrl::kOntoCar);
     hay->SetTrigger(true);
     // The bale stops being simulated; its reset at the next planting adds a body again.
     if (auto* body = tra_->GetComponent<Rigidbody>()) body->SetEnabled(false);
@@ -44,5 +38,5 @@ void CollectCtrl::DoCollect(GameObject* tra_) {
     const float seconds = slot.y / 10.f + kBaseJumpSeconds;
     tweens.LocalJump(tra_->transform(), slot, kJumpHeight, 1, seconds)
         .SetEase(Ease::OutCubic)
-        .OnComplete([hay] { hay->SetState(kOnTheCar); });
+        .OnComplete([hay] { hay->SetState(HayCtrl::kOnCar); });
 }

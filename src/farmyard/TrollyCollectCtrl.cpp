@@ -5,10 +5,6 @@
 #include "level/HayCtrl.h"
 #include "platform/GameObject.h"
 
-namespace {
-constexpr int kSold = 8;  // bale state
-}
-
 void TrollyCollectCtrl::Start() {
     EventManager::AddEvent("MapChgEvent", this, &TrollyCollectCtrl::CleanCollect);
 }
@@ -38,7 +34,7 @@ void TrollyCollectCtrl::DoSaleHay() {
     EventManager::DispatchEvent("MoneyChgEvent", static_cast<float>(n));
     for (GameObject* bale : _collectList) {
         if (saleTra) bale->SetParent(saleTra, true);
-        if (auto* hay = bale->GetComponent<HayCtrl>()) hay->SetState(kSold);
+        if (auto* hay = bale->GetComponent<HayCtrl>()) hay->SetState(HayCtrl::kSold);
         bale->SetActive(false);
     }
     _collectList = {};

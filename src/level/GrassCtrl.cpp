@@ -45,7 +45,7 @@ void GrassCtrl::DoDrop(Transform& tra_) {
     dropObj->SetParent(nullptr, true);  // the bale now stands alone in the world
     const auto* steer = tra_.gameObject().GetComponent<IMovePosSource>();
     const Vec3 v = steer ? steer->GetMovePos() : Vec3(0.f);
-    hayCtrl->SetState(1);
+    hayCtrl->SetState(HayCtrl::kThrown);
     hayCtrl->SetTrigger(false);
     const float r = random().Range(0.f, 360.f);
     scene().tweens().LocalRotate(dropObj->transform(), Vec3(0.f, r, 0.f), kBaleTurnSeconds);

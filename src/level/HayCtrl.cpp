@@ -16,7 +16,7 @@ void HayCtrl::DoStateChg(float delay_) {
 }
 
 void HayCtrl::ChgStateDelay() {
-    SetState(2);
+    SetState(kOnGround);
 }
 
 void HayCtrl::SetLevel(int grassLev_) {
@@ -41,7 +41,7 @@ void HayCtrl::ResetInfo() {
     // Keeping the world placement keeps the bale's size and turn from its trip.
     if (grassParent) gameObject().SetParent(&grassParent->gameObject(), true);
     transform().SetLocalPosition(Vec3(0.f));
-    SetState(0);
+    SetState(kHome);
     auto* body = gameObject().GetComponent<Rigidbody>();
     if (!body)
         gameObject().AddComponent<Rigidbody>();

@@ -2,12 +2,10 @@
 // the bale is reused each time its tuft is planted again.
 //
 //   hay->SetLevel(3);          // colour of level 3, sale value 1.4
-//   hay->SetState(1);          // thrown (see the states below)
+//   hay->SetState(HayCtrl::kThrown);
 //   hay->DoStateChg(2.0f);     // lying, free to pick up, 2 s from now
 //   hay->ResetInfo();          // back home inside its tuft, hidden, state 0
 //
-// States: 0 home, 1 thrown, 2 on the ground, 3 onto the car, 4 on the car,
-// 5 into the trolley, 6 in the trolley, 7 to the sale point, 8 sold.
 // Bales are many: the class has no per-frame hooks.
 #pragma once
 
@@ -22,6 +20,17 @@ class Transform;
 
 class HayCtrl : public Component {
   public:
+    // The bale's states, as numbers that the whole game shares.
+    static constexpr int kHome = 0;
+    static constexpr int kThrown = 1;
+    static constexpr int kOnGround = 2;  // free to pick up
+    static constexpr int kOntoCar = 3;   // flying onto the car
+    static constexpr int kOnCar = 4;
+    static constexpr int kIntoTrolley = 5;
+    static constexpr int kInTrolley = 6;
+    static constexpr int kToSale = 7;
+    static constexpr int kSold = 8;
+
     BoxCollider* itCollider = nullptr;  // trigger at home and when carried, solid when free
     Transform* grassParent = nullptr;   // home inside the tuft
     MeshRenderer* render = nullptr;
@@ -38,5 +47,5 @@ class HayCtrl : public Component {
     void ResetInfo();
 
   private:
-    int _state = 0;  // a fresh bale is at home
+    int _state = kHome;
 };
