@@ -136,10 +136,14 @@ void AdCtrl::viewShowNativeInsert(GameObject* objView_, bool stand_) {
     hideNativeBanner();
     _isBigLetBannerHide = true;
     if (showNativeInter(stand_)) return;
-    if (_nowShowAdView) {
-        if (_nowShowAdView->activeInHierarchy()) showNativeBigAd();
-        _nowShowAdView = nullptr;
-    }
+    ShowBigAdOverClaimedView();
+}
+
+void AdCtrl::ShowBigAdOverClaimedView() {
+    // The view that asked for the interstitial gets the big ad, once, if it is still open.
+    if (!_nowShowAdView) return;
+    if (_nowShowAdView->activeInHierarchy()) showNativeBigAd();
+    _nowShowAdView = nullptr;
 }
 
 void AdCtrl::showBoxRewardView() {
@@ -171,10 +175,7 @@ void AdCtrl::doHideNativeCallBack(const std::string& type_) {
     }
     WriteLog("show showNativeInter-----------" + std::to_string(_lastNativeInsertTime));
     _lastNativeInsertTime = GetTimeStamp();
-    if (_nowShowAdView) {
-        if (_nowShowAdView->activeInHierarchy()) showNativeBigAd();
-        _nowShowAdView = nullptr;
-    }
+    ShowBigAdOverClaimedView();
 }
 
 void AdCtrl::showAgreetment() {

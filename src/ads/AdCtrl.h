@@ -68,6 +68,7 @@ class AdCtrl {
     static GameObject* nowShowAdView() { return _nowShowAdView; }
 
   private:
+    static void ShowBigAdOverClaimedView();
     static bool AdsBlocked();  // audit mode or blocked region
     static void CallHost(const std::string& method, const std::vector<std::string>& args = {});
     static void WriteLog(const std::string& line);

@@ -49,7 +49,7 @@ int RunBot(const AppOptions& options) {
         session.StepFrames(1);
         const double ms = BotReport::ThreadCpuMs() - start;
         if (trace && session.scene().frameCount() % 60 == 0) {
-            const Vec3 p = session.farm().carRoot->transform().position();
+            const Vec3 p = session.farm().car.root->transform().position();
             std::fprintf(stderr,
                          "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
                          session.scene().time(), static_cast<int>(bot.goal()), p.x, p.z,

@@ -49,7 +49,7 @@ BotPlayer::BotPlayer(GameSession& session, BotPlan plan)
       _harvest(_nav) {}
 
 Vec3 BotPlayer::CarPos() const {
-    return Ground(_session.farm().carRoot->transform().position());
+    return Ground(_session.farm().car.root->transform().position());
 }
 
 Vec3 BotPlayer::Heading() const {

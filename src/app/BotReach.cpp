@@ -37,7 +37,7 @@ void BotReach::Frame(const Step& step, const Vec3* goal) {
     if (covered || !goal) {
         _pilot.Release();
     } else {
-        const Vec3 car = Ground(_session.farm().carRoot->transform().position());
+        const Vec3 car = Ground(_session.farm().car.root->transform().position());
         _pilot.Steer(_router.Next(car, *goal) - car);
     }
     step(covered);
@@ -56,7 +56,7 @@ void BotReach::PutOnMap(int map, const Step& step) {
 }
 
 int BotReach::NextCell(const std::vector<bool>& visited, const std::vector<bool>& given) const {
-    const Vec3 car = Ground(_session.farm().carRoot->transform().position());
+    const Vec3 car = Ground(_session.farm().car.root->transform().position());
     const auto at = _nav.CellAt(car);
     const auto door = _nav.DoorToward(car);
     const int from = at ? *at : (door ? door->cell : -1);
@@ -80,7 +80,7 @@ std::vector<int> BotReach::Tour(const Step& step) {
         const double until = scene.time() + kCellTrySeconds;
         while (!visited[target] && scene.time() < until) {
             Frame(step, &goal);
-            const Vec3 car = Ground(_session.farm().carRoot->transform().position());
+            const Vec3 car = Ground(_session.farm().car.root->transform().position());
             if (auto at = _nav.CellAt(car)) visited[*at] = true;
         }
         if (!visited[target]) given[target] = true;

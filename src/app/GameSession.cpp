@@ -170,8 +170,8 @@ void GameSession::Drive(Vec2 dragPx, double seconds) {
 }
 
 void GameSession::Teleport(float x, float z) {
-    if (!_farm->carRoot) throw std::runtime_error("the scene has no car");
-    _farm->carRoot->transform().SetPosition(Vec3(x, 0.f, z));
+    if (!_farm->car.root) throw std::runtime_error("the scene has no car");
+    _farm->car.root->transform().SetPosition(Vec3(x, 0.f, z));
 }
 
 void GameSession::Respond(const std::string& kind, int status, const std::string& body) {

@@ -20,7 +20,6 @@ class OneWheelCtrl : public Component {
     void Start() override;
     void Update() override;
     bool isMove() const { return _isMove; }
-    float chgR() const { return _chgR; }
 
   private:
     void DoRoll(JoyStickCtrl* joyCtrl_);

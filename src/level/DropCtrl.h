@@ -30,7 +30,6 @@ class DropCtrl : public Component {
     int state() const { return _state; }
     int waitTime() const { return _waitTime; }
     int nowShowType() const { return _nowShowType; }
-    float nowTime() const { return _nowTime; }
 
   private:
     int _waitTime = 30;    // seconds from the end of one pickup to the next

@@ -34,7 +34,6 @@ class LevlProCtrl : public Component {
 
     int nowNum() const { return _nowNum; }
     int nowMapStar() const { return _nowMapStar; }
-    int maxNum() const { return _maxNum; }
 
   private:
     void PayStar(size_t i);

@@ -30,12 +30,17 @@ void LoadingViewCtrl::Update() {
     if (_waitingForMap && scene().frameCount() > _openFrame) RecoverFromMissingMap();
 }
 
-void LoadingViewCtrl::BuildFirstMap() {
-    if (!levelCtrl) return;
+bool LoadingViewCtrl::TryBuild(int lev) {
+    // "MapSetOverEvent" comes back inside the call when the map has an asset.
     _waitingForMap = true;
-    levelCtrl->GetMapInfo(-1);
-    if (!_waitingForMap) return;
+    levelCtrl->GetMapInfo(lev);
+    const bool built = !_waitingForMap;
     _waitingForMap = false;
+    return built;
+}
+
+void LoadingViewCtrl::BuildFirstMap() {
+    if (!levelCtrl || TryBuild(-1)) return;
     log().Write("--loading--: no level asset for the first map, nothing to plant");
     CloseView();
 }
@@ -45,12 +50,7 @@ void LoadingViewCtrl::RecoverFromMissingMap() {
     const int stay = PlayerState::nowStayLevel;
     log().Write("--loading--: the chosen map has no level asset, back to map " +
                 std::to_string(stay));
-    if (levelCtrl && stay > 0) {
-        _waitingForMap = true;
-        levelCtrl->GetMapInfo(stay);
-        if (!_waitingForMap) return;  // replanting; its grass closes the screen
-        _waitingForMap = false;
-    }
+    if (levelCtrl && stay > 0 && TryBuild(stay)) return;  // replanting; its grass closes it
     // No map to plant: nothing else would ever close the screen.
     CloseView();
 }

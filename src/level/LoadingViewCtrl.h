@@ -39,6 +39,7 @@ class LoadingViewCtrl : public Component {
 
   private:
     void DoMapSetOver();
+    bool TryBuild(int lev);  // true when the map was laid out
     void BuildFirstMap();
     void RecoverFromMissingMap();
 

@@ -56,7 +56,6 @@ class MapCellCtrl : public Component {
     void OnCellMoved();
 
     int grassLev() const { return _grassLev; }
-    int halfNum() const { return _halfNum; }
     const std::vector<GameObject*>& grassList() const { return _grassList; }
     bool isLeft() const { return _isLeft; }
     bool isRight() const { return _isRight; }

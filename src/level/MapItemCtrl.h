@@ -32,7 +32,6 @@ class MapItemCtrl : public Component {
     void BindView();
     void GoBtnClick();
 
-    int starNum() const { return _starNum; }
     bool HasMap();  // the map's level asset loads (asked once per entry)
 
   private:

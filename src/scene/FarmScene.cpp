@@ -43,8 +43,7 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
 
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});
     farm.car = MakeCarPrefab(scene, nullptr, {});
-    farm.carRoot = farm.car.root;
-    farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.carRoot->transform());
+    farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.car.root->transform());
     farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
 

@@ -22,7 +22,6 @@ class NativeCallbacks;
 class Scene;
 
 struct FarmScene {
-    GameObject* carRoot = nullptr;
     CarParts car;
     CarCameraRigs cameras;
     LevelMapCtrl* map = nullptr;

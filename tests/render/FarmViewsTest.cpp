@@ -34,7 +34,7 @@ TEST(FarmViews, EachViewOpensOnThePicture) {
     {
         FarmFixture farm;
         farm.Frames(180);
-        farm.farm.carRoot->transform().SetPosition({5.f, 0.f, 8.f});  // in the farmyard
+        farm.farm.car.root->transform().SetPosition({5.f, 0.f, 8.f});  // in the farmyard
         farm.Frames(90);  // the camera rig settles on the farmyard
         w.Render(*farm.scene);
         yard = w.ReadPixels();
@@ -52,7 +52,7 @@ TEST(FarmViews, EachViewOpensOnThePicture) {
     const int quarter = w.size().x * w.size().y / 4;
     for (const View& v : views) {
         FarmFixture one;  // a fresh farm for each view
-        one.farm.carRoot->transform().SetPosition({5.f, 0.f, 8.f});
+        one.farm.car.root->transform().SetPosition({5.f, 0.f, 8.f});
         one.Frames(180);
         EventManager::DispatchEvent(v.openEvent);
         one.Frames(30);  // opening animations
@@ -67,7 +67,7 @@ TEST(FarmViews, FieldMidHarvestWithBalesInTheAir) {
     GameWindow& w = OffscreenWindow();
     w.Resize(std::getenv("HAYFIELD_SHOTS_DIR") ? glm::ivec2{540, 960} : glm::ivec2{270, 480});
     farm.Frames(180);
-    farm.farm.carRoot->transform().SetPosition({-8.f, 0.f, 24.f});
+    farm.farm.car.root->transform().SetPosition({-8.f, 0.f, 24.f});
     farm.Frames(2);
     TouchInput& touch = farm.scene->touch();
     const Vec2 centre = touch.screenSize() * 0.5f;

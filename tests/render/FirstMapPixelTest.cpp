@@ -86,7 +86,7 @@ TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
     farm.Frames(180);  // the grass is set over a few frames; the loading view closes 0.5 s later
     // Onto the middle of the first map (3 rows of 8-unit cells from z 26): the field rig takes
     // over.
-    farm.farm.carRoot->transform().SetPosition({-4.f, 0.f, 34.f});
+    farm.farm.car.root->transform().SetPosition({-4.f, 0.f, 34.f});
     farm.Frames(120);
     w.Render(*farm.scene);
     const Pixels field = w.ReadPixels();
@@ -123,12 +123,12 @@ TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
     pose.position = {-4.f, 30.f, 12.f};
     pose.rotation = math::LookRotation(Vec3(-4.f, 0.f, 34.f) - pose.position);
     pose.fieldOfView = 60.f;
-    farm.farm.carRoot->transform().SetPosition({0.f, 0.f, 5.f});
+    farm.farm.car.root->transform().SetPosition({0.f, 0.f, 5.f});
     farm.Frames(2);
     w.Render(*farm.scene, pose);
     const Pixels before = w.ReadPixels();
     const float rowZ = 26.f;  // row 0 of every map
-    farm.farm.carRoot->transform().SetPosition({-14.f, 0.f, rowZ});
+    farm.farm.car.root->transform().SetPosition({-14.f, 0.f, rowZ});
     farm.Frames(2);
     TouchInput& touch = farm.scene->touch();
     const Vec2 centre = touch.screenSize() * 0.5f;
@@ -138,8 +138,8 @@ TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
     farm.Frames(240);
     touch.FingerUp(0);
     farm.Frames(2);
-    const float reachedX = farm.farm.carRoot->transform().position().x;
-    farm.farm.carRoot->transform().SetPosition({0.f, 0.f, 5.f});
+    const float reachedX = farm.farm.car.root->transform().position().x;
+    farm.farm.car.root->transform().SetPosition({0.f, 0.f, 5.f});
     farm.Frames(2);
     w.Render(*farm.scene, pose);
     const Pixels cut = w.ReadPixels();
