@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "level/LevelMapCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
@@ -42,12 +43,6 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     return r;
 }
 
-int CountActiveTufts(GameObject& o) {
-    if (!o.activeInHierarchy()) return 0;
-    int n = o.CompareTag("Grass") ? 1 : 0;
-    for (GameObject* c : o.children()) n += CountActiveTufts(*c);
-    return n;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,8 +64,7 @@ int main(int argc, char** argv) {
         EventManager::DispatchEvent("MapChgEvent", map);
         farm.Frames(120);  // the new map is planted and the loading view closes
         const int laid = farm.LayBales(bales);
-        int tufts = 0;
-        for (GameObject* root : farm.scene->roots()) tufts += CountActiveTufts(*root);
+        const int tufts = farm.farm.map->StandingTuftCount();
         // The field rig's view over the middle of the map, the car parked in the farmyard.
         CameraPose pose;
         pose.position = {0.f, 26.f, 22.f};

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "StartupFixture.h"
-#include "support/TempFolder.h"
 #include "platform/curl/CurlHttpClient.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ class LocalHttpsServer {
   public:
     LocalHttpsServer(const std::string& cert, const std::string& key)
         : _server(cert.c_str(), key.c_str()) {
-        Route("/good/", R"({"inAudit":false,"btnScale":800,"nativeInsertDelayTime":45000})",
+        Route("/good", R"({"inAudit":false,"btnScale":800,"nativeInsertDelayTime":45000})",
               R"({"cityBlock":true})", 200);
-        Route("/status/", "<html>unavailable</html>", "{}", 503);
-        Route("/garbage/", "<html>not json</html>", "{\"cityBlock\":", 200);
-        Route("/huge/", std::string(IHttpClient::kMaxBodyBytes + 10, ' '), "{}", 200);
+        Route("/status", "<html>unavailable</html>", "{}", 503);
+        Route("/garbage", "<html>not json</html>", "{\"cityBlock\":", 200);
+        Route("/huge", std::string(IHttpClient::kMaxBodyBytes + 10, ' '), "{}", 200);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
     }
@@ -40,12 +40,12 @@ class LocalHttpsServer {
 
   private:
     void Route(const std::string& prefix, std::string config, std::string city, int status) {
-        _server.Get(prefix + "Verdanta/20220420_2/varoru.json",
+        _server.Get(prefix + HttpCtrl::kJsonPath,
                     [config, status](const httplib::Request&, httplib::Response& res) {
                         res.status = status;
                         res.set_content(config, "application/json");
                     });
-        _server.Get(prefix + "ip2Region",
+        _server.Get(prefix + HttpCtrl::kCityPath,
                     [city, status](const httplib::Request&, httplib::Response& res) {
                         res.status = status;
                         res.set_content(city, "application/json");

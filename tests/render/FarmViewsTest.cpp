@@ -22,14 +22,9 @@ int ChangedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) 
     return n;
 }
 
-void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("HAYFIELD_SHOTS_DIR"))
-        OffscreenWindow().Screenshot(std::string(dir) + "/" + name);
-}
-
 TEST(FarmViews, EachViewOpensOnThePicture) {
     GameWindow& w = OffscreenWindow();
-    w.Resize(std::getenv("HAYFIELD_SHOTS_DIR") ? glm::ivec2{540, 960} : glm::ivec2{270, 480});
+    w.Resize(ShotSize());
     std::vector<uint8_t> yard;
     {
         FarmFixture farm;
@@ -65,7 +60,7 @@ TEST(FarmViews, EachViewOpensOnThePicture) {
 TEST(FarmViews, FieldMidHarvestWithBalesInTheAir) {
     FarmFixture farm;
     GameWindow& w = OffscreenWindow();
-    w.Resize(std::getenv("HAYFIELD_SHOTS_DIR") ? glm::ivec2{540, 960} : glm::ivec2{270, 480});
+    w.Resize(ShotSize());
     farm.Frames(180);
     farm.farm.car.root->transform().SetPosition({-8.f, 0.f, 24.f});
     farm.Frames(2);

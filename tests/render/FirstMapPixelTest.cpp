@@ -23,11 +23,6 @@ namespace {
 
 using Pixels = std::vector<uint8_t>;
 
-void Keep(const char* name) {
-    if (const char* dir = std::getenv("HAYFIELD_SHOTS_DIR"))
-        OffscreenWindow().Screenshot(std::string(dir) + "/" + name);
-}
-
 bool IsGreen(const Rgb& c) {
     return c.g > c.r + 15 && c.g > c.b + 15;
 }
@@ -82,7 +77,7 @@ std::pair<glm::ivec2, glm::ivec2> ScreenBox(const CameraPose& pose, Vec3 lo, Vec
 TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
     FarmFixture farm;
     GameWindow& w = OffscreenWindow();
-    w.Resize(std::getenv("HAYFIELD_SHOTS_DIR") ? glm::ivec2{540, 960} : glm::ivec2{270, 480});
+    w.Resize(ShotSize());
     farm.Frames(180);  // the grass is set over a few frames; the loading view closes 0.5 s later
     // Onto the middle of the first map (3 rows of 8-unit cells from z 26): the field rig takes
     // over.

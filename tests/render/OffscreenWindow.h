@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/sdl/GameWindow.h"
 
@@ -15,6 +16,15 @@ inline GameWindow& OffscreenWindow() {
         return w;
     }();
     return *window;
+}
+
+// With HAYFIELD_SHOTS_DIR set the pictures are kept there as PNG, larger.
+inline void Keep(const std::string& name) {
+    if (const char* dir = std::getenv("HAYFIELD_SHOTS_DIR"))
+        OffscreenWindow().Screenshot(std::string(dir) + "/" + name);
+}
+inline glm::ivec2 ShotSize() {
+    return std::getenv("HAYFIELD_SHOTS_DIR") ? glm::ivec2{540, 960} : glm::ivec2{270, 480};
 }
 
 struct Rgb {

@@ -41,7 +41,7 @@ TEST(WorldRender, GroundAndBoxLandWhereTheCameraSeesThem) {
     f.Put("Box", MeshKind::Box, f.red, {3, 0, 3}, {2, 1, 2});
     GameWindow& w = OffscreenWindow();
     w.Render(f.scene, TopDown());
-    w.Screenshot("/tmp/render-ground.png");
+    Keep("render-ground.png");
     const auto px = w.ReadPixels();
     const int W = w.size().x, H = w.size().y;
     const Rgb centre = PixelAt(px, W, W / 2, H / 2);
