@@ -121,9 +121,10 @@ UiAtlas::Glyph UiAtlas::Render(char32_t c) {
             _pixels[static_cast<size_t>(y0 + y) * kSize + x0 + x] =
                 static_cast<uint8_t>(row[x] >> 24);
     }
+    _dirtyFrom = std::min(_dirtyFrom, y0);
+    _dirtyTo = std::max(_dirtyTo, y0 + s->h);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
-    _dirty = true;
     return g;
 }
 
@@ -136,17 +137,25 @@ const UiAtlas::Glyph& UiAtlas::GlyphOf(char32_t c) {
 void UiAtlas::Bind(GLenum unit) {
     glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    if (_dirty) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!_uploaded) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                      _pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _dirty = false;
+    } else if (_dirtyFrom < _dirtyTo) {
+        // Only the rows new glyphs were drawn into go up again.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, kSize, _dirtyTo - _dirtyFrom, GL_RED,
+                        GL_UNSIGNED_BYTE, _pixels.data() + static_cast<size_t>(_dirtyFrom) * kSize);
+    } else {
+        return;
     }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    _uploaded = true;
+    _dirtyFrom = kSize;
+    _dirtyTo = 0;
 }
 
 std::u32string UiAtlas::DecodeUtf8(const std::string& text) {

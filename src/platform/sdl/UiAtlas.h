@@ -60,8 +60,9 @@ class UiAtlas {
 
     TTF_Font* _font = nullptr;
     GLuint _texture = 0;
-    std::vector<uint8_t> _pixels;  // kSize × kSize coverage
-    bool _dirty = true;
+    std::vector<uint8_t> _pixels;               // kSize × kSize coverage
+    bool _uploaded = false;                     // the texture holds the whole atlas once
+    int _dirtyFrom = kSize, _dirtyTo = 0;       // rows drawn since the last upload
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor
     float _lineSkip = 0.f, _ascent = 0.f;
     Region _sprites[6];

@@ -95,13 +95,9 @@ SpriteShape UiRenderer::ShapeOf(const std::string& spriteName) {
 }
 
 UiRenderer::Affine UiRenderer::LocalToCanvas(const GameObject& object, const CanvasScaler& canvas) {
-    auto at = [&](float x, float y) {
-        const Vec3 world = object.transform().TransformPoint({x, y, 0.f});
-        const Vec3 c = canvas.transform().InverseTransformPoint(world);
-        return Vec2(c.x, c.y);
-    };
-    const Vec2 o = at(0.f, 0.f);
-    return {o, at(1.f, 0.f) - o, at(0.f, 1.f) - o};
+    // One chain walk each way and one inverse per object drawn, every frame.
+    const Mat4 m = canvas.transform().worldToLocal() * object.transform().localToWorld();
+    return {Vec2(m[3]), Vec2(m[0]), Vec2(m[1])};
 }
 
 void UiRenderer::Quad(const Affine& m, Vec2 lo, Vec2 hi, const UiAtlas::Region& r, Vec2 a, Vec2 b,
