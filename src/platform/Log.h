@@ -4,6 +4,7 @@
 // (`log` command) and, when echo is on (window mode), also go to stderr.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,22 @@ class Log {
     size_t _taken = 0;  // index of the first line not yet taken
     bool _echo = false;
 };
+
+// Runs `call`; what it throws goes to `report` as text (nullptr when it is not
+// a std::exception) instead of leaving the caller: every callback of the
+// runtime fails alone, and its error is logged.
+template <class F, class R>
+void RunGuarded(F&& call, R&& report) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report(nullptr);
+    }
+}
+
+// The text of a caught error, for a log line.
+inline const char* ErrorText(const char* what) {
+    return what ? what : "unknown error";
+}

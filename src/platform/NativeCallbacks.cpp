@@ -30,13 +30,11 @@ void NativeCallbacks::Deliver(Log& log) {
         if (!handler) continue;
         // Copied: a handler may register another handler for the same method.
         Handler call = *handler;
-        try {
-            call(r.arg);
-        } catch (const std::exception& e) {
-            log.Write("--native--: " + r.objectName + "." + r.methodName + " failed: " + e.what());
-        } catch (...) {
-            log.Write("--native--: " + r.objectName + "." + r.methodName + " failed");
-        }
+        RunGuarded([&] { call(r.arg); },
+                   [&](const char* what) {
+                       log.Write("--native--: " + r.objectName + "." + r.methodName + " failed" +
+                                 (what ? std::string(": ") + what : std::string()));
+                   });
     }
 }
 

@@ -44,13 +44,11 @@ bool RoutineScheduler::Advance(Running& r, double now, uint64_t frame) {
 }
 
 void RoutineScheduler::Report(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        _log.Write(std::string("error in timed sequence: ") + e.what());
-    } catch (...) {
-        _log.Write("error in timed sequence");
-    }
+    RunGuarded([&] { std::rethrow_exception(error); },
+               [&](const char* what) {
+                   _log.Write(what ? std::string("error in timed sequence: ") + what
+                                   : std::string("error in timed sequence"));
+               });
 }
 
 bool RoutineScheduler::IsDue(const Running& r, double now, uint64_t frame) const {

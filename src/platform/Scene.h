@@ -134,11 +134,5 @@ class Scene {
 
 template <class F>
 void Scene::SafeCall(Component& c, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogError(c, hook, e.what());
-    } catch (...) {
-        LogError(c, hook, "unknown error");
-    }
+    RunGuarded(call, [&](const char* what) { LogError(c, hook, ErrorText(what)); });
 }

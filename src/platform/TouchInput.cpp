@@ -143,11 +143,8 @@ void TouchInput::Raise(Entry& e, const Finger& f) {
     if (e.removed) return;
     if (e.owner && !e.owner->isActiveAndEnabled()) return;
     const Listener listener = e.listener;  // the entry may move if a listener subscribes
-    try {
-        listener(f);
-    } catch (const std::exception& ex) {
-        _scene.log().Write(std::string("error in touch listener: ") + ex.what());
-    } catch (...) {
-        _scene.log().Write("error in touch listener: unknown error");
-    }
+    RunGuarded([&] { listener(f); },
+               [&](const char* what) {
+                   _scene.log().Write(std::string("error in touch listener: ") + ErrorText(what));
+               });
 }

@@ -185,13 +185,7 @@ void TweenManager::Finish(uint32_t slot, bool withCallbacks) {
 }
 
 void TweenManager::RunCompletion(const Transform& target, const std::function<void()>& completion) {
-    try {
-        completion();
-    } catch (const std::exception& e) {
-        LogError(target, e.what());
-    } catch (...) {
-        LogError(target, "unknown error");
-    }
+    RunGuarded(completion, [&](const char* what) { LogError(target, ErrorText(what)); });
 }
 
 void TweenManager::LogError(const Transform& target, const char* what) {
