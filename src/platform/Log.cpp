@@ -13,6 +13,12 @@ std::vector<std::string> Log::TakeLines() {
     return out;
 }
 
+size_t Log::Count(const std::string& line) const {
+    size_t n = 0;
+    for (const auto& l : _all) n += l == line ? 1 : 0;
+    return n;
+}
+
 bool Log::Contains(const std::string& part) const {
     for (const auto& l : _all)
         if (l.find(part) != std::string::npos) return true;

@@ -16,6 +16,7 @@ class Log {
     // Every line of this run, for tests.
     const std::vector<std::string>& AllLines() const { return _all; }
     bool Contains(const std::string& part) const;
+    size_t Count(const std::string& line) const;  // lines that are exactly `line`
     void SetEcho(bool echo) { _echo = echo; }
 
   private:

@@ -66,6 +66,7 @@ class Scene {
     double fixedTime() const { return _fixedTime; }
 
     Log& log() { return _log; }
+    const Log& log() const { return _log; }
     GameRandom& random() { return _random; }
     ShaderGlobals& shaderGlobals() { return _shaderGlobals; }
     RoutineScheduler& routines() { return _routines; }

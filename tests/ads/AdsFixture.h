@@ -49,11 +49,7 @@ class AdsFixture : public ::testing::Test {
         return names;
     }
     bool LogHas(const std::string& line) { return scene.log().Contains(line); }
-    size_t LogCount(const std::string& line) {
-        size_t n = 0;
-        for (const auto& l : scene.log().AllLines()) n += l == line;
-        return n;
-    }
+    size_t LogCount(const std::string& line) { return scene.log().Count(line); }
 
     Scene scene{3};
     GameTimeClock clock{[this] { return scene.time(); }};

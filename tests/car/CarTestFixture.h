@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
 class CarTestFixture : public ::testing::Test {
@@ -38,13 +39,8 @@ class CarTestFixture : public ::testing::Test {
         _dir.reset();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
-    }
-    void Seconds(double s) {
-        const double end = scene.time() + s;
-        while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
-    }
+    void Frames(int n) { StepFrames(scene, n); }
+    void Seconds(double s) { StepSeconds(scene, s); }
 
     // Counts the dispatches of an event with no payload or with one of type T.
     template <class T = void>

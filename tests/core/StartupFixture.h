@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/HttpClient.h"
 #include "platform/Scene.h"
+#include "support/SceneSteps.h"
 
 // Records the two answer events, and the region flag as the listener saw it.
 struct StartupProbe {
@@ -42,14 +43,8 @@ class StartupFixture : public ::testing::Test {
         scene.AddFramePoller([&client] { client.Poll(); });
         scene.CreateObject("GameStart")->AddComponent<GameStartCtrl>();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
-    }
-    bool LogHas(const std::string& line) const {
-        for (const auto& l : const_cast<Scene&>(scene).log().AllLines())
-            if (l == line) return true;
-        return false;
-    }
+    void Frames(int n) { StepFrames(scene, n); }
+    bool LogHas(const std::string& line) const { return scene.log().Count(line) > 0; }
 
     Scene scene{7};
     StartupProbe probe;

@@ -105,7 +105,7 @@ class StartupHttpsTest : public StartupFixture {
         ASSERT_EQ(http.PendingCount(), 0u);
     }
     std::string JsonLine() const {
-        for (const auto& l : const_cast<Scene&>(scene).log().AllLines())
+        for (const auto& l : scene.log().AllLines())
             if (l.rfind("--json--:", 0) == 0) return l;
         return {};
     }

@@ -22,6 +22,7 @@
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/CarPrefab.h"
 #include "scene/FarmyardPrefab.h"
+#include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
 class FarmyardFixture : public ::testing::Test {
@@ -50,13 +51,8 @@ class FarmyardFixture : public ::testing::Test {
         yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = car.touch});
         Frames(1);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
-    }
-    void Seconds(double s) {
-        const double end = scene.time() + s;
-        while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
-    }
+    void Frames(int n) { StepFrames(scene, n); }
+    void Seconds(double s) { StepSeconds(scene, s); }
     template <class Pred>
     bool FramesUntil(Pred done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

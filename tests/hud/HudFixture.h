@@ -29,6 +29,7 @@
 #include "platform/WallClock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/HudPrefab.h"
+#include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
 namespace hud_test {
@@ -108,13 +109,8 @@ class HudTest : public ::testing::Test {
     void StartNative() { AdCtrl::GameStartInit(); }
     void Config(const std::string& body) { ASSERT_TRUE(HttpCtrl::TakeJsonBody(body)); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
-    }
-    void Seconds(double seconds) {
-        const double until = scene.time() + seconds;
-        while (scene.time() < until - 1e-9) scene.Step(Scene::kHeadlessFrame);
-    }
+    void Frames(int n) { StepFrames(scene, n); }
+    void Seconds(double s) { StepSeconds(scene, s); }
 
     GameObject* Obj(const std::string& path) const {
         GameObject* o = scene.Find(path);

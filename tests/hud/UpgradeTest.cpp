@@ -175,10 +175,7 @@ TEST_F(UpgradeTest, RowWithAnUnknownKeyLogsOnceAndNeverLevelsUp) {
     row->BindInfo();
     EXPECT_TRUE(events.upLevel.empty());
     EXPECT_TRUE(events.money.empty());
-    int lines = 0;
-    for (const std::string& l : scene.log().AllLines())
-        lines += l == "--------dicError-------key:wingLev";
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(scene.log().Count("--------dicError-------key:wingLev"), 1u);
 }
 
 TEST_F(UpgradeTest, TabBarSwitchesPagesAndIgnoresTheSelectedTab) {

@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
 namespace level_test {
@@ -83,9 +84,7 @@ class LevelTest : public ::testing::Test {
         EventManager::Reset();
         PlayerState::Reset();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Scene::kHeadlessFrame);
-    }
+    void Frames(int n) { StepFrames(scene, n); }
     // Advances whole frames until `seconds` more of game time have passed.
     void Seconds(double seconds) {
         const double until = scene.time() + seconds;
