@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "farmyard/TrolleyPlans.h"
+#include "level/LevelInfoData.h"
+#include "level/LevelReadCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Spline.h"
@@ -24,16 +24,13 @@ using namespace farmyard_scene;
 constexpr float kClearance = 3.f;  // world units from the track's centre line to a cell's edge
 constexpr int kSamples = 4000;     // along each track
 
-// Cell centres (x, z) of map `map` as the map builder lays them out.
-std::vector<Vec2> CellsOf(int map) {
-    std::ifstream in(std::string(HAYFIELD_SOURCE_DIR) + "/assets/LevelData/" + std::to_string(map) +
-                     ".json");
-    const auto doc = nlohmann::json::parse(in);
-    const int h = doc.at("h").get<int>();
-    std::vector<int> values;
-    std::stringstream info(doc.at("info").get<std::string>());
-    for (std::string item; std::getline(info, item, ',');) values.push_back(std::stoi(item));
-    const int w = static_cast<int>(values.size()) / h;
+// Cell centres (x, z) of map `map` as the map builder lays them out, from the
+// level asset the game reads.
+std::vector<Vec2> CellsOf(Scene& scene, int map) {
+    const std::optional<LevelInfoData> data = LevelReadCtrl::getFiles(scene, map);
+    if (!data) return {};
+    const std::vector<int32_t> values = data->outArr();
+    const int w = data->w();
     const float cellW = level_scene::kCellW;
     std::vector<Vec2> cells;
     for (size_t j = 0; j < values.size(); ++j) {
@@ -59,7 +56,7 @@ TEST_P(TrolleyTrackTest, KeepsClearOfTheMapsCellsAndEndsInTheSaleZone) {
     Scene scene;
     auto* track = scene.CreateObject("Track")->AddComponent<Spline>();
     track->SetPoints(TrolleyTrackPoints(plan.plan));
-    const std::vector<Vec2> cells = CellsOf(map);
+    const std::vector<Vec2> cells = CellsOf(scene, map);
     ASSERT_FALSE(cells.empty());
     float worst = 1e9f;
     Vec3 worstAt{0.f};
