@@ -50,10 +50,6 @@ int WholeNumber(const std::string& text, const char* what) {
     return static_cast<int>(v);
 }
 
-json Vec3Json(const Vec3& v) {
-    return json::array({v.x, v.y, v.z});
-}
-
 }  // namespace
 
 AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {

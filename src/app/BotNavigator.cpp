@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 
+#include "app/BotGeometry.h"
 #include "app/BotTuning.h"
 #include "level/LevelMapCtrl.h"
 #include "level/MapCellCtrl.h"
@@ -13,14 +14,12 @@
 
 using namespace bot_tuning;
 
+using bot_geometry::Flat;
+
 namespace {
 
 long long Key(int col, int row) {
     return (static_cast<long long>(row) << 32) ^ static_cast<unsigned>(col);
-}
-
-float Flat(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
 }  // namespace

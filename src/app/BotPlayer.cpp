@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/BotGeometry.h"
 #include "app/BotShopper.h"
 #include "app/BotTuning.h"
 #include "app/GameSession.h"
@@ -21,21 +22,15 @@
 
 using namespace bot_tuning;
 
+using bot_geometry::Flat;
+using bot_geometry::Ground;
+
 namespace {
 
-constexpr float kZoneArrive = 1.2f;   // world units from a zone's centre counted as in it
-constexpr float kPickupReach = 30.f;  // world units: a buff pickup further away is let go
-constexpr int kSellWhenUnlimited = 600;
-constexpr double kViewPatience = 8.0;  // game seconds a view may stay open after the bot's press //
-                                       // bales carried before selling while the load is endless
-
-Vec3 Ground(const Vec3& p) {
-    return Vec3(p.x, 0.f, p.z);
-}
-
-float Flat(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
+constexpr float kZoneArrive = 1.2f;      // world units from a zone's centre counted as in it
+constexpr float kPickupReach = 30.f;     // world units: a buff pickup further away is let go
+constexpr int kSellWhenUnlimited = 600;  // bales carried before selling while the load is endless
+constexpr double kViewPatience = 8.0;    // game seconds a view may stay open after the bot's press
 
 }  // namespace
 

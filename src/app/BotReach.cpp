@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/BotGeometry.h"
 #include "app/GameSession.h"
 #include "core/EventManager.h"
 #include "level/LevelMapCtrl.h"
@@ -10,15 +11,13 @@
 #include "scene/CarSceneValues.h"
 #include "scene/FarmScene.h"
 
+using bot_geometry::Ground;
+
 namespace {
 
 constexpr double kCellTrySeconds = 90.0;  // game seconds to get into the next cell
 constexpr double kBuildSeconds = 30.0;    // game seconds a map build may take at most
 constexpr int kSettleFrames = 30;         // frames after the loading screen closes
-
-Vec3 Ground(const Vec3& p) {
-    return Vec3(p.x, 0.f, p.z);
-}
 
 }  // namespace
 

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BotGeometry.h"
 #include "app/BotNavigator.h"
 #include "app/BotTuning.h"
 
 using namespace bot_tuning;
+
+using bot_geometry::Flat;
 
 namespace {
 
 constexpr float kLaneLookAhead = 2.f;   // world units ahead on a gate's lane
 constexpr float kGateCatch = 1.f;       // world units off a gate's lane that still pursue it
 constexpr float kLaneTurnSlack = 0.2f;  // world units short of a lane's turn where the car turns
-
-float Flat(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
 
 }  // namespace
 

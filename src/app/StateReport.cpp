@@ -35,6 +35,10 @@
 
 using json = nlohmann::ordered_json;
 
+json Vec3Json(const Vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
+
 namespace {
 
 json Levels() {
@@ -51,10 +55,6 @@ json Config() {
     return json{{"held", HttpCtrl::GetJsonDic().has_value()},
                 {"cityblock", StateData::cityblock},
                 {"audit", StateData::GetAuditState()}};
-}
-
-json Vec3Json(const Vec3& v) {
-    return json::array({v.x, v.y, v.z});
 }
 
 json Car(const FarmScene& farm) {

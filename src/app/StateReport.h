@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/MathTypes.h"
+
 class GameSession;
 
 nlohmann::ordered_json BuildStateReport(GameSession& session);
+nlohmann::ordered_json Vec3Json(const Vec3& v);  // [x, y, z]
