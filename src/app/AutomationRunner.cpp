@@ -107,9 +107,7 @@ json AutomationRunner::Seconds(const ScriptCommand& c) {
     NeedWords(c, 1, "seconds S");
     const double s = Number(c.words[0], "S");
     if (s < 0 || s > kMaxFramesPerCommand / 60.0) throw CommandError("S is out of range");
-    // Whole frames until at least S more seconds have passed.
-    const double target = _session.scene().time() + s - 1e-9;
-    while (_session.scene().time() < target) _session.StepFrames(1);
+    _session.StepSeconds(s);
     return json{{"frame", _session.scene().frameCount()}, {"time", _session.scene().time()}};
 }
 

@@ -154,6 +154,11 @@ void GameSession::StepFrames(int count) {
     for (int i = 0; i < count; ++i) _scene->Step(Scene::kHeadlessFrame);
 }
 
+void GameSession::StepSeconds(double seconds) {
+    const double until = _scene->time() + seconds - 1e-9;  // frame times are sums of 1/60
+    while (_scene->time() < until) StepFrames(1);
+}
+
 void GameSession::StepFrame(double seconds) {
     _scene->Step(seconds);
 }
@@ -163,8 +168,7 @@ void GameSession::Drive(Vec2 dragPx, double seconds) {
     touch.FingerDown(0, kScreenCentre);
     StepFrames(1);
     touch.FingerMove(0, kScreenCentre + dragPx);
-    const double until = _scene->time() + seconds - 1e-9;
-    while (_scene->time() < until) StepFrames(1);
+    StepSeconds(seconds);
     touch.FingerUp(0);
     StepFrames(1);
 }

@@ -40,6 +40,8 @@ class GameSession {
 
     // Headless frames of exactly 1/60 s.
     void StepFrames(int count);
+    // Headless frames until at least `seconds` more of game time have passed.
+    void StepSeconds(double seconds);
     // A frame of a measured length (window mode).
     void StepFrame(double seconds);
 
