@@ -22,6 +22,7 @@ class DelayedCalls {
     void RunDue(double now);
     void Cancel(const Component* owner, const std::string& key);
     void CancelAll(const Component* owner);
+    void Clear() { _calls.clear(); }
     bool IsPending(const Component* owner, const std::string& key) const;
     size_t pendingCount() const { return _calls.size(); }
 

@@ -26,6 +26,7 @@ class RoutineScheduler {
     void ResumeDue(double now, uint64_t frame);
     void Stop(uint64_t id);
     void StopAllOf(const Component* owner);
+    void Clear() { _running.clear(); }  // every sequence, at once: the scene is going
     size_t runningCount() const { return _running.size(); }
     size_t CountOf(const Component* owner) const;
 

@@ -23,7 +23,9 @@ Scene::Scene(uint32_t seed)
       _cameras(std::make_unique<CameraBrain>(*this)) {}
 
 Scene::~Scene() {
-    // Sequences and calls refer to components: end them before the objects go.
+    // Sequences, calls and pollers refer to components: end them before the objects go.
+    _routines.Clear();
+    _delayed.Clear();
     _pollers.clear();
 }
 
