@@ -27,11 +27,8 @@ LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl*
     loading->levelCtrl = levelCtrl;
     Label(scene, view, "Title", {900.f, 160.f}, {0.f, 300.f}, "Hayfield", 120.f, kTextLight);
     Image(scene, view, "Bale", {220.f, 220.f}, {0.f, 0.f}, "hay_circle", kCoinGold);
-    GameObject* bar =
-        &Image(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, "bar", kBarBack)->gameObject();
-    loading->proImg = Image(scene, bar, "Fill", {748.f, 48.f}, {0.f, 0.f}, "bar", kCoinGold);
-    loading->proImg->SetType(ImageType::Filled);
-    loading->proImg->SetFillAmount(0.f);
+    loading->proImg =
+        FilledBar(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, kCoinGold, 12.f, 0.f);
     Label(scene, view, "Text", {760.f, 80.f}, {0.f, -490.f}, "Loading...", kFont, kTextLight);
     return loading;
 }

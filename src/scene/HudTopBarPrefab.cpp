@@ -33,16 +33,6 @@ UiLabel* Counter(Scene& scene, GameObject* parent, const char* name, Vec2 pos, c
                  {iconSize * 0.5f, 0.f}, "0", kFont, kTextLight);
 }
 
-UiImage* FilledBar(Scene& scene, GameObject* parent, const char* name, Vec2 size, Vec2 pos,
-                   const Vec4& fillColor) {
-    GameObject* root = &Image(scene, parent, name, size, pos, "bar", kBarBack)->gameObject();
-    UiImage* fill = Image(scene, root, "Fill", size - Vec2(8.f), {0.f, 0.f}, "bar", fillColor);
-    fill->SetType(ImageType::Filled);
-    fill->SetFillMethod(FillMethod::Horizontal);
-    fill->SetFillAmount(0.f);
-    return fill;
-}
-
 }  // namespace
 
 void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
@@ -55,7 +45,7 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
     out.diamond->diamondText = gemText;
 
     out.progressFill =
-        FilledBar(scene, bar, "Progress", kProgressSize, kProgressPos, kProgressGreen);
+        FilledBar(scene, bar, "Progress", kProgressSize, kProgressPos, kProgressGreen, 8.f, 0.f);
     GameObject* progress = out.progressFill->gameObject().parent();
     for (size_t i = 0; i < kStarAt.size(); ++i) {
         const float x = (kStarAt[i] - 0.5f) * kProgressSize.x;
@@ -67,7 +57,7 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
         star->SetActive(false);
         out.progressStars.push_back(star);
     }
-    out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange);
+    out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange, 8.f, 0.f);
 }
 
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {

@@ -29,6 +29,16 @@ UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 s
     return image;
 }
 
+UiImage* FilledBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                   const Vec4& fillColor, float inset, float fillAmount) {
+    GameObject* bar = &Image(scene, parent, name, size, pos, "bar", kBarBack)->gameObject();
+    UiImage* fill = Image(scene, bar, "Fill", size - Vec2(inset), {0.f, 0.f}, "bar", fillColor);
+    fill->SetType(ImageType::Filled);
+    fill->SetFillMethod(FillMethod::Horizontal);
+    fill->SetFillAmount(fillAmount);
+    return fill;
+}
+
 UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                const std::string& text, float fontSize, const Vec4& color) {
     auto* label = Rect(scene, parent, name, size, pos)->AddComponent<UiLabel>();

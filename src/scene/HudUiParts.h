@@ -25,6 +25,10 @@ UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 s
                const std::string& sprite, const Vec4& color);
 UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                const std::string& text, float fontSize, const Vec4& color);
+// A dark bar with a horizontal "Fill" child `inset` units narrower and lower
+// (reference units); returns the fill, showing `fillAmount` of it.
+UiImage* FilledBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                   const Vec4& fillColor, float inset, float fillAmount);
 // A rounded button with a caption child "Text" (empty caption: none).
 UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                  const Vec4& color, const std::string& caption, std::function<void()> operation);

@@ -56,12 +56,8 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
     ctrl->titleText = Label(scene, row, "Title", {textW, 70.f}, {left + textW * 0.5f, 50.f}, key,
                             kFont, kTextDark);
     ctrl->titleText->SetAlignment(TextAlign::Left);
-    GameObject* bar =
-        &Image(scene, row, "Level", {textW, 36.f}, {left + textW * 0.5f, -40.f}, "bar", kBarBack)
-             ->gameObject();
-    ctrl->proImg =
-        Image(scene, bar, "Fill", {textW - 8.f, 28.f}, {0.f, 0.f}, "bar", kProgressGreen);
-    ctrl->proImg->SetType(ImageType::Filled);
+    ctrl->proImg = FilledBar(scene, row, "Level", {textW, 36.f}, {left + textW * 0.5f, -40.f},
+                             kProgressGreen, 8.f, 1.f);
     const Vec2 btnAt{kRowSize.x * 0.5f - kWideBtn.x * 0.5f - 30.f, 0.f};
     UiButton* buy = Button(scene, row, "BuyBtn", kWideBtn, btnAt, kCoinBtn, "",
                            [ctrl] { ctrl->BuyBtnClick(); });
