@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/BotGeometry.h"
 #include "app/BotNavigator.h"
 #include "app/BotTuning.h"
 #include "core/LevelData.h"
@@ -67,11 +68,8 @@ std::vector<int> BotHarvest::Around(int cell) const {
     std::vector<int> out;
     const BotCell& c = _nav.cells()[cell];
     for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc) {
-            const Vec3 p =
-                c.centre + Vec3(8.f * static_cast<float>(dc), 0.f, 8.f * static_cast<float>(dr));
-            if (auto i = _nav.CellAt(p)) out.push_back(*i);
-        }
+        for (int dc = -1; dc <= 1; ++dc)
+            if (auto i = _nav.CellAtGrid(c.col + dc, c.row + dr)) out.push_back(*i);
     return out;
 }
 
@@ -111,8 +109,8 @@ std::optional<int> BotHarvest::NearestCellWithGrass(const Vec3& car, int allowed
         if (!Eligible(cell, allowed) || Standing(cell) == 0) continue;
         if (at && steps[cell] < 0) continue;
         const Vec3& c = _nav.cells()[cell].centre;
-        const float cost = at ? static_cast<float>(steps[cell])
-                              : glm::length(Vec2(c.x - car.x, c.z - car.z)) / 8.f;
+        const float cost =
+            at ? static_cast<float>(steps[cell]) : bot_geometry::Flat(c, car) / _nav.cellW();
         if (cost < bestCost) bestCost = cost, best = cell;
     }
     return best;

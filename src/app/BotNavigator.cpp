@@ -39,8 +39,8 @@ void BotNavigator::Refresh() {
         if (!o->activeSelf()) continue;
         BotCell c;
         c.centre = o->transform().position();
-        c.col = static_cast<int>(std::lround((c.centre.x - _origin.x) / _cellW));
-        c.row = static_cast<int>(std::lround((c.centre.z - _origin.y) / _cellW));
+        c.col = ColumnOf(c.centre.x);
+        c.row = RowOf(c.centre.z);
         c.ctrl = o->GetComponent<MapCellCtrl>();
         _byKey[Key(c.col, c.row)] = static_cast<int>(_cells.size());
         _cells.push_back(c);
@@ -68,15 +68,11 @@ BotDoor BotNavigator::MakeDoor(int cell) const {
     return d;
 }
 
-bool BotNavigator::Inside(float x, float z) const {
-    const int col = static_cast<int>(std::lround((x - _origin.x) / _cellW));
-    const int row = static_cast<int>(std::lround((z - _origin.y) / _cellW));
-    return _byKey.count(Key(col, row)) > 0;
+std::optional<int> BotNavigator::CellAt(const Vec3& world) const {
+    return CellAtGrid(ColumnOf(world.x), RowOf(world.z));
 }
 
-std::optional<int> BotNavigator::CellAt(const Vec3& world) const {
-    const int col = static_cast<int>(std::lround((world.x - _origin.x) / _cellW));
-    const int row = static_cast<int>(std::lround((world.z - _origin.y) / _cellW));
+std::optional<int> BotNavigator::CellAtGrid(int col, int row) const {
     auto it = _byKey.find(Key(col, row));
     if (it == _byKey.end()) return std::nullopt;
     return it->second;

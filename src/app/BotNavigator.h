@@ -12,6 +12,7 @@
 // needs no knowledge of the asset's width.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,8 @@ class BotNavigator {
     const std::vector<BotCell>& cells() const { return _cells; }
     const std::vector<BotDoor>& doors() const { return _doors; }
     std::optional<int> CellAt(const Vec3& world) const;
+    std::optional<int> CellAtGrid(int col, int row) const;  // by column and row
+    float cellW() const { return _cellW; }
     bool InField(const Vec3& world) const { return CellAt(world).has_value(); }
     // World z of the down fence of row 0 (the field's edge toward the farmyard).
     float FieldEdgeZ() const { return _edgeZ; }
@@ -65,7 +68,9 @@ class BotNavigator {
     std::optional<BotDoor> DoorToward(const Vec3& world) const;
 
   private:
-    bool Inside(float x, float z) const;
+    bool Inside(float x, float z) const { return CellAt(Vec3(x, 0.f, z)).has_value(); }
+    int ColumnOf(float x) const { return static_cast<int>(std::lround((x - _origin.x) / _cellW)); }
+    int RowOf(float z) const { return static_cast<int>(std::lround((z - _origin.y) / _cellW)); }
     BotDoor MakeDoor(int cell) const;
 
     LevelMapCtrl& _map;
