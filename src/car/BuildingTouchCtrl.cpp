@@ -63,7 +63,7 @@ void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
         if (PlayerState::GetTrollyState())
             TryStartMoveHay();
         else
-            EventManager::DispatchEvent("ShowBuffViewEvent", 5);
+            EventManager::DispatchEvent("ShowBuffViewEvent", PlayerState::kTrolleyUnlock);
     }
 }
 

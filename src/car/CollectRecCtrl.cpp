@@ -1,11 +1,8 @@
 #include "car/CollectRecCtrl.h"
 
 #include "core/EventManager.h"
+#include "core/PlayerState.h"
 #include "platform/SphereCollider.h"
-
-namespace {
-constexpr int kPickupBuffType = 3;
-}
 
 void CollectRecCtrl::Start() {
     EventManager::AddEvent("BuyBuffEvent", this, &CollectRecCtrl::DoGetBuff);
@@ -13,9 +10,9 @@ void CollectRecCtrl::Start() {
 }
 
 void CollectRecCtrl::DoGetBuff(int type_) {
-    if (type_ == kPickupBuffType && collectCol) collectCol->SetRadius(kBoostRadius);
+    if (type_ == PlayerState::kPickupBuff && collectCol) collectCol->SetRadius(kBoostRadius);
 }
 
 void CollectRecCtrl::DoBuffOver(int type_) {
-    if (type_ == kPickupBuffType && collectCol) collectCol->SetRadius(kNormalRadius);
+    if (type_ == PlayerState::kPickupBuff && collectCol) collectCol->SetRadius(kNormalRadius);
 }

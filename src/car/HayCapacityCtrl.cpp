@@ -4,10 +4,6 @@
 #include "core/PlayerState.h"
 #include "platform/UiImage.h"
 
-namespace {
-constexpr int kLoadBuffType = 2;
-}
-
 void HayCapacityCtrl::Start() {
     EventManager::AddEvent("CapChgEvent", this, &HayCapacityCtrl::DoProChg);
     EventManager::AddEvent("UpLevelEvent", this, &HayCapacityCtrl::CapMaxChg);
@@ -28,7 +24,7 @@ void HayCapacityCtrl::CapMaxChg(std::string key_) {
 }
 
 void HayCapacityCtrl::CapBuffMaxChg(int type_) {
-    if (type_ == kLoadBuffType) DoProChg(_nowCap);
+    if (type_ == PlayerState::kLoadBuff) DoProChg(_nowCap);
 }
 
 void HayCapacityCtrl::DoMapChg(int) {

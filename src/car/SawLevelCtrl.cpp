@@ -6,10 +6,6 @@
 #include "core/PlayerState.h"
 #include "platform/GameObject.h"
 
-namespace {
-constexpr int kSawBuffType = 1;
-}
-
 void SawLevelCtrl::Start() {
     EventManager::AddEvent("UpLevelEvent", this, &SawLevelCtrl::SawLevelChg);
     EventManager::AddEvent("BuyBuffEvent", this, &SawLevelCtrl::SawBuffChg);
@@ -22,7 +18,7 @@ void SawLevelCtrl::SawLevelChg(std::string key_) {
 }
 
 void SawLevelCtrl::SawBuffChg(int type_) {
-    if (type_ == kSawBuffType) ShowLevel();
+    if (type_ == PlayerState::kSawBuff) ShowLevel();
 }
 
 void SawLevelCtrl::ShowLevel() {

@@ -8,10 +8,6 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleBurst.h"
 
-namespace {
-constexpr int kPowerBuffType = 4;
-}
-
 void SawOneProngsLevCtrl::Start() {
     EventManager::AddEvent("UpLevelEvent", this, &SawOneProngsLevCtrl::SawLevelChg);
     EventManager::AddEvent("BuyBuffEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
@@ -26,7 +22,7 @@ void SawOneProngsLevCtrl::SawLevelChg(std::string key_) {
 
 void SawOneProngsLevCtrl::SawBuffChg(int type_) {
     // The store's flag is already switched when the event arrives.
-    if (type_ == kPowerBuffType) ShowPowerEffect(PlayerState::GetPowerBuffState());
+    if (type_ == PlayerState::kPowerBuff) ShowPowerEffect(PlayerState::GetPowerBuffState());
 }
 
 void SawOneProngsLevCtrl::ShowLevel() {

@@ -171,19 +171,19 @@ void PlayerState::SetLevelStar(int lev_, int starNum_) {
 
 void PlayerState::SetBuffInfo(int type_, bool state_) {
     switch (type_) {
-        case 1:
+        case kSawBuff:
             buffSaw = state_;
             break;
-        case 2:
+        case kLoadBuff:
             buffTrunkCap = state_;
             break;
-        case 3:
+        case kPickupBuff:
             buffMoneyGet = state_;
             break;
-        case 4:
+        case kPowerBuff:
             buffPower = state_;
             break;
-        case 5:
+        case kTrolleyUnlock:
             buffTrollyUnLock = state_;
             break;
         default:

@@ -73,7 +73,12 @@ class PlayerState {
     // Keeps the highest count ever recorded; a lower or equal count writes nothing.
     static void SetLevelStar(int lev_, int starNum_);
 
-    // Types 1..5 switch buffSaw, buffTrunkCap, buffMoneyGet, buffPower, buffTrollyUnLock.
+    // The boost types, as the game's events carry them; each switches one flag.
+    static constexpr int kSawBuff = 1;        // buffSaw: the whole saw set
+    static constexpr int kLoadBuff = 2;       // buffTrunkCap: the load bed without limit
+    static constexpr int kPickupBuff = 3;     // buffMoneyGet: the wide pickup
+    static constexpr int kPowerBuff = 4;      // buffPower
+    static constexpr int kTrolleyUnlock = 5;  // buffTrollyUnLock
     static void SetBuffInfo(int type_, bool state_);
     static bool GetTrollyState() { return buffTrollyUnLock; }
     static bool GetPowerBuffState() { return buffPower; }

@@ -30,7 +30,8 @@ void LevelMapCtrl::GetMapInfo(int level_) {
     const auto data = LevelReadCtrl::getFiles(scene(), level_);
     if (!data) return;
     PlayerState::nowStayLevel = level_;
-    PlayerState::SetBuffInfo(5, false);  // every map starts with the trolley locked
+    PlayerState::SetBuffInfo(PlayerState::kTrolleyUnlock,
+                             false);  // every map starts with the trolley locked
     SetMap(data->w(), 0, data->outArr());
 }
 
