@@ -64,7 +64,7 @@ void BM_TweenStage(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) StartTween(scene.tweens(), objects[i], i, 1e6f);
     scene.Step(Scene::kHeadlessFrame);
     double ms = 0.0;
-    for (auto _ : state) ms += TimeMs([&] { scene.tweens().Update(Scene::kHeadlessFrame); });
+    for (auto _ : state) ms += TimeMs([&] { scene.tweens().Update(); });
     ReportShare(state, ms);
 }
 BENCHMARK(BM_TweenStage)->Arg(kTweens)->Unit(benchmark::kMicrosecond);

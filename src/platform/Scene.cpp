@@ -112,7 +112,6 @@ void Scene::RunFixedSteps(double dt) {
     _fixedAccrued += dt;
     while (_fixedAccrued + kFixedEpsilon >= kFixedStep) {
         _fixedAccrued -= kFixedStep;
-        _fixedTime += kFixedStep;
         RunHook(_fixedUpdaters, &Component::FixedUpdate, "FixedUpdate");
         _physics->Step(kFixedStep);
     }
@@ -129,7 +128,7 @@ void Scene::Step(double dt) {
     for (auto& poll : _pollers) poll();
     _delayed.RunDue(_time);
     _routines.ResumeDue(_time, _frame);
-    _tweens->Update(_deltaTime);
+    _tweens->Update();
     RunHook(_lateUpdaters, &Component::LateUpdate, "LateUpdate");
     _cameras->Update(_deltaTime);
 }

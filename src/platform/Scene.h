@@ -63,7 +63,6 @@ class Scene {
     double time() const { return _time; }           // seconds at the start of this frame
     float deltaTime() const { return _deltaTime; }  // seconds of this frame
     uint64_t frameCount() const { return _frame; }
-    double fixedTime() const { return _fixedTime; }
 
     Log& log() { return _log; }
     const Log& log() const { return _log; }
@@ -125,7 +124,6 @@ class Scene {
     std::unique_ptr<CameraBrain> _cameras;
 
     double _time = 0.0;
-    double _fixedTime = 0.0;
     double _fixedAccrued = 0.0;
     float _deltaTime = 0.f;
     uint64_t _frame = 0;

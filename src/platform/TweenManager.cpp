@@ -228,7 +228,7 @@ int TweenManager::CompleteAll(const Transform& target, bool withCallbacks) {
     return completed;
 }
 
-void TweenManager::Update(float) {
+void TweenManager::Update() {
     const double now = _scene.time();
     const size_t count = _active.size();
     for (size_t k = 0; k < count; ++k) {

@@ -51,8 +51,8 @@ class TweenManager {
     bool IsActive(Tween tween) const;
     int activeCount() const { return _live; }
 
-    // Stage 7 of the frame loop. `dt` is unused: elapsed time is read from the scene clock.
-    void Update(float dt);
+    // Stage 7 of the frame loop; elapsed time is read from the scene clock.
+    void Update();
 
     // --- for Tween handles ---
     void SetDelay(Tween tween, float seconds);
