@@ -14,7 +14,7 @@
 
 #include "core/EventManager.h"
 #include "level/LevelMapCtrl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
 #include "render/FarmFixture.h"

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
-#include "platform/HostActivity.h"
-#include "platform/Log.h"
-#include "platform/WallClock.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/HostActivity.h"
+#include "platform/services/WallClock.h"
 
 namespace {
 

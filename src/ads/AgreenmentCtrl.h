@@ -4,7 +4,7 @@
 //   button->SetOnClick([agree] { agree->OpenAgreenmentView(); });
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class AgreenmentCtrl : public Component {
   public:

@@ -8,12 +8,12 @@
 #include "app/DispatchBridge.h"
 #include "app/GameSession.h"
 #include "app/StateReport.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
+#include "platform/input/TouchInput.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 
 using json = nlohmann::ordered_json;
 

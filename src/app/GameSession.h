@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class DesktopAdLayer;
 class FakeHttpClient;

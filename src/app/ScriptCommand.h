@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 struct ScriptCommand {
     std::string name;

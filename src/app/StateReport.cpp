@@ -26,11 +26,11 @@
 #include "level/LoadingViewCtrl.h"
 #include "level/MapCellCtrl.h"
 #include "level/MapViewCtrl.h"
-#include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
-#include "platform/UiImage.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiImage.h"
 #include "scene/FarmScene.h"
 
 using json = nlohmann::ordered_json;

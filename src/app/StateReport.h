@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class GameSession;
 

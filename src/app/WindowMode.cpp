@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/GameSession.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 
 #ifdef HAYFIELD_HAS_WINDOW
 #include "platform/sdl/GameWindow.h"

@@ -5,15 +5,13 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "farmyard/TrolleyMoveCtrl.h"
-#include "farmyard/TrollyCollectCtrl.h"
 #include "level/HayCtrl.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/GameRandom.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/base/GameRandom.h"
+#include "platform/base/Log.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 constexpr float kJumpHeight = 5.f;    // world units
@@ -106,7 +104,7 @@ void BuildingTouchCtrl::TryStartSale() {
 
 void BuildingTouchCtrl::TryStartMoveHay() {
     if (_collectList.empty() || _inMoveHay || !trollyCtrl || trollyCtrl->GetIsHayFull()) return;
-    if (!trollyMoveCtrl || trollyMoveCtrl->state != 0) return;
+    if (!trollyMoveCtrl || !trollyMoveCtrl->WaitsAtLoadingPoint()) return;
     _inMoveHay = true;
     moveCor = StartCoroutine(MoveHayLoop());
 }

@@ -16,12 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "car/TrolleyDock.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
-class TrolleyMoveCtrl;
-class TrollyCollectCtrl;
 
 class BuildingTouchCtrl : public Component {
   public:
@@ -38,14 +37,14 @@ class BuildingTouchCtrl : public Component {
     // The sale zone hands bales to the sale point about one a frame and pays each
     // when it lands; the trolley zone hands them to the waiting trolley; the
     // upgrade and shop zones park the car, the map zone stops it.
-    GameObject* saleTra = nullptr;              // the sale point (scene-set)
-    GameObject* trollyTra = nullptr;            // the trolley's load bed (scene-set)
-    TrollyCollectCtrl* trollyCtrl = nullptr;    // scene-set
-    TrolleyMoveCtrl* trollyMoveCtrl = nullptr;  // scene-set
-    float _handTime = 0.01f;                    // seconds, base pause between two bales
-    Vec3 saleTarget{3.7f, 1.5f, 17.6f};         // flight target, local to saleTra
-    Vec3 upLevelParkPos{5.f, 0.f, 18.f};        // world
-    Vec3 shopParkPos{5.f, 0.f, 12.f};           // world
+    GameObject* saleTra = nullptr;           // the sale point (scene-set)
+    GameObject* trollyTra = nullptr;         // the trolley's load bed (scene-set)
+    ITrolleyLoad* trollyCtrl = nullptr;      // the trolley's load (scene-set)
+    ITrolleyWait* trollyMoveCtrl = nullptr;  // the train (scene-set)
+    float _handTime = 0.01f;                 // seconds, base pause between two bales
+    Vec3 saleTarget{3.7f, 1.5f, 17.6f};      // flight target, local to saleTra
+    Vec3 upLevelParkPos{5.f, 0.f, 18.f};     // world
+    Vec3 shopParkPos{5.f, 0.f, 12.f};        // world
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

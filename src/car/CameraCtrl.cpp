@@ -1,9 +1,9 @@
 #include "car/CameraCtrl.h"
 
 #include "core/EventManager.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/VirtualCamera.h"
+#include "platform/motion/VirtualCamera.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 
 void CameraCtrl::Start() {
     EventManager::AddEvent("CameraChgEvent", this, &CameraCtrl::DoCameraChg);

@@ -8,7 +8,7 @@
 // The live rig has priority 50, the other 30.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class VirtualCamera;
 

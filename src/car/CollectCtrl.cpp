@@ -2,11 +2,11 @@
 
 #include "car/BuildingTouchCtrl.h"
 #include "level/HayCtrl.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void CollectCtrl::TryCollect(Collider& other) {
     if (!other.CompareTag("Hay") || !touchCtrl) return;

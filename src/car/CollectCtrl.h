@@ -9,9 +9,9 @@
 // full, is taken as soon as it may be.
 #pragma once
 
-#include "car/HayStackLayout.h"
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "level/HayStackLayout.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class BuildingTouchCtrl;
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 void CollectRecCtrl::Start() {
     EventManager::AddEvent("BuyBuffEvent", this, &CollectRecCtrl::DoGetBuff);

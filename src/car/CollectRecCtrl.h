@@ -4,7 +4,7 @@
 //   rec->collectCol = pickupSphere;   // the sphere CollectCtrl listens on
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class SphereCollider;
 

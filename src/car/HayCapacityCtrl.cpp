@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/UiImage.h"
+#include "platform/ui/UiImage.h"
 
 void HayCapacityCtrl::Start() {
     EventManager::AddEvent("CapChgEvent", this, &HayCapacityCtrl::DoProChg);

@@ -1,9 +1,9 @@
 #include "car/JoyStickCtrl.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
-#include "platform/UiRect.h"
+#include "platform/input/TouchInput.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiRect.h"
 
 void JoyStickCtrl::Start() {
     // Hidden until the first drive begins.

@@ -10,8 +10,8 @@
 // placement. It hides itself when the scene starts.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 struct Finger;

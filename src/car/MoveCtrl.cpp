@@ -4,12 +4,12 @@
 #include "core/EventManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
-#include "platform/CharacterController.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleBurst.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
-#include "platform/TweenManager.h"
+#include "platform/input/TouchInput.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void MoveCtrl::Start() {
     EventManager::AddEvent("MoveStateEvent", this, &MoveCtrl::ChgMoveState);

@@ -13,8 +13,8 @@
 // through `needVibrate`; at most one tick is played per frame.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class CharacterController;
 class GameObject;

@@ -3,8 +3,8 @@
 #include "car/JoyStickCtrl.h"
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 void OneWheelCtrl::Start() {
     EventManager::AddEvent("MoveStartEvent", this, &OneWheelCtrl::DoRoll);

@@ -7,8 +7,8 @@
 // the car; one step of at most every 0.01 s, never more than one a frame.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class JoyStickCtrl;
 

@@ -3,9 +3,9 @@
 #include "car/MoveCtrl.h"
 #include "core/PlayerState.h"
 #include "level/GrassCtrl.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void SawCtrl::Update() {
     _nowTime += scene().deltaTime();

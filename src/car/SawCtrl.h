@@ -9,8 +9,8 @@
 #pragma once
 
 #include "level/IMovePosSource.h"
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class MoveCtrl;
 

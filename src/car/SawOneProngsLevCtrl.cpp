@@ -4,9 +4,9 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/scene/GameObject.h"
 
 void SawOneProngsLevCtrl::Start() {
     EventManager::AddEvent("UpLevelEvent", this, &SawOneProngsLevCtrl::SawLevelChg);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/MeshShape.h"
+#include "platform/render/MeshShape.h"
+#include "platform/scene/Component.h"
 
 class MeshRenderer;
 class ParticleBurst;

@@ -4,8 +4,8 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 
 void SkinCtrl::Start() {
     EventManager::AddEvent("skinSelectEvent", this, &SkinCtrl::ChgSkin);

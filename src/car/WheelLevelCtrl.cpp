@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void WheelLevelCtrl::Start() {
     EventManager::AddEvent("UpLevelEvent", this, &WheelLevelCtrl::CarLevelChg);

@@ -4,7 +4,7 @@
 //   startObject->AddComponent<GameStartCtrl>();
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameStartCtrl : public Component {
   public:

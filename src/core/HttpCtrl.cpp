@@ -4,10 +4,10 @@
 
 #include "core/EventManager.h"
 #include "core/StateData.h"
-#include "platform/GameRandom.h"
-#include "platform/HttpClient.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/base/GameRandom.h"
+#include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
+#include "platform/services/HttpClient.h"
 
 void HttpCtrl::Configure(IHttpClient* client, Log* log, GameRandom* random, std::string configHost,
                          std::string regionHost) {

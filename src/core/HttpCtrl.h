@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 class GameRandom;
 class IHttpClient;

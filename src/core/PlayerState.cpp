@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "core/LevelData.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace {
 

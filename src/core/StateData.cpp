@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/HttpCtrl.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

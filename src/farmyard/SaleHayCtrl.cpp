@@ -1,8 +1,8 @@
 #include "farmyard/SaleHayCtrl.h"
 
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleBurst.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/scene/GameObject.h"
 
 void SaleHayCtrl::Start() {
     if (showClip) showClip->gameObject().SetActive(false);

@@ -6,7 +6,7 @@
 // The effect's object is hidden at start and shown with the first bale.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class ParticleBurst;
 

@@ -4,9 +4,9 @@
 #include "core/PlayerState.h"
 #include "farmyard/TrolleyPlans.h"
 #include "farmyard/TrollyCollectCtrl.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/SplineController.h"
+#include "platform/motion/SplineController.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 constexpr float kDepartDelay = 1.f;  // seconds from the request to the departure

@@ -15,15 +15,16 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "car/TrolleyDock.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 class Spline;
 class SplineController;
 class TrollyCollectCtrl;
 
-class TrolleyMoveCtrl : public Component {
+class TrolleyMoveCtrl : public Component, public ITrolleyWait {
   public:
     SplineController* spCtrl = nullptr;       // moves the trolley (scene-set)
     SplineController* carHeadCtrl = nullptr;  // moves the head, ahead of it (scene-set)
@@ -33,6 +34,7 @@ class TrolleyMoveCtrl : public Component {
     GameObject* trollyTra = nullptr;   // the loading point, moved to the plan's start (scene-set)
     GameObject* carHeadTra = nullptr;  // scene-set; the logic does not use it
     int state = 0;                     // 0 waiting at the loading point, 1 running
+    bool WaitsAtLoadingPoint() const override { return state == 0; }
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

@@ -3,7 +3,7 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "level/HayCtrl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void TrollyCollectCtrl::Start() {
     EventManager::AddEvent("MapChgEvent", this, &TrollyCollectCtrl::CleanCollect);

@@ -12,22 +12,23 @@
 
 #include <vector>
 
-#include "car/HayStackLayout.h"
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "car/TrolleyDock.h"
+#include "level/HayStackLayout.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 
-class TrollyCollectCtrl : public Component {
+class TrollyCollectCtrl : public Component, public ITrolleyLoad {
   public:
     GameObject* haysParentObj = nullptr;  // scene-set; the logic does not use it
     GameObject* saleTra = nullptr;        // parent of the sold bales (scene-set)
 
     void Start() override;
 
-    Vec3 GetTargetPos();
-    void AddSaleHay(GameObject* tra_);
-    bool GetIsHayFull() const;
+    Vec3 GetTargetPos() override;
+    void AddSaleHay(GameObject* tra_) override;
+    bool GetIsHayFull() const override;
     int GetCollectNum() const { return static_cast<int>(_collectList.size()); }
     void CleanCollect(int Lev_);
     void DoSaleHay();

@@ -7,10 +7,10 @@
 #include "core/EventManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 
 void BaseLevelCtrl::Start() {
     EventManager::AddEvent("MoneyChgOverEvent", this, &BaseLevelCtrl::DoMoneyChg);

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class BaseDataInfo;
 class GameObject;

@@ -1,7 +1,7 @@
 #include "hud/BoxBtnctrl.h"
 
 #include "core/StateData.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 void BoxBtnctrl::DoChg() {
     if (StateData::GetAuditState() || !_posList.empty()) return;

@@ -1,7 +1,7 @@
 #include "hud/BoxCellBtnCtrl.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void BoxCellBtnCtrl::Start() {
     _nowS = _maxS;

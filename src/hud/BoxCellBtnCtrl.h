@@ -7,7 +7,7 @@
 //   pulse->ChgForAd(true);
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 

@@ -5,9 +5,9 @@
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
 #include "hud/BoxCellBtnCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/GameRandom.h"
-#include "platform/UiLabel.h"
+#include "platform/base/GameRandom.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiLabel.h"
 
 void BoxCellCtrl::OpenBox() {
     if (_isOpen) return;

@@ -7,7 +7,7 @@
 //   button->Bind([cell] { cell->OpenBox(); });
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class BoxCellBtnCtrl;
 class BoxViewCtrl;

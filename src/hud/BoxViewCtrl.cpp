@@ -7,8 +7,8 @@
 #include "core/PlayerState.h"
 #include "hud/BoxBtnctrl.h"
 #include "hud/BoxCellCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 constexpr float kInsertDelay = 0.5f;  // seconds from opening to the insert image

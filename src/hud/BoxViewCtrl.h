@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class BoxBtnctrl;
 class GameObject;

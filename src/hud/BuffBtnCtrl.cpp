@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void BuffBtnCtrl::Start() {
     EventManager::AddEvent("JsonGetEvent", this, &BuffBtnCtrl::DoByJson);

@@ -4,7 +4,7 @@
 //   group->AddComponent<BuffBtnCtrl>();   // re-applied on every "JsonGetEvent"
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class BuffBtnCtrl : public Component {
   public:

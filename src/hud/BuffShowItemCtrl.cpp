@@ -5,8 +5,8 @@
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/UiLabel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiLabel.h"
 
 void BuffShowItemCtrl::Start() {
     EventManager::AddEvent("BuyBuffEvent", this, &BuffShowItemCtrl::StartUseBuff);

@@ -4,9 +4,9 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "hud/BuffTexts.h"
-#include "platform/GameObject.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
-#include "platform/UiLabel.h"
+#include "platform/ui/UiLabel.h"
 
 void CoinCtrl::Start() {
     _moneyNum = PlayerState::GetMoney();

@@ -5,9 +5,9 @@
 #include "car/MoveCtrl.h"
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/RenderStats.h"
-#include "platform/UiLabel.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiLabel.h"
 
 void DebugViewCtrl::Start() {
     EventManager::AddEvent("DebugShowEvent", this, &DebugViewCtrl::DoOpen);

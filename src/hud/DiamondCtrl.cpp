@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/UiLabel.h"
+#include "platform/ui/UiLabel.h"
 
 void DiamondCtrl::Start() {
     _diamondNum = PlayerState::GetDiamond();

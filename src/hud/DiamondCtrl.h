@@ -7,7 +7,7 @@
 //   gems->diamondText = label;
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class UiLabel;
 

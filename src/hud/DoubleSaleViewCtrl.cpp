@@ -4,7 +4,7 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void DoubleSaleViewCtrl::Start() {
     EventManager::AddEvent("ShowDoubleSaleViewEvent", this, &DoubleSaleViewCtrl::OpenView);

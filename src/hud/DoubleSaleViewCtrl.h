@@ -7,7 +7,7 @@
 //   EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 

@@ -1,8 +1,8 @@
 #include "hud/MenuBtnCtrl.h"
 
-#include "platform/GameObject.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 
 void MenuBtnCtrl::Start() {
     _nowSelect = 0;

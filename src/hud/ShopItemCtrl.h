@@ -7,7 +7,7 @@
 //   buyButton->Bind([row] { row->BuyBtnClick(); });
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 class ShopItemInfo;

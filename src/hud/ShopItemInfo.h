@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class ShopItemInfo {
   public:

@@ -7,7 +7,7 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "hud/ShopItemCtrl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void ShopViewCtrl::Start() {
     EventManager::AddEvent("ShopShowEvent", this, &ShopViewCtrl::OpenView);

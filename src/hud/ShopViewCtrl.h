@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "hud/ShopItemInfo.h"
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 

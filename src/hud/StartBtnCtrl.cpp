@@ -1,6 +1,6 @@
 #include "hud/StartBtnCtrl.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void StartBtnCtrl::DoStart() {
     log().Write("-------------start-----------");

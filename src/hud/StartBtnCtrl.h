@@ -3,7 +3,7 @@
 //   button->Bind([start] { start->DoStart(); });
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class StartBtnCtrl : public Component {
   public:

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/UiLabel.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiLabel.h"
 
 void TipsCtrl::Start() {
     EventManager::AddEvent("ShowTipsEvent", this, &TipsCtrl::ShowTips);

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Tween.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Component.h"
 
 class UiLabel;
 

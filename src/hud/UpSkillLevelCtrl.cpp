@@ -3,7 +3,7 @@
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
 #include "hud/BaseLevelCtrl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void UpSkillLevelCtrl::Start() {
     EventManager::AddEvent("UpSkillLevelShowEvent", this, &UpSkillLevelCtrl::OpenView);

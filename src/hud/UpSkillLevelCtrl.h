@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class BaseLevelCtrl;
 

@@ -1,8 +1,8 @@
 #include "level/DropBuffCtrl.h"
 
 #include "core/EventManager.h"
-#include "platform/Collider.h"
-#include "platform/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Transform.h"
 
 void DropBuffCtrl::Update() {
     transform().SetLocalRotation(transform().localRotation() * math::Euler(_rotatePos));

@@ -4,8 +4,8 @@
 //   pickup->type = 3;   // the buff offered (1..5)
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class DropBuffCtrl : public Component {
   public:

@@ -2,9 +2,9 @@
 
 #include "core/EventManager.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
-#include "platform/GameRandom.h"
-#include "platform/Scene.h"
+#include "platform/base/GameRandom.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 constexpr int kWaiting = 0;

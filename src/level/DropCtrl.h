@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 

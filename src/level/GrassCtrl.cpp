@@ -3,13 +3,13 @@
 #include "core/EventManager.h"
 #include "level/HayCtrl.h"
 #include "level/IMovePosSource.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void GrassCtrl::Start() {
     if (!showClip) return;

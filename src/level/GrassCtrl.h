@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Material.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 class HayCtrl;

@@ -1,7 +1,7 @@
 #include "level/GrassPlaneCtrl.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void GrassPlaneCtrl::Start() {
     if (!grassPre) return;

@@ -7,7 +7,7 @@
 // The saw implements it; tests use a small stand-in.
 #pragma once
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class IMovePosSource {
   public:

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/JsonText.h"
+#include "platform/base/JsonText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/PlayerState.h"
 #include "level/LevelReadCtrl.h"
 #include "level/MapCellCtrl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

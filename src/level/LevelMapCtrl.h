@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class CameraBrain;
 class GameObject;

@@ -1,6 +1,6 @@
 #include "level/LevelReadCtrl.h"
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 std::optional<LevelInfoData> LevelReadCtrl::getFiles(Scene& scene, int level_) {
     scene.log().Write("getInfo-------" + std::to_string(level_));

@@ -4,8 +4,8 @@
 
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
-#include "platform/GameObject.h"
-#include "platform/UiImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
 
 void LevlProCtrl::Start() {
     EventManager::AddEvent("ScoreChgEvent", this, &LevlProCtrl::DoProChg);

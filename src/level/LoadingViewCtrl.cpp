@@ -6,10 +6,10 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "level/LevelMapCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/UiImage.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiImage.h"
 
 void LoadingViewCtrl::Start() {
     EventManager::AddEvent("LoadingStartEvent", this, &LoadingViewCtrl::OpenView);

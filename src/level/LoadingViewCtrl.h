@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class LevelMapCtrl;
 class UiImage;

@@ -6,10 +6,10 @@
 
 #include "core/EventManager.h"
 #include "level/GrassCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

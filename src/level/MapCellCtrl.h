@@ -19,8 +19,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Material.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
 class BoxCollider;
 class GameObject;

@@ -1,9 +1,9 @@
 #include "level/MapCellShowCtrl.h"
 
-#include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void MapCellShowCtrl::Start() {
     const Vec2 size = scene().cameras().screenSize();

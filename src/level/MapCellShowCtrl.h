@@ -8,8 +8,8 @@
 // IsInView tells whether any world point is on screen (bounds included).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
 
 class CameraBrain;
 class VirtualCamera;

@@ -5,8 +5,8 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "level/LevelReadCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/UiLabel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiLabel.h"
 
 namespace {
 void Show(GameObject* o, bool on) {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 class UiLabel;

@@ -5,8 +5,8 @@
 #include "core/EventManager.h"
 #include "core/PlayerState.h"
 #include "level/MapItemCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/UiScrollView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 constexpr float kItemScale = 1.2f;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GameObject;
 class UiScrollView;

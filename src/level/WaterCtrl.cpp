@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 constexpr float kFlowPerSecond = -0.125f;  // texture widths per second

@@ -6,7 +6,7 @@
 //   water->waterRend = obj->GetComponent<MeshRenderer>();
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class MeshRenderer;
 

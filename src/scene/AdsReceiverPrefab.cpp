@@ -2,9 +2,9 @@
 
 #include "ads/AgreenmentCtrl.h"
 #include "ads/VideoAdCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/NativeCallbacks.h"
 
 AdsReceiverParts MakeAdsReceiverPrefab(Scene& scene, GameObject* parent,
                                        NativeCallbacks& callbacks) {

@@ -1,10 +1,10 @@
 #include "scene/CarCameraPrefab.h"
 
 #include "car/CameraCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/VirtualCamera.h"
+#include "platform/motion/VirtualCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/CarSceneValues.h"
 
 using namespace car_scene;

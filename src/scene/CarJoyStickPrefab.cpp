@@ -1,11 +1,11 @@
 #include "scene/CarJoyStickPrefab.h"
 
 #include "car/JoyStickCtrl.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiImage.h"
-#include "platform/UiRect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "scene/CarSceneValues.h"
 #include "scene/HudUiParts.h"
 

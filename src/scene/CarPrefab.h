@@ -13,7 +13,7 @@
 // sets its layer rules in the scene's physics (SetCarLayerRules).
 #pragma once
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "scene/CarSceneValues.h"
 
 class BuildingTouchCtrl;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 namespace car_scene {
 

@@ -15,7 +15,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "scene/FarmyardSceneValues.h"
 
 class BoxCollider;

@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 namespace farmyard_scene {
 

@@ -3,10 +3,10 @@
 #include "scene/HudPrefab.h"
 
 #include "hud/DebugViewCtrl.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiButton.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiButton.h"
 #include "scene/HudSceneValues.h"
 #include "scene/HudUiParts.h"
 

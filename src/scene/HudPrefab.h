@@ -20,7 +20,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class BaseLevelCtrl;
 class BoxViewCtrl;

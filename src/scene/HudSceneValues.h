@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 namespace hud_scene {
 

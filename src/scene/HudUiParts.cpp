@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
-#include "platform/UiRect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
 #include "scene/HudSceneValues.h"
 
 using namespace hud_scene;

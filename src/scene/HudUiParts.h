@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class GameObject;
 class Scene;

@@ -1,10 +1,10 @@
 #include "scene/LevelCellPrefab.h"
 
 #include "level/MapCellCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/LevelSceneValues.h"
 #include "scene/LevelTuftPrefab.h"
 

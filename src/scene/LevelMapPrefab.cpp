@@ -1,8 +1,8 @@
 #include "scene/LevelMapPrefab.h"
 
 #include "level/LevelMapCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/LevelCellPrefab.h"
 #include "scene/LevelSceneValues.h"
 

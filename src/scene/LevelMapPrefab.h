@@ -5,7 +5,7 @@
 //   map->GetMapInfo(-1);   // the loading screen does this at launch
 #pragma once
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "scene/LevelMaterials.h"
 
 class GameObject;

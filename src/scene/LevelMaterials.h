@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 
 struct LevelMaterials {
     std::vector<MaterialRef> grass;   // entry 0 for level 1

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 namespace level_scene {
 

@@ -2,12 +2,12 @@
 
 #include "level/GrassCtrl.h"
 #include "level/HayCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/LevelSceneValues.h"
 
 using namespace level_scene;

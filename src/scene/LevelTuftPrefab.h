@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 
 class GameObject;
 class HayCtrl;

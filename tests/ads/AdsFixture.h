@@ -13,10 +13,10 @@
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
-#include "platform/RecordingHostActivity.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/RecordingHostActivity.h"
+#include "platform/services/WallClock.h"
 
 class AdsFixture : public ::testing::Test {
   protected:

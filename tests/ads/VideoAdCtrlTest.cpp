@@ -9,7 +9,7 @@
 #include "AdsFixture.h"
 #include "ads/AgreenmentCtrl.h"
 #include "ads/VideoAdCtrl.h"
-#include "platform/NativeCallbacks.h"
+#include "platform/services/NativeCallbacks.h"
 #include "scene/AdsReceiverPrefab.h"
 #include "scene/FarmScene.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/BotNavigator.h"
 #include "app/GameSession.h"
+#include "app/bot/BotNavigator.h"
 #include "level/LevelMapCtrl.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "scene/FarmScene.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BotFixture.h"
-#include "app/BotNavigator.h"
+#include "app/bot/BotNavigator.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "app/BotFixture.h"
-#include "app/BotPlayer.h"
-#include "app/BotReach.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotReach.h"
 #include "car/BuildingTouchCtrl.h"
 #include "core/PlayerState.h"
 #include "level/LevlProCtrl.h"

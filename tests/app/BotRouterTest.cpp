@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BotFixture.h"
-#include "app/BotRouter.h"
+#include "app/bot/BotRouter.h"
 #include "scene/CarSceneValues.h"
 #include "scene/FarmyardSceneValues.h"
 #include "scene/LevelSceneValues.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BotFixture.h"
-#include "app/BotShopper.h"
+#include "app/bot/BotShopper.h"
 #include "core/BaseDataInfo.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"

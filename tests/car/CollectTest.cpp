@@ -7,8 +7,8 @@
 #include "car/BuildingTouchCtrl.h"
 #include "car/CollectCtrl.h"
 #include "level/HayCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "scene/CarPrefab.h"
 #include "scene/LevelSceneValues.h"
 

@@ -2,11 +2,11 @@
 // to the rim while the drag itself is not, hidden at scene start and finger-up.
 #include <gtest/gtest.h>
 
-#include "car/HayStackLayout.h"
 #include "car/JoyStickCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
+#include "level/HayStackLayout.h"
+#include "platform/input/TouchInput.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/CarJoyStickPrefab.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "car/BuildingTouchCtrl.h"
 #include "car/CollectRecCtrl.h"
 #include "car/HayCapacityCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/SphereCollider.h"
-#include "platform/UiImage.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "CarTestFixture.h"
 #include "car/JoyStickCtrl.h"
 #include "car/MoveCtrl.h"
-#include "platform/CharacterController.h"
-#include "platform/GameObject.h"
-#include "platform/TouchInput.h"
+#include "platform/input/TouchInput.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/scene/GameObject.h"
 #include "scene/CarJoyStickPrefab.h"
 
 namespace {

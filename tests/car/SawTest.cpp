@@ -8,9 +8,9 @@
 #include "car/SawLevelCtrl.h"
 #include "car/SawOneProngsLevCtrl.h"
 #include "level/GrassCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "scene/CarPrefab.h"
 #include "scene/LevelSceneValues.h"
 

@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "farmyard/TrolleyPlans.h"
-#include "platform/ResourceLoader.h"
+#include "platform/scene/ResourceLoader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 namespace {
 

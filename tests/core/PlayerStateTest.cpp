@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "StartupFixture.h"
-#include "platform/FakeHttpClient.h"
+#include "platform/services/FakeHttpClient.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "core/GameStartCtrl.h"
 #include "core/HttpCtrl.h"
 #include "core/StateData.h"
-#include "platform/GameObject.h"
-#include "platform/HttpClient.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/HttpClient.h"
 #include "support/SceneSteps.h"
 
 // Records the two answer events, and the region flag as the listener saw it.

@@ -3,7 +3,7 @@
 #include "core/EventManager.h"
 #include "core/HttpCtrl.h"
 #include "core/StateData.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

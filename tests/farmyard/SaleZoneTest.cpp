@@ -8,8 +8,8 @@
 #include "FarmyardFixture.h"
 #include "car/MoveCtrl.h"
 #include "farmyard/SaleHayCtrl.h"
-#include "platform/BoxCollider.h"
-#include "platform/ParticleBurst.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleBurst.h"
 #include "scene/LevelSceneValues.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "FarmyardFixture.h"
-#include "car/HayStackLayout.h"
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrolleyPlans.h"
 #include "farmyard/TrollyCollectCtrl.h"
-#include "platform/Spline.h"
-#include "platform/SplineController.h"
+#include "level/HayStackLayout.h"
+#include "platform/motion/Spline.h"
+#include "platform/motion/SplineController.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "farmyard/TrolleyPlans.h"
 #include "level/LevelInfoData.h"
 #include "level/LevelReadCtrl.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Spline.h"
+#include "platform/motion/Spline.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scene/FarmyardPrefab.h"
 #include "scene/LevelSceneValues.h"
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/HostActivity.h"
 #include "platform/jni/JniCallbackSink.h"
+#include "platform/services/HostActivity.h"
 
 namespace {
 

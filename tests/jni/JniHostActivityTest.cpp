@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "TestJvm.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JavaStrings.h"
 #include "platform/jni/JniActivitySource.h"
 #include "platform/jni/JniCallbackSink.h"
 #include "platform/jni/JniHostActivity.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/NativeCallbacks.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "ads/AdCtrl.h"
 #include "ads/VideoAdCtrl.h"
 #include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/Scene.h"
-#include "platform/WallClock.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JavaStrings.h"
 #include "platform/jni/JniCallbackSink.h"
 #include "platform/jni/JniHostActivity.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/NativeCallbacks.h"
+#include "platform/services/WallClock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "LevelFixture.h"
 #include "level/GrassPlaneCtrl.h"
 #include "level/MapCellShowCtrl.h"
-#include "platform/CameraBrain.h"
+#include "platform/motion/CameraBrain.h"
 
 using namespace level_test;
 

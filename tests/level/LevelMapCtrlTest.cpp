@@ -7,7 +7,7 @@
 #include "level/GrassCtrl.h"
 #include "level/LevelMapCtrl.h"
 #include "level/MapCellCtrl.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "scene/LevelMapPrefab.h"
 
 using namespace level_test;

@@ -4,7 +4,7 @@
 
 #include "LevelFixture.h"
 #include "level/LevlProCtrl.h"
-#include "platform/UiImage.h"
+#include "platform/ui/UiImage.h"
 #include "scene/LevelSceneValues.h"
 
 using namespace level_test;

@@ -8,8 +8,8 @@
 #include "level/GrassCtrl.h"
 #include "level/HayCtrl.h"
 #include "level/MapCellCtrl.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "scene/LevelCellPrefab.h"
 
 using namespace level_test;

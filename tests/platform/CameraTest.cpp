@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/VirtualCamera.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/motion/VirtualCamera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

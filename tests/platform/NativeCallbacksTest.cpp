@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/NativeCallbacks.h"
+#include "platform/base/Log.h"
+#include "platform/services/NativeCallbacks.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/WallClock.h"
+#include "platform/base/Log.h"
 #include "platform/desktop/DesktopAdLayer.h"
+#include "platform/services/NativeCallbacks.h"
+#include "platform/services/WallClock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/HostActivity.h"
-#include "platform/RecordingHostActivity.h"
+#include "platform/services/HostActivity.h"
+#include "platform/services/RecordingHostActivity.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/PhysicsShape.h"
-#include "platform/Scene.h"
-#include "platform/SpatialGrid.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsShape.h"
+#include "platform/physics/SpatialGrid.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

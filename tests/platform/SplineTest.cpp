@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Spline.h"
-#include "platform/SplineController.h"
+#include "platform/motion/Spline.h"
+#include "platform/motion/SplineController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

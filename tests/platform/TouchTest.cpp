@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CameraBrain.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
+#include "platform/input/TouchInput.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/motion/TweenManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

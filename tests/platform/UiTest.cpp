@@ -4,15 +4,15 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/CameraBrain.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
-#include "platform/UiRect.h"
-#include "platform/UiScrollView.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 

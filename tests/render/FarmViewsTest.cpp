@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/TouchInput.h"
+#include "platform/input/TouchInput.h"
+#include "platform/scene/GameObject.h"
 #include "render/FarmFixture.h"
 #include "render/OffscreenWindow.h"
 

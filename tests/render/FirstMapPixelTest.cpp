@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "platform/CameraBrain.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/TouchInput.h"
-#include "platform/UiLabel.h"
-#include "platform/UiRect.h"
+#include "platform/input/TouchInput.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/CameraMatrices.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
 #include "render/FarmFixture.h"
 #include "render/OffscreenWindow.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/MeshBuilder.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/CameraBrain.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
-#include "platform/UiRect.h"
-#include "platform/UiScrollView.h"
+#include "platform/input/TouchInput.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/UiRenderer.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
 #include "render/OffscreenWindow.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // draws are grouped, grass bends away from the saw.
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
-#include "platform/RenderStats.h"
-#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "render/OffscreenWindow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 //   StepSeconds(scene, 0.5);   // whole frames until half a game second has passed
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 inline void StepFrames(Scene& scene, int frames) {
     for (int i = 0; i < frames; ++i) scene.Step(Scene::kHeadlessFrame);

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/HttpClient.h"
+#include "platform/services/HttpClient.h"
 
 class CurlHttpClient : public IHttpClient {
   public:

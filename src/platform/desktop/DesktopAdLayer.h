@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameRandom.h"
-#include "platform/HostActivity.h"
-#include "platform/NativeCallbacks.h"
-#include "platform/RecordingHostActivity.h"
-#include "platform/WallClock.h"
+#include "platform/base/GameRandom.h"
 #include "platform/desktop/AdOverlay.h"
+#include "platform/services/HostActivity.h"
+#include "platform/services/NativeCallbacks.h"
+#include "platform/services/RecordingHostActivity.h"
+#include "platform/services/WallClock.h"
 
 struct DesktopAdOptions {
     std::string receiver = "VideoAdCtrl";  // scene object of the game's receiver

@@ -13,9 +13,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "platform/desktop/AdOverlay.h"
+#include "platform/scene/Component.h"
 
 class CanvasScaler;
 class DesktopAdLayer;

@@ -1,6 +1,6 @@
 #include "platform/jni/JniActivitySource.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JniThreadEnv.h"
 
 IHostActivity* JniActivitySource::CurrentActivity() {

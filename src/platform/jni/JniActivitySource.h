@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/HostActivity.h"
 #include "platform/jni/JniHostActivity.h"
+#include "platform/services/HostActivity.h"
 
 class Log;
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeCallbacks.h"
+#include "platform/services/NativeCallbacks.h"
 
 class Log;
 

@@ -1,6 +1,6 @@
 #include "platform/jni/JniHostActivity.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JavaException.h"
 #include "platform/jni/JavaStrings.h"
 #include "platform/jni/JniThreadEnv.h"

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/HostActivity.h"
+#include "platform/services/HostActivity.h"
 
 class Log;
 

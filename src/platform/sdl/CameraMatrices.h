@@ -9,8 +9,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/MathTypes.h"
-#include "platform/VirtualCamera.h"
+#include "platform/base/MathTypes.h"
+#include "platform/motion/VirtualCamera.h"
 
 struct CameraMatrices {
     static constexpr float kNearPlane = 0.3f;  // world units

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class FrameTarget {
   public:

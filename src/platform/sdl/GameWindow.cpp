@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "platform/CameraBrain.h"
-#include "platform/RenderStats.h"
-#include "platform/Scene.h"
-#include "platform/TouchInput.h"
-#include "platform/UiButton.h"
+#include "platform/input/TouchInput.h"
+#include "platform/motion/CameraBrain.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
+#include "platform/ui/UiButton.h"
 
 namespace {
 std::string SdlError(const std::string& what) {

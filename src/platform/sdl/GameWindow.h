@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "platform/sdl/CameraMatrices.h"
 
 struct SDL_Window;

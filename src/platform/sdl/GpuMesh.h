@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "platform/MeshBuilder.h"
+#include "platform/render/MeshBuilder.h"
 
 class GpuMesh {
   public:

@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 
 class ShaderProgram {
   public:

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UiButton.h"
-#include "platform/UiImage.h"
-#include "platform/UiLabel.h"
-#include "platform/UiRect.h"
-#include "platform/UiScrollView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/ShaderSources.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 constexpr float kPanelCorner = 24.f;  // reference units of a rounded panel's corner

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MathTypes.h"
+#include "platform/base/MathTypes.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/UiAtlas.h"
 

@@ -5,11 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
-#include "platform/RenderStats.h"
-#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/ShaderSources.h"
 

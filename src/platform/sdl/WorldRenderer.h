@@ -22,8 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Material.h"
-#include "platform/MeshShape.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
 #include "platform/sdl/GpuMesh.h"
 #include "platform/sdl/ShaderProgram.h"

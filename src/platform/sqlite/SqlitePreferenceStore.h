@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

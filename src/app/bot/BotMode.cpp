@@ -1,0 +1,69 @@
+// hayfield --headless --bot: the built-in player plays the farm scene for a
+// number of game minutes (or until it has three stars on --maps maps) and
+// prints one JSON summary line last.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameSession.h"
+#include "app/WindowMode.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotReach.h"
+#include "app/bot/BotReport.h"
+#include "car/BuildingTouchCtrl.h"
+#include "core/PlayerState.h"
+#include "level/LevlProCtrl.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "scene/FarmScene.h"
+
+namespace {
+
+int RunReach(GameSession& session) {
+    BotReach reach(session);
+    BotReport report;
+    const auto step = [&session, &report](bool duringBuild) {
+        const double start = BotReport::ThreadCpuMs();
+        session.StepFrames(1);
+        report.AddFrame(BotReport::ThreadCpuMs() - start, duringBuild);
+    };
+    const nlohmann::ordered_json cells = reach.Run(step);
+    nlohmann::ordered_json summary = report.Summary(session.scene(), {});
+    summary["reach"] = cells;
+    std::puts(summary.dump().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunBot(const AppOptions& options) {
+    GameSession session(options);
+    if (options.botReach) return RunReach(session);
+    BotPlayer bot(session, {.maps = options.botMaps, .startMap = options.startMap});
+    BotReport report;
+    const BotViews loadingView(session.scene());
+    const double endTime = options.botMinutes * 60.0;  // game seconds
+    const bool trace = std::getenv("HAYFIELD_BOT_TRACE") != nullptr;
+    while (session.scene().time() < endTime && !bot.done()) {
+        bot.Think();
+        const double start = BotReport::ThreadCpuMs();
+        session.StepFrames(1);
+        const double ms = BotReport::ThreadCpuMs() - start;
+        if (trace && session.scene().frameCount() % 60 == 0) {
+            const Vec3 p = session.farm().car.root->transform().position();
+            std::fprintf(stderr,
+                         "t=%.0f goal=%d pos=%.1f,%.1f load=%d money=%.0f stars=%d cut=%d\n",
+                         session.scene().time(), static_cast<int>(bot.goal()), p.x, p.z,
+                         session.farm().car.touch->GetCollectNum(), PlayerState::GetMoney(),
+                         PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel),
+                         session.farm().progress->nowNum());
+        }
+        const bool building = bot.loading() || loadingView.Open(BotView::Loading);
+        if (trace && ms > 1.0)
+            std::fprintf(stderr, "slow frame %llu: %.2f ms%s\n",
+                         static_cast<unsigned long long>(session.scene().frameCount()), ms,
+                         building ? " (map build)" : "");
+        report.AddFrame(ms, building);
+    }
+    std::puts(report.Summary(session.scene(), bot.threeStarMinutes()).dump().c_str());
+    return 0;
+}

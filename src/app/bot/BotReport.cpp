@@ -1,0 +1,68 @@
+#include "app/bot/BotReport.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/PlayerState.h"
+#include "platform/scene/Scene.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+double Rounded(double v, double step) {
+    return std::round(v / step) * step;
+}
+
+}  // namespace
+
+void BotReport::AddFrame(double cpuMs, bool duringBuild) {
+    _frameMs.push_back(static_cast<float>(cpuMs));
+    if (!duringBuild) _maxOutsideBuilds = std::max(_maxOutsideBuilds, cpuMs);
+}
+
+json BotReport::FrameFigures() const {
+    if (_frameMs.empty()) return json{{"median", 0}, {"p99", 0}, {"max", 0}};
+    std::vector<float> sorted = _frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&sorted](double q) {
+        const size_t i = static_cast<size_t>(q * static_cast<double>(sorted.size() - 1));
+        return Rounded(sorted[i], 0.0001);
+    };
+    return json{{"median", at(0.5)},
+                {"p99", at(0.99)},
+                {"max", Rounded(sorted.back(), 0.0001)},
+                {"maxOutsideBuilds", Rounded(_maxOutsideBuilds, 0.0001)}};
+}
+
+json BotReport::Summary(const Scene& scene, const std::map<int, double>& threeStarMinutes) const {
+    json stars = json::object();
+    for (const auto& [map, n] : PlayerState::GetMapDic()) stars[std::to_string(map)] = n;
+    json minutes = json::object();
+    for (const auto& [map, m] : threeStarMinutes) minutes[std::to_string(map)] = Rounded(m, 0.01);
+    json s;
+    s["stars"] = stars;
+    s["gameLevel"] = PlayerState::GetGameLevel();
+    s["money"] = Rounded(PlayerState::GetMoney(), 0.01);
+    s["diamond"] = PlayerState::GetDiamond();
+    s["frames"] = scene.frameCount();
+    s["gameMinutes"] = Rounded(scene.time() / 60.0, 0.01);
+    s["frameMs"] = FrameFigures();
+    s["peakRssMb"] = Rounded(PeakRssMb(), 0.1);
+    s["threeStarMinutes"] = minutes;
+    return s;
+}
+
+double BotReport::PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+double BotReport::ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}

@@ -1,7 +1,0 @@
-#include "platform/HostActivity.h"
-
-const HostMethod* FindHostMethod(std::string_view name) {
-    for (const auto& m : kHostMethods)
-        if (m.name == name) return &m;
-    return nullptr;
-}

@@ -1,0 +1,103 @@
+// The base of every collider: a Component that gives its object a shape in
+// the trigger physics. The tag compared by the game is the object's tag.
+//
+//   auto* blade = saw->AddComponent<BoxCollider>(Vec3(0.3f));
+//   blade->SetIsTrigger(true);
+//   blade->SetLayer(kKnifeLayer);
+//   // on the tuft: void OnTriggerEnter(Collider& other) { if (other.CompareTag("Knife")) ... }
+//
+// A collider joins scene().physics() when it becomes active and enabled and
+// leaves when it stops being so. Leaving raises no exit callback: its pairs
+// are forgotten, and coming back gives a fresh enter. It is placed at the
+// next physics step (or query), so a pooled tuft may be activated and then
+// re-placed in the same frame.
+//
+// Static or moving. A collider is MOVING, re-read from its transform at every
+// physics step, when SetMoving(true) was called on it (a zone carried by a
+// tween or a spline, like a kinematic body) or when, at the time it joins or
+// is changed through this class, a Rigidbody or CharacterController is enabled
+// on its object or an ancestor. Once moving it stays so until it leaves the
+// world. Every other collider is STATIC: placed once in the spatial grid and
+// never looked at again until MarkMoved() (or any setter here) re-places it.
+// Colliders on the object of a sleeping Rigidbody are held in the grid like
+// static ones and cost nothing until the body wakes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/physics/PhysicsShape.h"
+#include "platform/scene/Component.h"
+
+class PhysicsWorld;
+
+enum class ColliderMode : uint8_t { Off, Pending, Static, Sleeping, Moving };
+
+class Collider : public Component {
+  public:
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool on);
+    int layer() const { return _layer; }
+    void SetLayer(int layer);  // 0..31
+    const Vec3& center() const { return _center; }
+    void SetCenter(const Vec3& local);
+    bool movingRequested() const { return _movingRequested; }
+    void SetMoving(bool on);
+    // A static collider was re-placed (its object or a parent moved): read it again.
+    void MarkMoved();
+
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    uint32_t id() const { return _id; }  // creation order; orders the trigger callbacks
+    ColliderMode mode() const { return _mode; }
+    bool isMoving() const { return _mode == ColliderMode::Moving; }
+    // The shape where the transform puts it now (not cached).
+    PhysicsShape WorldShape() const;
+    // The shape as the physics last placed it.
+    const PhysicsShape& shape() const { return _shape; }
+    const PhysicsBounds& bounds() const { return _bounds; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    Collider() = default;
+    void Changed();  // a size changed: re-place
+    // The shape for a world placement of the object (position, rotation, scale).
+    virtual PhysicsShape MakeShape(const Vec3& position, const Quat& rotation,
+                                   const Vec3& scale) const = 0;
+
+  private:
+    friend class PhysicsWorld;
+    friend class PhysicsTriggerPairs;
+
+    PhysicsWorld& world() const;
+    uint64_t PlacementStamp() const;  // changes when the transform or a parent's does
+    void Place();                     // computes _shape and _bounds from the transform
+    void PlaceMoving();               // the same for a mover, with no stamp kept
+    void PlaceAt(uint64_t stamp);
+    void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const;
+
+    bool _isTrigger = false;
+    bool _movingRequested = false;
+    int _layer = 0;
+    Vec3 _center{0.f};  // local to the object
+
+    // Kept by PhysicsWorld.
+    uint32_t _id = 0;
+    uint32_t _epoch = 0;  // counts joins; a pair remembers it
+    ColliderMode _mode = ColliderMode::Off;
+    bool _queued = false;                      // in the world's pending list
+    bool _stickyMoving = false;                // has been moving since it joined
+    uint32_t _slot = 0;                        // index in the moving list while moving
+    uint64_t _testedStep = 0;                  // last step whose pairs it was tested for
+    uint64_t _stamp = ~0ull;                   // placement stamp of _shape; ~0: read it all again
+    Quat _placedRotation{1.f, 0.f, 0.f, 0.f};  // world, as _shape was made
+    Vec3 _placedScale{1.f};
+    Vec3 _reach{0.f};  // half size of _bounds
+    PhysicsShape _shape;
+    PhysicsBounds _bounds;
+};

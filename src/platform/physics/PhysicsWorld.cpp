@@ -1,0 +1,480 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBodySolver.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+bool DrivenFromAbove(const GameObject& o) {
+    for (const GameObject* at = &o; at; at = at->parent()) {
+        for (const auto& c : at->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (dynamic_cast<const Rigidbody*>(c.get()) ||
+                dynamic_cast<const CharacterController*>(c.get()))
+                return true;
+        }
+    }
+    return false;
+}
+
+const Rigidbody* OwnBody(const Collider& c) {
+    const Rigidbody* b = c.gameObject().GetComponent<Rigidbody>();
+    return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGridCellSize(float units) {
+    if (_gridLayers == 0 && units > 0.f) _cellSize = units;
+}
+
+SpatialGrid& PhysicsWorld::GridOf(int layer) {
+    auto& g = _grids[PhysicsLayers::Index(layer)];
+    if (!g) {
+        g = std::make_unique<SpatialGrid>(_cellSize);
+        _gridLayers |= 1u << PhysicsLayers::Index(layer);
+    }
+    return *g;
+}
+
+size_t PhysicsWorld::staticCount() const {
+    size_t n = 0;
+    for (const auto& g : _grids)
+        if (g) n += g->size();
+    return n;
+}
+
+// --- membership ---
+
+void PhysicsWorld::Join(Collider& c) {
+    ++c._epoch;
+    c._mode = ColliderMode::Pending;
+    c._stamp = ~0ull;
+    if (!c._queued) {
+        c._queued = true;
+        _pending.push_back(&c);
+    }
+}
+
+void PhysicsWorld::Leave(Collider& c) {
+    OutOfStructures(c);
+    c._mode = ColliderMode::Off;
+    c._stickyMoving = false;
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+    switch (c._mode) {
+        case ColliderMode::Off:
+        case ColliderMode::Pending:
+            return;
+        case ColliderMode::Moving:
+            c._stamp = ~0ull;  // a size may have changed: read it again at the step
+            if (const Rigidbody* body = OwnBody(c); !body || !body->IsSleeping()) return;
+            [[fallthrough]];  // its body fell asleep: into the grid
+        case ColliderMode::Static:
+        case ColliderMode::Sleeping:
+            OutOfStructures(c);
+            c._mode = ColliderMode::Pending;
+            c._stamp = ~0ull;
+            if (!c._queued) {
+                c._queued = true;
+                _pending.push_back(&c);
+            }
+    }
+}
+
+void PhysicsWorld::OutOfStructures(Collider& c) {
+    if (c._mode == ColliderMode::Static || c._mode == ColliderMode::Sleeping) {
+        GridOf(c._layer).Remove(c, c._bounds);
+    } else if (c._mode == ColliderMode::Moving) {
+        _pairs.RemoveMover(c._slot);
+        Collider* last = _moving.back();
+        _moving[c._slot] = last;
+        std::swap(_caches[c._slot], _caches.back());
+        last->_slot = c._slot;
+        _moving.pop_back();
+        _caches.pop_back();
+    }
+}
+
+bool PhysicsWorld::WantsMoving(const Collider& c) const {
+    return c._movingRequested || c._stickyMoving || DrivenFromAbove(c.gameObject());
+}
+
+void PhysicsWorld::Flush() {
+    for (size_t i = 0; i < _pending.size(); ++i) {
+        Collider* c = _pending[i];
+        c->_queued = false;
+        if (c->_mode == ColliderMode::Pending) Place(*c);
+    }
+    _pending.clear();
+}
+
+void PhysicsWorld::Place(Collider& c) {
+    c.Place();
+    if (!WantsMoving(c)) return ToGrid(c, ColliderMode::Static);
+    const Rigidbody* body = OwnBody(c);
+    if (body && body->IsSleeping()) return ToGrid(c, ColliderMode::Sleeping);
+    ToMoving(c);
+}
+
+void PhysicsWorld::ToMoving(Collider& c) {
+    c._mode = ColliderMode::Moving;
+    c._stickyMoving = true;
+    c._slot = static_cast<uint32_t>(_moving.size());
+    _moving.push_back(&c);
+    _caches.emplace_back();
+    _pairs.AddMover(c);
+}
+
+uint32_t PhysicsWorld::GridBits(const Collider& c) {
+    uint32_t bits = c._isTrigger ? kTriggerBit : 0u;
+    if (c._shape.kind == ShapeKind::Box && c._shape.axisAligned) bits |= kExactBit;
+    return bits;
+}
+
+void PhysicsWorld::ToGrid(Collider& c, ColliderMode mode) {
+    c._mode = mode;
+    GridOf(c._layer).Insert(c, c._bounds, GridBits(c));
+    _replaced.push_back(&c);
+}
+
+void PhysicsWorld::PromoteBelow(GameObject& root) {
+    std::vector<Collider*> found;
+    root.GetComponentsInChildren(found);
+    for (Collider* c : found)
+        if (c->_mode == ColliderMode::Static || c->_mode == ColliderMode::Sleeping) Refresh(*c);
+}
+
+// --- bodies ---
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+    if (!b.IsSleeping()) _bodies.push_back(&b);
+    PromoteBelow(b.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    std::erase(_bodies, &b);
+    // Its colliders keep moving with whatever carries them now.
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+            Refresh(*c);
+}
+
+void PhysicsWorld::BodyWoke(Rigidbody& b) {
+    if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+            Refresh(*c);
+}
+
+void PhysicsWorld::BodySlept(Rigidbody& b) {
+    std::erase(_bodies, &b);
+    for (const auto& comp : b.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Moving)
+            Refresh(*c);
+}
+
+// --- the step ---
+
+void PhysicsWorld::Step(float dt) {
+    ++_step;
+    Flush();
+    PhysicsBodySolver(*this).Step(_bodies, dt);
+    Flush();
+    FindPairs();
+    _replaced.clear();
+    _pairs.Deliver(_scene);
+}
+
+void PhysicsWorld::FindPairs() {
+    _pairs.Begin(_step, _scene.triggerListenerAdds());
+    // Each mover is re-read from its transform and probed at once, while its
+    // fields are at hand; it meets only the grids here, so the order is free.
+    _versionsOf = ~0u;
+    uint32_t moverLayers = 0;
+    for (uint32_t i = 0; i < _moving.size(); ++i) {
+        Collider& m = *_moving[i];
+        m._testedStep = _step;
+        m.PlaceMoving();
+        ProbeMover(i);
+        moverLayers |= 1u << m._layer;
+    }
+    ProbeMoversAmongThemselves(moverLayers);
+    for (Collider* r : _replaced) {
+        const bool inGrid = r->_mode == ColliderMode::Static || r->_mode == ColliderMode::Sleeping;
+        if (!inGrid || r->_testedStep == _step) continue;
+        r->_testedStep = _step;
+        ProbeReplaced(*r);
+    }
+    _pairs.KeepUntested(_step);
+}
+
+uint64_t PhysicsWorld::GridVersions(uint32_t mask) const {
+    uint64_t sum = 0;
+    for (; mask; mask &= mask - 1) sum += _grids[std::countr_zero(mask)]->version();
+    return sum;
+}
+
+namespace {
+
+// The grid candidates of a moving collider cover its bounds grown by a thin
+// margin all round and by the way it went in the last step, kCacheSteps times
+// over (at most kCacheReach world units): a saw moving 0.12 units a step asks
+// the grid every few steps and carries few candidates it cannot reach.
+constexpr float kCacheMargin = 0.05f;
+constexpr float kCacheSteps = 5.f;
+constexpr float kCacheReach = 1.f;
+
+// The same test as a ball against an unturned box, on the box's bounds.
+bool BallMeetsBounds(const PhysicsShape& ball, const PhysicsBounds& box) {
+    const Vec3 d = glm::clamp(ball.center, box.min, box.max) - ball.center;
+    return glm::dot(d, d) <= ball.radius * ball.radius;
+}
+
+bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
+    return b.min.x >= area.min.x && b.min.y >= area.min.y && b.min.z >= area.min.z &&
+           b.max.x <= area.max.x && b.max.y <= area.max.y && b.max.z <= area.max.z;
+}
+
+}  // namespace
+
+void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions) {
+    const Vec3 way =
+        glm::clamp((m._bounds.min - cache.lastMin) * kCacheSteps, -kCacheReach, kCacheReach);
+    cache.area = {m._bounds.min - kCacheMargin + glm::min(way, 0.f),
+                  m._bounds.max + kCacheMargin + glm::max(way, 0.f)};
+    cache.versions = versions;
+    cache.mask = mask;
+    cache.trigger = m._isTrigger;
+    cache.candidates.clear();
+    const GameObject* own = &m.gameObject();
+    for (; mask; mask &= mask - 1) {
+        _grids[std::countr_zero(mask)]->Query(
+            cache.area, [&](Collider& c, const PhysicsBounds& b, uint32_t bits) {
+                // Nothing that can never pair is kept: two solids, or its own object.
+                if (!cache.trigger && !(bits & kTriggerBit)) return;
+                if (&c.gameObject() == own) return;
+                cache.candidates.push_back({b, &c, c._id, c._epoch, bits});
+            });
+    }
+    // In id order, the mover's pairs come out in the order of their keys.
+    std::sort(cache.candidates.begin(), cache.candidates.end(),
+              [](const GridCandidate& x, const GridCandidate& y) { return x.id < y.id; });
+}
+
+void PhysicsWorld::ProbeMover(uint32_t slot) {
+    Collider& m = *_moving[slot];
+    MoverCache& cache = _caches[slot];
+    const uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers;
+    if (mask != _versionsOf) {  // the grids hold still while pairs are found
+        _versionsOf = mask;
+        _versions = GridVersions(mask);
+    }
+    const uint64_t versions = _versions;
+    if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
+        !Inside(m._bounds, cache.area)) {
+        RefillCache(m, cache, mask, versions);
+        cache.calm = false;
+    }
+    cache.lastMin = m._bounds.min;
+    const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    // A blade between the edges of its tufts meets what it met: nothing to test.
+    if (cache.calm && moverBox && Calm(m._bounds, cache) && _pairs.KeepMover(slot)) return;
+    const bool moverBall = m._shape.kind == ShapeKind::Sphere;
+    bool allExact = true;
+    _pairs.BeginMover(slot);
+    for (const GridCandidate& g : cache.candidates) {
+        allExact = allExact && (g.bits & kExactBit);
+        if (!g.bounds.Overlaps(m._bounds)) continue;
+        // An unturned box is its bounds: the grid's own flags settle most
+        // candidates without touching them.
+        if (g.bits & kExactBit) {
+            if (moverBall) {
+                if (!BallMeetsBounds(m._shape, g.bounds)) continue;
+            } else if (!moverBox && !Overlaps(m._shape, g.collider->_shape)) {
+                continue;
+            }
+        } else if (!Overlaps(m._shape, g.collider->_shape)) {
+            continue;
+        }
+        _pairs.Found(*g.collider, g.id, g.epoch);
+    }
+    _pairs.EndMover();
+    // Between unturned boxes the bounds alone decide: how far the mover may
+    // go before any of them could change sides is known exactly.
+    cache.calm = moverBox && allExact;
+    if (cache.calm) MeasureCalm(m._bounds, cache);
+}
+
+void PhysicsWorld::MeasureCalm(const PhysicsBounds& at, MoverCache& cache) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    cache.minAbove = Vec3(-kFar);
+    cache.minUpTo = Vec3(kFar);
+    cache.maxFrom = Vec3(-kFar);
+    cache.maxBelow = Vec3(kFar);
+    for (const GridCandidate& g : cache.candidates) {
+        const PhysicsBounds& b = g.bounds;
+        if (b.Overlaps(at)) {  // every side of it holds
+            cache.minUpTo = glm::min(cache.minUpTo, b.max);
+            cache.maxFrom = glm::max(cache.maxFrom, b.min);
+            continue;
+        }
+        // Apart: the widest gap keeps it apart.
+        int axis = 0;
+        bool belowMover = true;  // the gap lies between its max and the mover's min
+        float widest = -kFar;
+        for (int a = 0; a < 3; ++a) {
+            if (at.min[a] - b.max[a] > widest) {
+                widest = at.min[a] - b.max[a];
+                axis = a;
+                belowMover = true;
+            }
+            if (b.min[a] - at.max[a] > widest) {
+                widest = b.min[a] - at.max[a];
+                axis = a;
+                belowMover = false;
+            }
+        }
+        if (belowMover)
+            cache.minAbove[axis] = std::max(cache.minAbove[axis], b.max[axis]);
+        else
+            cache.maxBelow[axis] = std::min(cache.maxBelow[axis], b.min[axis]);
+    }
+}
+
+bool PhysicsWorld::Calm(const PhysicsBounds& at, const MoverCache& cache) {
+    return glm::all(glm::greaterThan(at.min, cache.minAbove)) &&
+           glm::all(glm::lessThanEqual(at.min, cache.minUpTo)) &&
+           glm::all(glm::greaterThanEqual(at.max, cache.maxFrom)) &&
+           glm::all(glm::lessThan(at.max, cache.maxBelow));
+}
+
+void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {
+    // Movers are paired layer group against layer group, and only for layer pairs
+    // that report triggers: hundreds of bales riding on the car share one layer that
+    // never meets itself, so they cost one test each against the few movers they meet.
+    // Layers that meet no mover layer (blades over tufts) are not grouped at all.
+    uint32_t grouped = 0;
+    for (uint32_t mask = moverLayers; mask; mask &= mask - 1) {
+        const int la = std::countr_zero(mask);
+        if (_layers.TriggerMask(la) & moverLayers) grouped |= 1u << la;
+    }
+    for (uint32_t mask = _groupedLayers; mask; mask &= mask - 1)
+        _moverGroups[std::countr_zero(mask)].clear();
+    _groupedLayers = grouped;
+    if (!grouped) return;
+    for (Collider* c : _moving)
+        if ((grouped >> c->_layer) & 1u) _moverGroups[c->_layer].push_back(c);
+    const auto byMinX = [](const Collider* a, const Collider* b) {
+        return a->_bounds.min.x < b->_bounds.min.x ||
+               (a->_bounds.min.x == b->_bounds.min.x && a->_id < b->_id);
+    };
+    for (uint32_t mask = grouped; mask; mask &= mask - 1) {
+        auto& group = _moverGroups[std::countr_zero(mask)];
+        std::sort(group.begin(), group.end(), byMinX);
+    }
+    // A layer meets mover layers only if they are grouped too (the rules go both ways).
+    for (uint32_t mask = grouped; mask; mask &= mask - 1) {
+        const int la = std::countr_zero(mask);
+        // Each layer pair once: la with itself and with the layers above it.
+        const uint32_t partners = _layers.TriggerMask(la) & grouped & ~((1u << la) - 1u);
+        for (uint32_t m2 = partners; m2; m2 &= m2 - 1) {
+            const int lb = std::countr_zero(m2);
+            if (lb == la)
+                SweepWithin(_moverGroups[la]);
+            else
+                SweepBetween(_moverGroups[la], _moverGroups[lb]);
+        }
+    }
+}
+
+void PhysicsWorld::SweepWithin(const std::vector<Collider*>& sorted) {
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        Collider& a = *sorted[i];
+        for (size_t j = i + 1; j < sorted.size() && sorted[j]->_bounds.min.x <= a._bounds.max.x;
+             ++j)
+            Consider(a, *sorted[j]);
+    }
+}
+
+void PhysicsWorld::SweepBetween(const std::vector<Collider*>& a, const std::vector<Collider*>& b) {
+    // The smaller group walks the larger one, which is sorted by min x.
+    const auto& few = a.size() <= b.size() ? a : b;
+    const auto& many = a.size() <= b.size() ? b : a;
+    for (Collider* f : few) {
+        for (Collider* m : many) {
+            if (m->_bounds.min.x > f->_bounds.max.x) break;
+            if (m->_bounds.max.x >= f->_bounds.min.x) Consider(*f, *m);
+        }
+    }
+}
+
+void PhysicsWorld::ProbeReplaced(Collider& r) {
+    // Pairs with moving colliders are found by those; static with static never pair.
+    const bool sleeping = r._mode == ColliderMode::Sleeping;
+    for (uint32_t mask = _layers.TriggerMask(r._layer) & _gridLayers; mask; mask &= mask - 1) {
+        _grids[std::countr_zero(mask)]->Query(
+            r._bounds, [&](Collider& c, const PhysicsBounds&, uint32_t) {
+                if (&c != &r && (sleeping || c._mode == ColliderMode::Sleeping)) Consider(r, c);
+            });
+    }
+}
+
+void PhysicsWorld::Consider(Collider& a, Collider& b) {
+    if (!_layers.Trigger(a._layer, b._layer)) return;
+    if (!a._isTrigger && !b._isTrigger) return;
+    if (&a.gameObject() == &b.gameObject()) return;
+    if (!a._bounds.Overlaps(b._bounds) || !Overlaps(a._shape, b._shape)) return;
+    _pairs.Add(a, b);
+}
+
+// --- queries ---
+
+std::vector<Collider*> PhysicsWorld::Overlap(const PhysicsShape& shape, uint32_t layerMask,
+                                             bool includeTriggers) {
+    std::vector<Collider*> out;
+    const PhysicsBounds area = shape.Bounds();
+    ForEachNear(area, layerMask, [&](Collider& c) {
+        if ((includeTriggers || !c.isTrigger()) && Overlaps(shape, c.shape())) out.push_back(&c);
+    });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius,
+                                                   uint32_t layerMask, bool includeTriggers) {
+    return Overlap(PhysicsShape::Sphere(center, radius), layerMask, includeTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents,
+                                                const Quat& rotation, uint32_t layerMask,
+                                                bool includeTriggers) {
+    return Overlap(PhysicsShape::Box(center, halfExtents, rotation), layerMask, includeTriggers);
+}
+
+int PhysicsWorld::ResyncStatics() {
+    Flush();
+    std::vector<Collider*> stale;
+    for (const auto& g : _grids) {
+        if (!g) continue;
+        g->ForEachEntry([&](Collider& c) {
+            if (c._mode == ColliderMode::Static && c.PlacementStamp() != c._stamp)
+                stale.push_back(&c);
+        });
+    }
+    for (Collider* c : stale) Refresh(*c);
+    Flush();
+    return static_cast<int>(stale.size());
+}

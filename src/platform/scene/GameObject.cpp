@@ -1,0 +1,83 @@
+#include "platform/scene/GameObject.h"
+
+#include <stdexcept>
+
+#include "platform/scene/Scene.h"
+
+GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    PropagateActive();
+}
+
+void GameObject::PropagateActive() {
+    const bool now = _activeSelf && ParentActive();
+    if (now == _activeInHierarchy) return;
+    _scene.BeginTreeWalk();
+    _activeInHierarchy = now;
+    for (auto& c : _components) _scene.RefreshEnabledState(*c);
+    for (GameObject* child : _children) child->PropagateActive();
+    _scene.EndTreeWalk();
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == _parent) return;
+    _scene.GuardStructuralChange("SetParent of " + _name);
+    for (GameObject* p = parent; p; p = p->_parent)
+        if (p == this) throw std::invalid_argument("SetParent would make a cycle: " + _name);
+
+    const Vec3 worldPos = _transform.position();
+    const Quat worldRot = _transform.rotation();
+    const Vec3 worldScale = _transform.lossyScale();
+
+    if (_parent)
+        std::erase(_parent->_children, this);
+    else
+        _scene.RemoveRoot(this);
+    _parent = parent;
+    if (_parent)
+        _parent->_children.push_back(this);
+    else
+        _scene.AddRoot(this);
+
+    if (keepWorld) {
+        _transform.SetPosition(worldPos);
+        _transform.SetRotation(worldRot);
+        const Vec3 ps = _parent ? _parent->transform().lossyScale() : Vec3(1.f);
+        _transform.SetLocalScale(worldScale / ps);
+    }
+    PropagateActive();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (GameObject* c : at->_children)
+            if (c->_name == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
+}
+
+std::string GameObject::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    _hookMasks.push_back(hookMask);
+    _triggerHooks |= hookMask & hooks::kTriggers;
+    _scene.Register(*c, hookMask);
+}

@@ -1,0 +1,131 @@
+// A scene object: name, tag, active flag, parent and children, a Transform and
+// its components. Objects live as long as their scene; pooling is done by
+// activating and deactivating, never by destroying.
+//
+//   GameObject* car = scene.CreateObject("Car");
+//   auto* move = car->AddComponent<MoveCtrl>();
+//   GameObject* label = scene.Find("Hud/Coin/Text");
+//   car->SetActive(false);   // OnDisable on the subtree, its timed sequences end
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+class Scene;
+
+namespace hooks {
+enum : unsigned {
+    kUpdate = 1,
+    kFixedUpdate = 2,
+    kLateUpdate = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+    kTriggers = kTriggerEnter | kTriggerStay | kTriggerExit
+};
+
+// Which per-frame and trigger hooks T overrides, found at compile time: the
+// physics calls trigger hooks only on components that listen.
+template <class T>
+constexpr unsigned Of() {
+    using TriggerHook = void (Component::*)(Collider&);
+    unsigned m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        m |= kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        m |= kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) m |= kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) m |= kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) m |= kTriggerExit;
+    return m;
+}
+}  // namespace hooks
+
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Scene& scene() const { return _scene; }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    GameObject* parent() const { return _parent; }
+    const std::vector<GameObject*>& children() const { return _children; }
+    // keepWorld: the world placement stays as it was (position, rotation, scale).
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    // Child by a path of names relative to this object ("Coin/Text"); nullptr if absent.
+    GameObject* Find(std::string_view path) const;
+    // "Root/Child/Leaf" from the scene root.
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned), hooks::Of<T>());
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (GameObject* c : _children)
+            if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
+    unsigned hookMask(size_t i) const { return _hookMasks[i]; }
+    unsigned triggerHooks() const { return _triggerHooks; }
+
+  private:
+    void Attach(std::unique_ptr<Component> component, unsigned hookMask);
+    // Recomputes activeInHierarchy below this object and runs the enable hooks.
+    void PropagateActive();
+    bool ParentActive() const { return !_parent || _parent->_activeInHierarchy; }
+
+    Scene& _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    Transform _transform{*this};
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    GameObject* _parent = nullptr;
+    std::vector<GameObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<unsigned> _hookMasks;  // per component, same order
+    unsigned _triggerHooks = 0;
+};

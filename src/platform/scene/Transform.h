@@ -1,0 +1,63 @@
+// Placement of a scene object: local position, rotation (quaternion) and scale
+// relative to its parent; world placement is derived on request.
+//
+//   obj->transform().SetPosition({5, 0, 18});       // world
+//   obj->transform().SetLocalRotation(math::Euler(0, 90, 0));
+//   Vec3 ahead = obj->transform().forward();
+//
+// The hierarchy itself (parent, children) belongs to GameObject.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/MathTypes.h"
+
+class GameObject;
+
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return _owner; }
+    Transform* parent() const;
+
+    const Vec3& localPosition() const { return _localPosition; }
+    const Quat& localRotation() const { return _localRotation; }
+    const Vec3& localScale() const { return _localScale; }
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalScale(const Vec3& s);
+    Vec3 localEulerAngles() const;  // degrees
+    void SetLocalEulerAngles(const Vec3& degrees);
+
+    Vec3 position() const;  // world
+    Quat rotation() const;  // world
+    Vec3 lossyScale() const;
+    void SetPosition(const Vec3& world);
+    void SetRotation(const Quat& world);
+    Vec3 eulerAngles() const;  // world, degrees
+
+    Mat4 LocalMatrix() const;  // to the parent's space
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const;
+
+    Vec3 forward() const;  // world +Z of this object
+    Vec3 right() const;
+    Vec3 up() const;
+
+    // Counts every change of this transform's own local values; a reader that
+    // caches derived data (physics, rendering) compares it with its last look.
+    uint32_t changeCount() const { return _changeCount; }
+
+  private:
+    GameObject& _owner;
+    Vec3 _localPosition{0.f};
+    Quat _localRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 _localScale{1.f};
+    uint32_t _changeCount = 0;
+};

@@ -1,0 +1,47 @@
+#include "platform/ui/UiScrollView.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/UiRect.h"
+
+void UiScrollView::SetVerticalNormalizedPosition(float position) {
+    _position = std::clamp(position, 0.f, 1.f);
+    ApplyToContent();
+}
+
+void UiScrollView::SetContent(Transform* content, float contentHeight) {
+    _content = content;
+    _contentHeight = contentHeight;
+    if (_content) _restY = _content->localPosition().y + _position * ScrollRange();
+}
+
+void UiScrollView::SetContentHeight(float units) {
+    // Keep the rest y: only the range changes.
+    _contentHeight = units;
+    ApplyToContent();
+}
+
+float UiScrollView::viewportHeight() const {
+    if (_viewportHeight >= 0.f) return _viewportHeight;
+    const UiRect* rect = gameObject().GetComponent<UiRect>();
+    return rect ? rect->size().y : 0.f;
+}
+
+float UiScrollView::ScrollRange() const {
+    return std::max(0.f, _contentHeight - viewportHeight());
+}
+
+void UiScrollView::ScrollBy(float units) {
+    const float range = ScrollRange();
+    if (range <= 0.f) return;
+    SetVerticalNormalizedPosition(_position - units / range);
+}
+
+void UiScrollView::ApplyToContent() {
+    if (!_content) return;
+    Vec3 p = _content->localPosition();
+    p.y = _restY - _position * ScrollRange();
+    _content->SetLocalPosition(p);
+}
