@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "HayfieldVersion.h"  // written by the build
 #include "app/AppOptions.h"
 #include "app/AutomationRunner.h"
 #include "app/GameSession.h"
 #include "app/InstallPaths.h"
 #include "app/WindowMode.h"
-#include "generated/HayfieldVersion.h"
 
 #ifdef HAYFIELD_HAS_WINDOW
 #include <memory>
