@@ -4,5 +4,5 @@
 # of all thirty maps run outside CI (scripts/bot-campaign.sh).
 add_test(NAME scenario.bot.first_three_maps
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/bot_check.py
-                 $<TARGET_FILE:hayfield> --maps 3 --max-minutes 60 --seed 1)
+                 ${HAYFIELD_RUN} --maps 3 --max-minutes 60 --seed 1)
 set_tests_properties(scenario.bot.first_three_maps PROPERTIES TIMEOUT 600)
