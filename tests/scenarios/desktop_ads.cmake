@@ -1,5 +1,5 @@
 # The desktop ad layer answering by itself (--native desktop), as in window mode.
 add_test(NAME scenario.desktop_interstitial
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
                  ${HAYFIELD_RUN} ${CMAKE_CURRENT_SOURCE_DIR}/followups/desktop_interstitial.hfs
                  --native desktop)
