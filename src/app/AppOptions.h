@@ -31,6 +31,9 @@ struct AppOptions {
     std::string configUrl;  // empty: no request, built-in defaults apply
     std::string regionUrl;
     std::string caFile;
+    // Fake HTTP sends an empty address to a stand-in host that waits for `respond`;
+    // off (a replay of a session that had no hosts): it fails at once, as real HTTP does.
+    bool standInHosts = true;
     std::string assetDir;  // empty: the assets/ of the source tree
     int windowWidth = 540;
     int windowHeight = 960;
@@ -39,6 +42,8 @@ struct AppOptions {
     int startMap = 0;       // --map N: bot starts on map N (0 = as saved)
     int botMaps = 0;        // --maps N: the bot stops once N maps have three stars (0: never)
     bool botReach = false;  // --reach: the bot drives to every cell of all thirty maps
+    std::optional<std::string> record;  // --record FILE: the input journal of this session
+    std::optional<std::string> replay;  // --replay FILE: a recorded journal, played back
     bool help = false;
 };
 
