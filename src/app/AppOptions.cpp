@@ -95,14 +95,18 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.replay = Need(args, i);
         else if (a == "--reach")
             o.botReach = true;
+        else if (a == "--no-ads")
+            o.botNoAds = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else
             throw OptionError("unknown option '" + a + "' (see --help)");
     }
     if (o.replay && o.script) throw OptionError("--replay and --script: give one of them");
     if (o.replay && o.bot) throw OptionError("--replay and --bot: give one of them");
-    if (o.headless && !o.script && !o.bot && !o.replay && !o.help)
+    if (o.headless && !o.script && !o.bot && !o.replay && !o.help && !o.version)
         throw OptionError("--headless needs --script FILE|-, --replay FILE or --bot");
     if (o.headless) {
         if (!httpSet) o.http = HttpMode::Fake;
@@ -117,9 +121,10 @@ std::string AppUsage() {
            "       hayfield --headless --script FILE|- [--record FILE] [options]\n"
            "       hayfield --headless --replay FILE [--data-dir DIR]\n"
            "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] "
-           "[options]\n"
+           "[--no-ads] [options]\n"
            "       hayfield --screenshot FILE [--frames N] [options]\n"
            "options: --data-dir DIR  --seed N  --http fake|real  --config-url URL\n"
            "         --region-url URL  --ca-file FILE  --native none|manual|desktop\n"
-           "         --assets DIR\n";
+           "         --assets DIR\n"
+           "       hayfield --version | --help\n";
 }

@@ -59,6 +59,9 @@ bool IsFinger(const std::string& text) {
 }  // namespace
 
 AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
+    // Frame 0 is the launch state: every Start has run, as on the first frame,
+    // so the first `state` sees the loading screen alone, not every view open.
+    _session.scene().Start();
     auto bind = [this](json (AutomationRunner::*m)(const ScriptCommand&)) {
         return [this, m](const ScriptCommand& c) { return (this->*m)(c); };
     };

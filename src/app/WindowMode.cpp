@@ -68,7 +68,11 @@ int RunWindow(const AppOptions& options) {
     try {
         GameWindow window;
         const bool offscreen = options.screenshot.has_value();
-        window.Open({options.windowWidth, options.windowHeight}, offscreen);
+        const glm::ivec2 size{options.windowWidth, options.windowHeight};
+        if (options.fontFile.empty())
+            window.Open(size, offscreen);
+        else
+            window.Open(size, offscreen, options.fontFile);
         GameSession session(options);
         session.scene().log().SetEcho(!offscreen);
         session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });
@@ -99,7 +103,11 @@ int RunWindowReplay(const AppOptions& options) {
     try {
         const ReplayPlan plan = PrepareReplay(options);
         GameWindow window;
-        window.Open({plan.options.windowWidth, plan.options.windowHeight}, false);
+        const glm::ivec2 size{plan.options.windowWidth, plan.options.windowHeight};
+        if (options.fontFile.empty())
+            window.Open(size, false);
+        else
+            window.Open(size, false, options.fontFile);
         window.SetTakesInput(false);
         GameSession session(plan.options);
         session.scene().log().SetEcho(true);
