@@ -46,6 +46,9 @@ class FrameTimer {
 template <class NextSteps>
 void PlayFrames(GameWindow& window, GameSession& session, NextSteps&& next) {
     CrashReport crash(session);
+    // Frame 0 is the launch state, as the automation runner makes it, so the
+    // window's first screen size reaches the scene where a replay's `screen` does.
+    session.scene().Start();
     try {
         FrameTimer timer;
         while (window.PumpEvents(session.scene())) {
