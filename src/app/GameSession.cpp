@@ -27,6 +27,8 @@
 #include "platform/services/RecordingHostActivity.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/WallClock.h"
+#include "platform/sqlite/CachedPreferenceStore.h"
+#include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "platform/ui/UiButton.h"
 #include "scene/FarmScene.h"
@@ -66,7 +68,8 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     MakeDataDir();
     _scene = std::make_unique<Scene>(options.seed);
     if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
-    _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
+    _folderLock = std::make_unique<DataFolderLock>(_dataDir);
+    _store = std::make_unique<CachedPreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
 
     StartJournal();
 
@@ -138,6 +141,7 @@ GameSession::~GameSession() {
     // The scene's components refer to the static services; unbind them after it goes.
     _farm.reset();
     _scene.reset();
+    _store->Flush();
     AdCtrl::Reset();
     HttpCtrl::Reset();
     PlayerState::Reset();
@@ -179,6 +183,15 @@ void GameSession::StepOnce() {
     _callbacks->Deliver(_scene->log());
     _scene->Step(Scene::kHeadlessFrame);
     if (_journal) _journal->StepDone(_scene->frameCount());
+}
+
+StoreHealth GameSession::SaveNow() {
+    _store->Flush();
+    return _store->Health();
+}
+
+StoreHealth GameSession::storeHealth() const {
+    return _store->Health();
 }
 
 void GameSession::StepFrames(int count) {

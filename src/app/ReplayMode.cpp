@@ -8,6 +8,7 @@
 
 #include "app/AutomationRunner.h"
 #include "app/GameSession.h"
+#include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ json StoredKeys(const IPreferenceStore& store) {
 }
 
 void FillStore(const std::string& dir, const json& prefs) {
+    const DataFolderLock lock(dir);  // not a folder a running game plays from
     SqlitePreferenceStore store(SqlitePreferenceStore::FileIn(dir));
     const json held = StoredKeys(store);
     if (held == prefs) return;

@@ -56,6 +56,7 @@ void PlayFrames(GameWindow& window, GameSession& session, NextSteps&& next) {
             if (steps < 0) return;
             session.StepFrames(steps);
             window.Render(session.scene());
+            if (window.TakePause()) session.SaveNow();  // a phone may end a paused app
         }
     } catch (const RenderError&) {
         throw;
