@@ -16,6 +16,7 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/GuideCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -191,5 +192,7 @@ json BuildStateReport(GameSession& session) {
     s["bales"] = field.bales;
     s["ads"] = Ads();
     s["config"] = Config();
+    const std::string hint = farm.hud.guide ? farm.hud.guide->HintName() : std::string{};
+    s["hint"] = hint.empty() ? json(nullptr) : json(hint);
     return s;
 }

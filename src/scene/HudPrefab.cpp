@@ -18,6 +18,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.canvas->AddComponent<CanvasScaler>();
     MakeHudTopBar(scene, hud.canvas, hud);
     MakeHudBuffs(scene, hud.canvas, hud);
+    hud.guide = MakeGuide(scene, hud.canvas, refs);
     UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f},
                                         {-470.f, -910.f}, Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
     hud.upgrade = MakeUpgradeView(scene, hud.canvas, &hud);
@@ -29,6 +30,8 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.debug = MakeDebugView(scene, hud.canvas, refs.moveCtrl, hud.coin, &hud.start);
     DebugViewCtrl* debug = hud.debug;
     debugBtn->Bind([debug] { debug->DoOpen(); });
+    // The rewards fly over the views (an upgrade bought bursts on its row).
+    hud.feedback = MakeFeedbackLayer(scene, hud.canvas, hud);
     hud.tips = MakeHudTips(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
     return hud;

@@ -31,7 +31,9 @@ class CoinCtrl;
 class DebugViewCtrl;
 class DiamondCtrl;
 class DoubleSaleViewCtrl;
+class FeedbackCtrl;
 class GameObject;
+class GuideCtrl;
 class LevelMapCtrl;
 class LoadingViewCtrl;
 class MapViewCtrl;
@@ -42,11 +44,13 @@ class ShopViewCtrl;
 class StartBtnCtrl;
 class TipsCtrl;
 class UiImage;
+class UiLabel;
 class UpSkillLevelCtrl;
 
 struct HudRefs {
     LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
     MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it
+    GameObject* carRoot = nullptr;      // the guide's arrow floats over it
 };
 
 struct HudObjects {
@@ -57,6 +61,7 @@ struct HudObjects {
     UiImage* progressFill = nullptr;
     std::vector<GameObject*> progressStars;
     UiImage* loadFill = nullptr;
+    UiLabel* loadText = nullptr;  // count/capacity over the load bar
     BuffBtnCtrl* buffGroup = nullptr;
     std::array<BuffShowItemCtrl*, 5> buffItems{};  // buff types 1..5
     UpSkillLevelCtrl* upgrade = nullptr;
@@ -70,6 +75,8 @@ struct HudObjects {
     DebugViewCtrl* debug = nullptr;
     StartBtnCtrl* start = nullptr;
     LoadingViewCtrl* loading = nullptr;
+    GuideCtrl* guide = nullptr;
+    FeedbackCtrl* feedback = nullptr;
 };
 
 HudObjects MakeHud(Scene& scene, const HudRefs& refs);
@@ -88,4 +95,8 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
                              StartBtnCtrl** start = nullptr);
 MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent);
 GameObject* MakeMapItem(Scene& scene, GameObject* content);
+// The rewards layer (coins flying, "+N", bursts); needs the counters, rows and stars made.
+FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud);
+// The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
+GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);
