@@ -84,7 +84,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
 }  // namespace
 
 std::string GameTexts::Show(const std::string& zh) {
-    return In("zh", zh);
+    return In(GameSettings::Language(), zh);
 }
 
 std::string GameTexts::Show(const std::string& zh, const std::vector<std::string>& values) {
