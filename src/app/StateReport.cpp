@@ -18,6 +18,7 @@
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/GuideCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -153,7 +154,8 @@ json Views(const FarmScene& farm) {
                 {"buffOffer", Shown(h.buffOffer)},
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
-                {"debug", Shown(h.debug)}};
+                {"debug", Shown(h.debug)},
+                {"settings", Shown(h.settings)}};
 }
 
 json Tip(const FarmScene& farm) {

@@ -16,10 +16,10 @@ LangTextCtrl* LangTextCtrl::Keep(UiLabel* label, std::string zh, std::vector<std
     return lang;
 }
 
-void LangTextCtrl::Start() {
-    if (!_listening) EventManager::AddEvent("SettingsChgEvent", this, &LangTextCtrl::Apply);
-    _listening = true;
-    Apply();
+void LangTextCtrl::Awake() {
+    // From creation on, not from Start: a label in a view that was never opened, or that
+    // opened in the very frame of the switch, must follow the language too.
+    EventManager::AddEvent("SettingsChgEvent", this, &LangTextCtrl::Apply);
 }
 
 void LangTextCtrl::SetPattern(std::string zh, std::vector<std::string> values) {

@@ -25,7 +25,7 @@ class LangTextCtrl : public Component {
     // The label's LangTextCtrl (added on first use) with a new pattern.
     static LangTextCtrl* Keep(UiLabel* label, std::string zh, std::vector<std::string> values = {});
 
-    void Start() override;
+    void Awake() override;
     void SetPattern(std::string zh, std::vector<std::string> values = {});
     const std::string& pattern() const { return _pattern; }
     // Draws the pattern in the language the settings hold now.
@@ -34,5 +34,4 @@ class LangTextCtrl : public Component {
   private:
     std::string _pattern;  // Chinese, a key of the text table
     std::vector<std::string> _values;
-    bool _listening = false;
 };

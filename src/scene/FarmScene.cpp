@@ -50,8 +50,10 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
 
     // The joystick's own canvas comes first, so the HUD and the views draw over it.
     farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
-    farm.hud = MakeHud(
-        scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move, .carRoot = farm.car.root});
+    farm.hud = MakeHud(scene, {.levelCtrl = farm.map,
+                               .moveCtrl = farm.car.move,
+                               .carRoot = farm.car.root,
+                               .agreement = farm.ads.agreement});
     ConnectBars(farm);
     return farm;
 }

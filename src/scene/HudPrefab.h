@@ -14,7 +14,9 @@
 // Hud/MapView/CloseBtn, Hud/BuffOffer/Window/DiamondBtn (AdBtn, CloseBtn),
 // Hud/Buffs/Buff1/AdBtn, Hud/BoxView/Window/Boxes/Box0/Btn, Hud/BoxView/Window/Strip/Add2,
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
-// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn).
+// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
+// Hud/SettingsBtn, Hud/SettingsView/Window/SoundBtn (MusicBtn, HapticsBtn, LanguageBtn,
+// AgreementBtn, CloseBtn).
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@
 
 #include "platform/base/MathTypes.h"
 
+class AgreenmentCtrl;
 class BaseLevelCtrl;
 class BoxViewCtrl;
 class BuffBtnCtrl;
@@ -40,17 +43,20 @@ class MapViewCtrl;
 class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
+class SettingsViewCtrl;
 class ShopViewCtrl;
 class StartBtnCtrl;
 class TipsCtrl;
+class UiButton;
 class UiImage;
 class UiLabel;
 class UpSkillLevelCtrl;
 
 struct HudRefs {
-    LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
-    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it
-    GameObject* carRoot = nullptr;      // the guide's arrow floats over it
+    LevelMapCtrl* levelCtrl = nullptr;    // the loading screen builds the first map with it
+    MoveCtrl* moveCtrl = nullptr;         // the debug panel reads and tunes it
+    GameObject* carRoot = nullptr;        // the guide's arrow floats over it
+    AgreenmentCtrl* agreement = nullptr;  // the settings view's agreement button opens it
 };
 
 struct HudObjects {
@@ -77,6 +83,7 @@ struct HudObjects {
     LoadingViewCtrl* loading = nullptr;
     GuideCtrl* guide = nullptr;
     FeedbackCtrl* feedback = nullptr;
+    SettingsViewCtrl* settings = nullptr;
 };
 
 HudObjects MakeHud(Scene& scene, const HudRefs& refs);
@@ -97,6 +104,9 @@ MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent);
 GameObject* MakeMapItem(Scene& scene, GameObject* content);
 // The rewards layer (coins flying, "+N", bursts); needs the counters, rows and stars made.
 FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud);
+// The settings view ("SettingsView") and the gear button "SettingsBtn" that opens it.
+SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentCtrl* agreement);
+UiButton* MakeSettingsButton(Scene& scene, GameObject* parent);
 // The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
 GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);

@@ -86,6 +86,14 @@ inline const Vec2 kFeedbackFloatSize{400.f, 90.f};
 inline constexpr float kFeedbackCoinSize = 56.f;
 inline constexpr float kFeedbackSparkSize = 48.f;
 
+// --- settings: the gear at the top right, the view's rows ---
+inline const Vec2 kGearPos{450.f, 870.f};
+inline constexpr float kGearSize = 110.f;
+inline const Vec4 kGearBack{0.f, 0.f, 0.f, 0.45f};
+inline const Vec2 kSettingsNameSize{380.f, 90.f};
+inline constexpr float kSettingsFirstRowY = 200.f;
+inline constexpr float kSettingsRowStepY = -130.f;
+
 // --- windows of the views ---
 inline const Vec2 kFullScreen{1080.f, 1920.f};
 inline const Vec2 kBigWindow{980.f, 1400.f};
