@@ -38,6 +38,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     // The rewards fly over the views (an upgrade bought bursts on its row).
     hud.feedback = MakeFeedbackLayer(scene, hud.canvas, hud);
     hud.tips = MakeHudTips(scene, hud.canvas);
+    hud.saveNotice = MakeHudSaveNotice(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
     return hud;
 }

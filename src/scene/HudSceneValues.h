@@ -70,8 +70,8 @@ inline constexpr std::array<Vec4, 5> kBuffColors{{
 inline const Vec2 kTipPos{0.f, -790.f};  // below the windows, clear of their buttons
 inline const Vec2 kTipSize{820.f, 130.f};
 
-// --- first-run guide: the hint under the load bar, the arrow over the car ---
-inline const Vec2 kGuideHintPos{0.f, 590.f};
+// --- first-run guide: the hint under the bars, the arrow over the car ---
+inline const Vec2 kGuideHintPos{0.f, 520.f};  // under the save notice
 inline const Vec2 kGuideHintSize{760.f, 100.f};
 inline const Vec4 kGuideHintBack{0.10f, 0.35f, 0.15f, 0.85f};
 inline const Vec4 kGuideArrow{1.f, 0.85f, 0.10f, 1.f};
@@ -93,6 +93,10 @@ inline const Vec4 kGearBack{0.f, 0.f, 0.f, 0.45f};
 inline const Vec2 kSettingsNameSize{380.f, 90.f};
 inline constexpr float kSettingsFirstRowY = 200.f;
 inline constexpr float kSettingsRowStepY = -130.f;
+// --- the notice that progress is not saved: under the load bar, clear of the buff column ---
+inline const Vec2 kSaveNoticePos{0.f, 626.f};
+inline const Vec2 kSaveNoticeSize{740.f, 64.f};
+inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
 // --- windows of the views ---
 inline const Vec2 kFullScreen{1080.f, 1920.f};
