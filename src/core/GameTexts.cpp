@@ -62,6 +62,19 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         // debug panel
         {"下一关", "Next map"},
         {"金币", "Coins"},
+        // the notice that progress is not saved
+        {"进度未保存：存档文件不可写入，下次存档时重试",
+         "Progress not saved: the save file cannot be written, trying again at the next save"},
+        {"进度未保存：存储空间已满，下次存档时重试",
+         "Progress not saved: the storage is full, trying again at the next save"},
+        {"进度未保存：存档被其他程序占用，下次存档时重试",
+         "Progress not saved: another program holds the save, trying again at the next save"},
+        {"进度未保存：存档文件已损坏，原文件保留未动",
+         "Progress not saved: the save file is damaged and was left untouched"},
+        {"进度未保存：写入存档出错，下次存档时重试",
+         "Progress not saved: writing the save failed, trying again at the next save"},
+        {"部分存档数据无法读取，已另存备份并尽量恢复",
+         "Some saved data could not be read: a backup was kept and what could be was restored"},
         // desktop stand-in ads
         {"跳过", "Skip"},
         // first-run guide
