@@ -29,16 +29,22 @@ bool Flat(MeshKind k) {  // lies on the ground: can only shadow itself
 }
 
 // Closed models, and flat ones seen from above only: nothing shows their back faces.
+// Open frames, single blades and overhangs (and kinds not listed) keep both sides.
 bool CullsBack(MeshKind k) {
     switch (k) {
-        case MeshKind::GrassTuft:  // single blades, seen from both sides
-        case MeshKind::Building:   // its roof overhang is seen from below
-        case MeshKind::Fence:
-        case MeshKind::Door:
-        case MeshKind::Rail:
-            return false;
-        default:
+        case MeshKind::Box:
+        case MeshKind::Cylinder:
+        case MeshKind::Sphere:
+        case MeshKind::Cone:
+        case MeshKind::Plane:
+        case MeshKind::WaterPlane:
+        case MeshKind::HayBale:
+        case MeshKind::Wheel:
+        case MeshKind::Diamond:
+        case MeshKind::Tree:
             return true;
+        default:
+            return false;
     }
 }
 
