@@ -17,6 +17,9 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/GuideCtrl.h"
+#include "hud/SaveNoticeCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -32,6 +35,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 #include "scene/FarmScene.h"
 
 using json = nlohmann::ordered_json;
@@ -152,12 +156,24 @@ json Views(const FarmScene& farm) {
                 {"buffOffer", Shown(h.buffOffer)},
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
-                {"debug", Shown(h.debug)}};
+                {"debug", Shown(h.debug)},
+                {"settings", Shown(h.settings)}};
 }
 
 json Tip(const FarmScene& farm) {
     const TipsCtrl* t = farm.hud.tips;
     return json{{"visible", t && t->visible()}, {"text", t ? t->text() : std::string{}}};
+}
+
+// Whether progress reached the disk: the report waits for the writes made so
+// far, so a script sees the outcome of the frames it ran.
+json Store(GameSession& session, const FarmScene& farm) {
+    const StoreHealth health = session.SaveNow();
+    const UiLabel* banner = farm.hud.saveNotice ? farm.hud.saveNotice->bannerText : nullptr;
+    const bool shown = banner && banner->gameObject().activeInHierarchy();
+    return json{{"ok", health.ok},
+                {"error", health.error},
+                {"notice", shown ? banner->text() : std::string{}}};
 }
 
 json Ads() {
@@ -200,5 +216,8 @@ json BuildStateReport(GameSession& session) {
     s["ads"] = Ads();
     s["config"] = Config();
     s["settings"] = Settings();
+    const std::string hint = farm.hud.guide ? farm.hud.guide->HintName() : std::string{};
+    s["hint"] = hint.empty() ? json(nullptr) : json(hint);
+    s["store"] = Store(session, farm);
     return s;
 }

@@ -6,6 +6,7 @@
 #include "hud/BuffShowItemCtrl.h"
 #include "hud/CoinCtrl.h"
 #include "hud/DiamondCtrl.h"
+#include "hud/SaveNoticeCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -58,6 +59,8 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
         out.progressStars.push_back(star);
     }
     out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange, 8.f, 0.f);
+    out.loadText = Label(scene, out.loadFill->gameObject().parent(), "Text", kLoadSize, {0.f, 0.f},
+                         "0", kFontTiny, kTextLight);
 }
 
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
@@ -67,6 +70,19 @@ TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
     auto* tips = popup->AddComponent<TipsCtrl>();
     tips->tipsText = Label(scene, popup, "Text", kTipSize, {0.f, 0.f}, "", kFont, kTextLight);
     return tips;
+}
+
+SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent) {
+    GameObject* holder = Rect(scene, parent, "SaveNotice", kSaveNoticeSize, kSaveNoticePos);
+    auto* notice = holder->AddComponent<SaveNoticeCtrl>();
+    GameObject* banner =
+        &Image(scene, holder, "Banner", kSaveNoticeSize, {0.f, 0.f}, "popup", kSaveNoticeRed)
+             ->gameObject();
+    notice->banner = banner;
+    notice->bannerText =
+        Label(scene, banner, "Text", kSaveNoticeSize, {0.f, 0.f}, "", kFontSmall, kTextLight);
+    banner->SetActive(false);
+    return notice;
 }
 
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {

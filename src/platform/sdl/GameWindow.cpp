@@ -118,7 +118,8 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
     UiButton* pressed = it->second;
     _pressedButtons.erase(it);
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
-    if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed) pressed->Click();
+    if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed && pressed->Click() && _clickObserver)
+        _clickObserver(*pressed);
 }
 
 bool GameWindow::PumpEvents(Scene& scene) {
@@ -133,9 +134,18 @@ bool GameWindow::PumpEvents(Scene& scene) {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (!_takesInput && e.type != SDL_QUIT) continue;
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _paused = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    _paused = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -230,4 +240,8 @@ void GameWindow::WaitForGpu() const {
 
 void GameWindow::SetPerObjectDraws(bool on) {
     if (_world) _world->SetPerObjectDraws(on);
+}
+
+void GameWindow::SetRenderSavings(const RenderSavings& savings) {
+    if (_world) _world->SetSavings(savings);
 }

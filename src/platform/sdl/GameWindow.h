@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 
 #include "platform/base/MathTypes.h"
 #include "platform/sdl/CameraMatrices.h"
+#include "platform/sdl/RenderSavings.h"
 
 struct SDL_Window;
 class FrameTarget;
@@ -64,6 +66,15 @@ class GameWindow {
     // drawable size to the camera brain and the touch input. False: the player
     // closed the window.
     bool PumpEvents(Scene& scene);
+    // Hears every button the player pressed, after its Click; null: none.
+    void SetClickObserver(std::function<void(UiButton&)> observer) {
+        _clickObserver = std::move(observer);
+    }
+    // Off: mouse and touches are dropped (a replay plays alone); closing still works.
+    void SetTakesInput(bool on) { _takesInput = on; }
+    // True once after the app went to the background or lost focus since the
+    // last call: the moment to put progress on disk.
+    bool TakePause() { return std::exchange(_paused, false); }
     // Draws the scene from its live camera rig, then the UI, and presents it.
     void Render(Scene& scene);
     void Render(Scene& scene, const CameraPose& pose);
@@ -76,11 +87,13 @@ class GameWindow {
     const Figures& figures() const { return _figures; }
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
+    void SetRenderSavings(const RenderSavings& savings);
     // Waits until the GPU has drawn all it was given: a benchmark calls it
     // before Render so that submitMs holds that frame's submission alone.
     void WaitForGpu() const;
 
   private:
+    bool _paused = false;  // the app left the foreground since TakePause
     void CreateContext();
     void UpdateSize(Scene& scene);
     void Press(Scene& scene, int finger, Vec2 topLeftPx);
@@ -98,6 +111,8 @@ class GameWindow {
     std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
+    std::function<void(UiButton&)> _clickObserver;
+    bool _takesInput = true;
     std::chrono::steady_clock::time_point _lastPresent{};
     double _lastSceneTime = 0.0;
 };
