@@ -11,12 +11,17 @@
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "hud/GameSounds.h"
+#include "hud/PauseCtrl.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/desktop/DesktopAdLayer.h"
 #include "platform/desktop/DesktopAdView.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/AudioDevice.h"
 #include "platform/services/FakeHttpClient.h"
 #include "platform/services/NativeCallbacks.h"
 #include "platform/services/RecordingHostActivity.h"
@@ -55,9 +60,11 @@ constexpr Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 automat
 
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options) : _options(options) {
+GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _options(options) {
     MakeDataDir();
     _scene = std::make_unique<Scene>(options.seed);
+    // The window prints its log from the first line (a missing audio device is told at start).
+    _scene->log().SetEcho(!options.headless && !options.screenshot);
     if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
     _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
 
@@ -74,8 +81,11 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     Scene* scene = _scene.get();
     if (options.headless)
         _clock = std::make_unique<GameTimeClock>([scene] { return scene->time(); });
-    else
-        _clock = std::make_unique<SystemClock>();
+    else {
+        auto clock = std::make_unique<PausableClock>(std::make_unique<SystemClock>());
+        _pausableClock = clock.get();
+        _clock = std::move(clock);
+    }
 
     _callbacks = std::make_unique<NativeCallbacks>();
     switch (options.native) {
@@ -105,14 +115,27 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
         callbacks->Deliver(scene->log());
     });
 
-    _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
+    if (!audio) {
+        _nullAudio = std::make_unique<NullAudioDevice>();
+        audio = _nullAudio.get();
+    }
+    _sounds = std::make_unique<SoundPlayer>(*audio, _scene->log());
+    _sounds->Load(GameSounds::Recipes());
+
+    _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks, _sounds.get()));
     if (_desktopAds) MakeDesktopAdView(*_scene, *_desktopAds);
+    PausableClock* clock = _pausableClock;
+    EventManager::AddEvent("PauseChgEvent", this, "clock",
+                           std::function<void(bool)>([clock](bool p) {
+                               if (clock) clock->SetPaused(p);
+                           }));
 }
 
 GameSession::~GameSession() {
     // The scene's components refer to the static services; unbind them after it goes.
     _farm.reset();
     _scene.reset();
+    _sounds.reset();
     AdCtrl::Reset();
     HttpCtrl::Reset();
     PlayerState::Reset();
@@ -155,6 +178,7 @@ void GameSession::StepFrames(int count) {
 }
 
 void GameSession::StepSeconds(double seconds) {
+    if (_scene->paused()) return;
     const double until = _scene->time() + seconds - 1e-9;  // frame times are sums of 1/60
     while (_scene->time() < until) StepFrames(1);
 }
@@ -209,4 +233,27 @@ void GameSession::Screenshot(const std::string& path) {
         throw std::runtime_error(
             "screenshot needs a GL context (window or --screenshot offscreen)");
     _screenshotter(path);
+}
+
+void GameSession::SetAppForeground(bool foreground) {
+    if (_farm->hud.pause) _farm->hud.pause->SetBackground(!foreground);
+}
+
+bool GameSession::paused() const {
+    return _scene->paused();
+}
+
+void GameSession::KeyDown(const std::string& key) {
+    _scene->keys().KeyDown(key);
+}
+
+void GameSession::KeyUp(const std::string& key) {
+    _scene->keys().KeyUp(key);
+}
+
+nlohmann::ordered_json GameSession::TakeSounds() {
+    auto list = nlohmann::ordered_json::array();
+    for (const PlayedSound& s : _sounds->TakePlayed())
+        list.push_back({{"name", s.name}, {"volume", s.volume}});
+    return {{"sounds", list}};
 }

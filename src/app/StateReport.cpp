@@ -17,6 +17,7 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/PauseCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -152,7 +153,8 @@ json Views(const FarmScene& farm) {
                 {"buffOffer", Shown(h.buffOffer)},
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
-                {"debug", Shown(h.debug)}};
+                {"debug", Shown(h.debug)},
+                {"pause", Shown(h.pause)}};
 }
 
 json Tip(const FarmScene& farm) {
@@ -200,5 +202,6 @@ json BuildStateReport(GameSession& session) {
     s["ads"] = Ads();
     s["config"] = Config();
     s["settings"] = Settings();
+    s["paused"] = scene.paused();
     return s;
 }

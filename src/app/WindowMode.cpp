@@ -11,6 +11,7 @@
 #ifdef HAYFIELD_HAS_WINDOW
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #endif
 
 namespace {
@@ -26,8 +27,11 @@ int RunWindow(const AppOptions& options) {
         GameWindow window;
         const bool offscreen = options.screenshot.has_value();
         window.Open({options.windowWidth, options.windowHeight}, offscreen);
-        GameSession session(options);
+        // Offscreen pictures need no sound: the session's null device takes it.
+        SdlAudioDevice audio;
+        GameSession session(options, offscreen ? nullptr : &audio);
         session.scene().log().SetEcho(!offscreen);
+        window.SetFocusListener([&session](bool focused) { session.SetAppForeground(focused); });
         session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });
 
         if (offscreen) {

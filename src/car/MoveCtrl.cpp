@@ -1,6 +1,7 @@
 #include "car/MoveCtrl.h"
 
 #include "car/JoyStickCtrl.h"
+#include "car/KeySteer.h"
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/LevelData.h"
@@ -36,10 +37,22 @@ void MoveCtrl::SetSmokeSpeed(float speed) {
     if (smokeClip) smokeClip->SetSimulationSpeed(speed);
 }
 
-void MoveCtrl::OnFingerDown(const Finger& finger) {
-    if (!_isMove) return;
+void MoveCtrl::BeginDrive() {
     EventManager::DispatchEvent("MoveStartEvent", joyStick);
     SetSmokeSpeed(2.f);
+}
+
+void MoveCtrl::EndDrive() {
+    EventManager::DispatchEvent("MoveEndEvent");
+    SetSmokeSpeed(1.f);
+    _movePos.x = 0.f;
+    _movePos.z = 0.f;
+}
+
+void MoveCtrl::OnFingerDown(const Finger& finger) {
+    if (!_isMove) return;
+    _keyDriving = false;  // the finger takes over; its own up event ends the drive
+    BeginDrive();
     _delta = Vec2(0.f);
     _driving = true;
     if (joyStick) joyStick->OnFingerDown(finger);
@@ -56,14 +69,27 @@ void MoveCtrl::OnFingerSet(const Finger&) {
 }
 
 void MoveCtrl::OnFingerUp(const Finger&) {
-    EventManager::DispatchEvent("MoveEndEvent");
-    SetSmokeSpeed(1.f);
-    _movePos.x = 0.f;
-    _movePos.z = 0.f;
+    EndDrive();
     _driving = false;
 }
 
+void MoveCtrl::SteerByKeys(Vec2 dir) {
+    if (_driving) return;  // a finger steers
+    const bool wants = _isMove && dir != Vec2(0.f);
+    if (!wants) {
+        if (_keyDriving) EndDrive();
+        _keyDriving = false;
+        return;
+    }
+    if (!_keyDriving) BeginDrive();
+    _keyDriving = true;
+    const Vec2 knob = dir * (joyStick ? joyStick->radius : 1.f);
+    if (joyStick) joyStick->SetKnob(knob);
+    _movePos = {knob.x, 0.f, knob.y};
+}
+
 void MoveCtrl::Update() {
+    SteerByKeys(KeySteer::Direction(scene().keys()));
     if (_movePos != Vec3(0.f) && _isMove) DriveStep();
     DecayResistance();
 }

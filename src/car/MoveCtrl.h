@@ -11,6 +11,9 @@
 // Hard grass (harder than the car's power) slows the car for 0.5 s after the
 // last contact with grass at least as hard. Saw contacts ask for a haptic tick
 // through `needVibrate`; at most one tick is played per frame.
+// Keys, the d-pad and the stick (KeySteer) drive the same way while no finger
+// does: they set the knob at the rim in their direction, and the drive starts
+// and ends with the same events as a finger's.
 #pragma once
 
 #include "platform/base/MathTypes.h"
@@ -63,11 +66,15 @@ class MoveCtrl : public Component {
     void DriveStep();
     void DecayResistance();
     void SetSmokeSpeed(float speed);
+    void SteerByKeys(Vec2 dir);
+    void BeginDrive();
+    void EndDrive();
 
     Vec2 _delta{0.f};    // drag since the last finger-down, reference units, unclamped
     Vec3 _movePos{0.f};  // the drag on the ground: (_delta.x, 0, _delta.y)
     bool _isMove = false;
     bool _driving = false;      // a drive began and no finger went up since
+    bool _keyDriving = false;   // the keys are driving (no finger is)
     float _rotateTime = 0.15f;  // share of the remaining turn taken each frame
     float _grassResistance = 0.f;
     float _grassPowClearNeedTime = 0.5f;  // seconds

@@ -24,6 +24,7 @@ void LevlProCtrl::DoProChg(int chgNum_) {
         } else if (_nowMapStar < static_cast<int>(i) + 1) {
             starList[i]->SetActive(true);
             PlayerState::SetLevelStar(PlayerState::nowStayLevel, static_cast<int>(i) + 1);
+            EventManager::DispatchEvent("StarGetEvent", static_cast<int>(i) + 1);
             PayStar(i);
             _nowMapStar = PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel);
         }

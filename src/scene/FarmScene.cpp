@@ -36,7 +36,7 @@ void ConnectBars(FarmScene& farm) {
 
 }  // namespace
 
-FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
+FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* sounds) {
     FarmScene farm;
     SetLevelLayerRules(scene.physics().layers());  // the car and the farmyard set theirs
     BuildStartUp(scene);
@@ -49,7 +49,7 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
 
     // The joystick's own canvas comes first, so the HUD and the views draw over it.
     farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
-    farm.hud = MakeHud(scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move});
+    farm.hud = MakeHud(scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move, .sounds = sounds});
     ConnectBars(farm);
     return farm;
 }

@@ -1,7 +1,9 @@
 // The whole HUD canvas, in drawing order: the bars first, the views over
-// them, the tip over the views and the loading screen over everything.
+// them, the tip over the views, the loading screen over them and the pause
+// card over everything.
 #include "scene/HudPrefab.h"
 
+#include "car/MoveCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -31,5 +33,9 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     debugBtn->Bind([debug] { debug->DoOpen(); });
     hud.tips = MakeHudTips(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
+    hud.pause = MakePauseView(scene, hud.canvas);
+    hud.views = MakeViewStack(scene, hud);
+    hud.sound =
+        MakeSoundCtrl(hud, refs.sounds, refs.moveCtrl ? &refs.moveCtrl->gameObject() : nullptr);
     return hud;
 }

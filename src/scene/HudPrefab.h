@@ -14,7 +14,8 @@
 // Hud/MapView/CloseBtn, Hud/BuffOffer/Window/DiamondBtn (AdBtn, CloseBtn),
 // Hud/Buffs/Buff1/AdBtn, Hud/BoxView/Window/Boxes/Box0/Btn, Hud/BoxView/Window/Strip/Add2,
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
-// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn).
+// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
+// Hud/PauseView/Window/ResumeBtn.
 #pragma once
 
 #include <array>
@@ -38,15 +39,20 @@ class MapViewCtrl;
 class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
+class PauseCtrl;
 class ShopViewCtrl;
+class SoundCtrl;
+class SoundPlayer;
 class StartBtnCtrl;
 class TipsCtrl;
 class UiImage;
 class UpSkillLevelCtrl;
+class ViewStackCtrl;
 
 struct HudRefs {
     LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
-    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it
+    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it; the engine follows
+    SoundPlayer* sounds = nullptr;      // null: a silent game
 };
 
 struct HudObjects {
@@ -70,6 +76,9 @@ struct HudObjects {
     DebugViewCtrl* debug = nullptr;
     StartBtnCtrl* start = nullptr;
     LoadingViewCtrl* loading = nullptr;
+    PauseCtrl* pause = nullptr;
+    ViewStackCtrl* views = nullptr;  // the open views in order; Escape
+    SoundCtrl* sound = nullptr;
 };
 
 HudObjects MakeHud(Scene& scene, const HudRefs& refs);
@@ -89,3 +98,7 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
 MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent);
 GameObject* MakeMapItem(Scene& scene, GameObject* content);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);
+PauseCtrl* MakePauseView(Scene& scene, GameObject* parent);
+// On the canvas, once every view of `hud` is built.
+ViewStackCtrl* MakeViewStack(Scene& scene, HudObjects& hud);
+SoundCtrl* MakeSoundCtrl(HudObjects& hud, SoundPlayer* sounds, GameObject* car);

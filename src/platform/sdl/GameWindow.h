@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,7 +64,13 @@ class GameWindow {
     // `click` does) when it is released over the same button. Also hands the
     // drawable size to the camera brain and the touch input. False: the player
     // closed the window.
+    // Keys go to the scene's KeyInput by SDL name (a phone's back button as
+    // Escape; F11 toggles fullscreen here), a game controller's left stick and
+    // d-pad too (its Start button as Escape). Focus lost, minimized or sent to
+    // the background calls the focus listener with false; back, with true.
     bool PumpEvents(Scene& scene);
+    void SetFocusListener(std::function<void(bool focused)> heard) { _focus = std::move(heard); }
+    void ToggleFullscreen();
     // Draws the scene from its live camera rig, then the UI, and presents it.
     void Render(Scene& scene);
     void Render(Scene& scene, const CameraPose& pose);
@@ -87,6 +94,9 @@ class GameWindow {
     void Release(Scene& scene, int finger, Vec2 topLeftPx);
     int FingerOf(int64_t sdlFinger);
     void FillRenderStats() const;
+    void HandleKey(Scene& scene, const void* sdlEvent);
+    void HandleController(Scene& scene, const void* sdlEvent);
+    void SetFocused(bool focused);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;  // SDL_GLContext
@@ -98,6 +108,9 @@ class GameWindow {
     std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
+    std::function<void(bool)> _focus;
+    bool _focused = true;
+    std::vector<void*> _controllers;  // SDL_GameController*, opened as they are plugged in
     std::chrono::steady_clock::time_point _lastPresent{};
     double _lastSceneTime = 0.0;
 };
