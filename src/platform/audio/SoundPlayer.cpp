@@ -19,7 +19,8 @@ void SoundPlayer::Load(const std::vector<SoundRecipe>& recipes) {
     for (const SoundRecipe& r : recipes) _bank[r.name] = Synth::Render(r);
     if (_deviceOpen) return;
     _deviceOpen = _device.Open([this](float* out, int frames) { _mixer.Mix(out, frames); });
-    if (!_deviceOpen) _log.Write("--sound--: " + _device.failure() + "; the game plays on silently");
+    if (!_deviceOpen)
+        _log.Write("--sound--: " + _device.failure() + "; the game plays on silently");
     _device.SetPaused(_silent);
 }
 

@@ -19,19 +19,19 @@ enum class Wave : uint8_t { Sine, Square, Saw, Triangle, Noise };
 
 struct Tone {
     Wave wave = Wave::Sine;
-    float startSec = 0.f;     // offset within the sound
-    float hz = 440.f;         // pitch at the start
-    float endHz = 0.f;        // pitch at the end, a smooth slide; 0 keeps `hz`
+    float startSec = 0.f;  // offset within the sound
+    float hz = 440.f;      // pitch at the start
+    float endHz = 0.f;     // pitch at the end, a smooth slide; 0 keeps `hz`
     float attackSec = 0.005f;
     float holdSec = 0.05f;    // at full level after the attack
     float releaseSec = 0.1f;  // fading to nothing after the hold
     float volume = 0.5f;
-    float duty = 0.5f;          // of the square wave
-    float vibratoHz = 0.f;      // pitch wobble rate
-    float vibratoDepth = 0.f;   // share of the pitch, 0.01 = 1 %
-    float lowpassHz = 0.f;      // 0: no low pass
-    float lowpassEndHz = 0.f;   // the low pass slides here over the tone; 0 keeps it
-    float highpassHz = 0.f;     // 0: no high pass
+    float duty = 0.5f;         // of the square wave
+    float vibratoHz = 0.f;     // pitch wobble rate
+    float vibratoDepth = 0.f;  // share of the pitch, 0.01 = 1 %
+    float lowpassHz = 0.f;     // 0: no low pass
+    float lowpassEndHz = 0.f;  // the low pass slides here over the tone; 0 keeps it
+    float highpassHz = 0.f;    // 0: no high pass
 
     float lengthSec() const { return attackSec + holdSec + releaseSec; }
 };
