@@ -17,7 +17,8 @@ void SoundPlayer::Load(const std::vector<SoundRecipe>& recipes) {
     _mixer.StopAll();
     _loops.clear();
     for (const SoundRecipe& r : recipes) _bank[r.name] = Synth::Render(r);
-    if (_deviceOpen) return;
+    if (_deviceAsked) return;
+    _deviceAsked = true;
     _deviceOpen = _device.Open([this](float* out, int frames) { _mixer.Mix(out, frames); });
     if (!_deviceOpen)
         _log.Write("--sound--: " + _device.failure() + "; the game plays on silently");

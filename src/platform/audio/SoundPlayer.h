@@ -63,6 +63,7 @@ class SoundPlayer {
     std::map<std::string, SoundBuffer> _bank;
     std::map<std::string, int> _loops;  // name -> voice
     std::vector<PlayedSound> _played;
+    bool _deviceAsked = false;  // a device is asked once: no device is one log line
     bool _deviceOpen = false;
     bool _silent = false;
 };

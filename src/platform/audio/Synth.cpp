@@ -42,7 +42,8 @@ float Oscillator(Wave wave, float phase, float duty, NoiseSource& noise) {
         case Wave::Sine:
             return SineAt(phase);
         case Wave::Square:
-            return phase < duty ? 0.8f : -0.8f;
+            // Less its own average, so a narrow pulse adds no DC offset.
+            return (phase < duty ? 0.8f : -0.8f) - 0.8f * (2.f * duty - 1.f);
         case Wave::Saw:
             return 2.f * phase - 1.f;
         case Wave::Triangle:
@@ -105,34 +106,42 @@ void Synth::AddTone(const Tone& t, SoundBuffer& out, bool wrap, uint32_t seed) {
     const float rate = static_cast<float>(kSampleRate);
     const auto start = static_cast<size_t>(t.startSec * rate);
     const auto count = static_cast<size_t>(t.lengthSec() * rate);
+    if (count == 0) return;
     const float endHz = t.endHz > 0.f ? t.endHz : t.hz;
-    const float slide = std::log(endHz / t.hz);  // exponential: even steps in pitch
+    const float last = static_cast<float>(std::max<size_t>(count - 1, 1));
+    // The slide is exponential (even steps in pitch): one factor a sample.
+    const float slideStep = std::exp(std::log(endHz / t.hz) / last);
     const float lowEnd = t.lowpassEndHz > 0.f ? t.lowpassEndHz : t.lowpassHz;
+    const bool lowSlides = t.lowpassHz > 0.f && lowEnd != t.lowpassHz;
+    float lowPole = t.lowpassHz > 0.f ? PoleOf(t.lowpassHz) : 0.f;
+    const float highPole = t.highpassHz > 0.f ? PoleOf(t.highpassHz) : 0.f;
     NoiseSource noise{seed};
-    float phase = 0.f, vibratoPhase = 0.f, low = 0.f, highIn = 0.f, high = 0.f;
+    float hz = t.hz, phase = 0.f, vibratoPhase = 0.f, low = 0.f, highIn = 0.f;
     for (size_t i = 0; i < count; ++i) {
         const size_t at = start + i;
         if (at >= out.size() && !wrap) break;
-        const float sec = static_cast<float>(i) / rate;
-        const float along = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
-        float hz = t.hz * std::exp(slide * along);
+        float step = hz / rate;
         if (t.vibratoDepth > 0.f) {
-            hz *= 1.f + t.vibratoDepth * SineAt(vibratoPhase);
+            step *= 1.f + t.vibratoDepth * SineAt(vibratoPhase);
             vibratoPhase += t.vibratoHz / rate;
-            vibratoPhase -= std::floor(vibratoPhase);
+            if (vibratoPhase >= 1.f) vibratoPhase -= 1.f;
         }
+        hz *= slideStep;
         float s = Oscillator(t.wave, phase, t.duty, noise);
-        phase += hz / rate;
-        phase -= std::floor(phase);
+        phase += step;
+        if (phase >= 1.f) phase -= std::floor(phase);
         if (t.lowpassHz > 0.f) {
-            low += PoleOf(t.lowpassHz + (lowEnd - t.lowpassHz) * along) * (s - low);
+            if (lowSlides)
+                lowPole =
+                    PoleOf(t.lowpassHz + (lowEnd - t.lowpassHz) * static_cast<float>(i) / last);
+            low += lowPole * (s - low);
             s = low;
         }
         if (t.highpassHz > 0.f) {  // what the low pass of the same corner would drop
-            highIn += PoleOf(t.highpassHz) * (s - highIn);
-            high = s - highIn;
-            s = high;
+            highIn += highPole * (s - highIn);
+            s -= highIn;
         }
-        out[at % out.size()] += s * Envelope(t, sec) * t.volume;
+        out[at < out.size() ? at : at % out.size()] +=
+            s * Envelope(t, static_cast<float>(i) / rate) * t.volume;
     }
 }
