@@ -26,6 +26,8 @@
 #include "platform/services/NativeCallbacks.h"
 #include "platform/services/RecordingHostActivity.h"
 #include "platform/services/WallClock.h"
+#include "platform/sqlite/CachedPreferenceStore.h"
+#include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/FarmScene.h"
 
@@ -66,7 +68,8 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
     // The window prints its log from the first line (a missing audio device is told at start).
     _scene->log().SetEcho(!options.headless && !options.screenshot);
     if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
-    _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
+    _folderLock = std::make_unique<DataFolderLock>(_dataDir);
+    _store = std::make_unique<CachedPreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
 
     if (options.http == HttpMode::Fake) {
         auto fake = std::make_unique<FakeHttpClient>();
@@ -135,6 +138,7 @@ GameSession::~GameSession() {
     // The scene's components refer to the static services; unbind them after it goes.
     _farm.reset();
     _scene.reset();
+    _store->Flush();
     _sounds.reset();
     AdCtrl::Reset();
     HttpCtrl::Reset();
@@ -171,6 +175,15 @@ void GameSession::BindStaticServices() {
     HttpCtrl::Configure(_http.get(), &_scene->log(), &_scene->random(), configHost, regionHost);
     AdCtrl::Reset();
     AdCtrl::Configure(_host, _clock.get(), &_scene->log());
+}
+
+StoreHealth GameSession::SaveNow() {
+    _store->Flush();
+    return _store->Health();
+}
+
+StoreHealth GameSession::storeHealth() const {
+    return _store->Health();
 }
 
 void GameSession::StepFrames(int count) {

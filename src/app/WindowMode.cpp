@@ -26,7 +26,11 @@ int RunWindow(const AppOptions& options) {
     try {
         GameWindow window;
         const bool offscreen = options.screenshot.has_value();
-        window.Open({options.windowWidth, options.windowHeight}, offscreen);
+        const glm::ivec2 size{options.windowWidth, options.windowHeight};
+        if (options.fontFile.empty())
+            window.Open(size, offscreen);
+        else
+            window.Open(size, offscreen, options.fontFile);
         // Offscreen pictures need no sound: the session's null device takes it.
         SdlAudioDevice audio;
         GameSession session(options, offscreen ? nullptr : &audio);
@@ -51,6 +55,7 @@ int RunWindow(const AppOptions& options) {
             if (dt > kLongestFrame) dt = kLongestFrame;
             session.StepFrame(dt);
             window.Render(session.scene());
+            if (window.TakePause()) session.SaveNow();  // a phone may end a paused app
         }
         return 0;
     } catch (const RenderError& e) {

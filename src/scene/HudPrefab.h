@@ -40,6 +40,7 @@ class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
 class PauseCtrl;
+class SaveNoticeCtrl;
 class ShopViewCtrl;
 class SoundCtrl;
 class SoundPlayer;
@@ -60,6 +61,7 @@ struct HudObjects {
     CoinCtrl* coin = nullptr;
     DiamondCtrl* diamond = nullptr;
     TipsCtrl* tips = nullptr;
+    SaveNoticeCtrl* saveNotice = nullptr;
     UiImage* progressFill = nullptr;
     std::vector<GameObject*> progressStars;
     UiImage* loadFill = nullptr;
@@ -86,6 +88,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs);
 // --- one part under `parent` (a canvas or any UI object) ---
 void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out);
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent);
+SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent);
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out);
 UpSkillLevelCtrl* MakeUpgradeView(Scene& scene, GameObject* parent, HudObjects* out = nullptr);
 ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent);

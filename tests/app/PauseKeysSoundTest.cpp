@@ -84,14 +84,16 @@ struct ScriptedGame {
 };
 
 TEST(GameSoundTest, EachMomentRaisesItsSoundAndNoneWithSoundOff) {
-    ScriptedGame on;
-    on.Launch();
-    const auto heard = on.PlayTheMoments();
-    for (const auto& name : kEffects) EXPECT_GT(heard.count(name), 0u) << name;
-    EXPECT_EQ(heard.count("music-start"), 1u);
-    EXPECT_GT(heard.count("engine-start"), 0u);
-    // Twenty saws' worth of grass in two seconds still swishes a few times a second at most.
-    EXPECT_LE(heard.count("cut"), 2 * 2 * 10u);
+    {
+        ScriptedGame on;
+        on.Launch();
+        const auto heard = on.PlayTheMoments();
+        for (const auto& name : kEffects) EXPECT_GT(heard.count(name), 0u) << name;
+        EXPECT_EQ(heard.count("music-start"), 1u);
+        EXPECT_GT(heard.count("engine-start"), 0u);
+        // Four seconds of cutting, every blade on grass, swish at most once each 0.12 s.
+        EXPECT_LE(heard.count("cut"), 34u);
+    }
 
     ScriptedGame off;
     GameSettings::SetSoundOn(false);
@@ -210,21 +212,26 @@ Vec3 CarPos(ScriptedGame& game) {
 TEST(KeyDriveTest, KeysDriveAsTheJoystickDoesAtTheSameSpeed) {
     const DriveCase cases[] = {
         {{"W"}, {0.f, -300.f}}, {{"Right"}, {300.f, 0.f}}, {{"A", "S"}, {-300.f, 300.f}}};
+    // One session at a time: the game's static services belong to the newest.
+    auto drive = [](auto&& steer) {
+        ScriptedGame game;
+        game.Launch();
+        game.Run("teleport -8 4");  // open ground in the farmyard
+        const Vec3 start = CarPos(game);
+        steer(game);
+        return CarPos(game) - start;
+    };
     for (const DriveCase& c : cases) {
-        ScriptedGame byFinger, byKeys;
-        for (ScriptedGame* g : {&byFinger, &byKeys}) {
-            g->Launch();
-            g->Run("teleport -8 4");  // open ground in the farmyard
-        }
-        const Vec3 start = CarPos(byFinger);
-        byFinger.Run("drive " + std::to_string(c.dragPx.x) + " " + std::to_string(c.dragPx.y) +
-                     " 1");
-        for (const auto& k : c.keys) byKeys.Run("key down " + k);
-        byKeys.Run("frames 1");  // as the finger's down frame
-        byKeys.Run("seconds 1");
-        for (const auto& k : c.keys) byKeys.Run("key up " + k);
-        byKeys.Run("frames 1");
-        const Vec3 finger = CarPos(byFinger) - start, keys = CarPos(byKeys) - start;
+        const Vec3 finger = drive([&](ScriptedGame& g) {
+            g.Run("drive " + std::to_string(c.dragPx.x) + " " + std::to_string(c.dragPx.y) + " 1");
+        });
+        const Vec3 keys = drive([&](ScriptedGame& g) {
+            for (const auto& k : c.keys) g.Run("key down " + k);
+            g.Run("frames 1");  // as the finger's down frame
+            g.Run("seconds 1");
+            for (const auto& k : c.keys) g.Run("key up " + k);
+            g.Run("frames 1");
+        });
         EXPECT_GT(glm::length(finger), 4.f) << c.keys[0];
         EXPECT_NEAR(glm::length(keys), glm::length(finger), 0.25f) << c.keys[0];
         EXPECT_GT(glm::dot(glm::normalize(keys), glm::normalize(finger)), 0.99f) << c.keys[0];

@@ -38,7 +38,9 @@ int RunReach(GameSession& session) {
 int RunBot(const AppOptions& options) {
     GameSession session(options);
     if (options.botReach) return RunReach(session);
-    BotPlayer bot(session, {.maps = options.botMaps, .startMap = options.startMap});
+    BotPlayer bot(
+        session,
+        {.maps = options.botMaps, .startMap = options.startMap, .noAds = options.botNoAds});
     BotReport report;
     const BotViews loadingView(session.scene());
     const double endTime = options.botMinutes * 60.0;  // game seconds
@@ -64,6 +66,12 @@ int RunBot(const AppOptions& options) {
                          building ? " (map build)" : "");
         report.AddFrame(ms, building);
     }
-    std::puts(report.Summary(session.scene(), bot.threeStarMinutes()).dump().c_str());
-    return 0;
+    nlohmann::ordered_json summary = report.Summary(session.scene(), bot.threeStarMinutes());
+    // A bot whose progress did not reach the disk has not played what it reports.
+    const StoreHealth saved = session.SaveNow();
+    summary["store"] = {{"ok", saved.ok}, {"error", saved.error}};
+    std::puts(summary.dump().c_str());
+    if (saved.ok) return 0;
+    std::fprintf(stderr, "hayfield: the bot's progress was not stored: %s\n", saved.error.c_str());
+    return 3;
 }

@@ -15,8 +15,9 @@
 // Headless runs step exactly 1/60 s, so a run repeats for a given seed.
 // A paused scene's Step does nothing at all: no frame, no time, no callback,
 // so every countdown, sequence and tween waits where it was.
-// An error thrown by any callback ends that callback, is logged, and the frame
-// goes on. A change of parent while the tree is being walked is refused.
+// An error thrown by any callback ends that callback, is logged ("error in
+// MoveCtrl.Update on Car: ..."), and the frame goes on. A change of parent
+// while the tree is being walked is refused.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +65,9 @@ class Scene {
     void Step(double dt);  // one frame of dt seconds; nothing while paused
     void SetPaused(bool paused) { _paused = paused; }
     bool paused() const { return _paused; }
+    // The pending Starts now, as the first frame would run them: after it the
+    // scene shows its launch state before any frame has passed.
+    void Start();
 
     double time() const { return _time; }           // seconds at the start of this frame
     float deltaTime() const { return _deltaTime; }  // seconds of this frame

@@ -178,13 +178,15 @@ bool GameWindow::PumpEvents(Scene& scene) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    _paused = true;
                     SetFocused(false);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                         e.window.event == SDL_WINDOWEVENT_RESTORED)
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED)
                     SetFocused(true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+                _paused = true;
                 SetFocused(false);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
