@@ -43,6 +43,7 @@ class AutomationRunner {
     nlohmann::ordered_json LogLines(const ScriptCommand& c);
     nlohmann::ordered_json State(const ScriptCommand& c);
     nlohmann::ordered_json Screenshot(const ScriptCommand& c);
+    nlohmann::ordered_json Texts(const ScriptCommand& c);
     nlohmann::ordered_json Sounds(const ScriptCommand& c);
     nlohmann::ordered_json Key(const ScriptCommand& c);
     nlohmann::ordered_json App(const ScriptCommand& c);

@@ -7,6 +7,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
+#include "core/GameTexts.h"
 #include "core/HttpCtrl.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
@@ -126,7 +127,10 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
     _sounds->Load(GameSounds::Recipes());
 
     _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks, _sounds.get()));
-    if (_desktopAds) MakeDesktopAdView(*_scene, *_desktopAds);
+    if (_desktopAds)
+        MakeDesktopAdView(*_scene, *_desktopAds)->translate = [](const std::string& zh) {
+            return GameTexts::Show(zh);
+        };
     PausableClock* clock = _pausableClock;
     EventManager::AddEvent("PauseChgEvent", this, "clock",
                            std::function<void(bool)>([clock](bool p) {

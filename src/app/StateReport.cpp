@@ -17,8 +17,10 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/GuideCtrl.h"
 #include "hud/PauseCtrl.h"
 #include "hud/SaveNoticeCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -156,6 +158,7 @@ json Views(const FarmScene& farm) {
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
                 {"debug", Shown(h.debug)},
+                {"settings", Shown(h.settings)},
                 {"pause", Shown(h.pause)}};
 }
 
@@ -215,6 +218,8 @@ json BuildStateReport(GameSession& session) {
     s["ads"] = Ads();
     s["config"] = Config();
     s["settings"] = Settings();
+    const std::string hint = farm.hud.guide ? farm.hud.guide->HintName() : std::string{};
+    s["hint"] = hint.empty() ? json(nullptr) : json(hint);
     s["store"] = Store(session, farm);
     s["paused"] = scene.paused();
     return s;

@@ -37,9 +37,47 @@ void MoveCtrl::SetSmokeSpeed(float speed) {
     if (smokeClip) smokeClip->SetSimulationSpeed(speed);
 }
 
-void MoveCtrl::BeginDrive() {
+void MoveCtrl::OnFingerDown(const Finger& finger) {
+    if (!isMove()) {
+        _fingerWaits = true;
+        return;
+    }
+    BeginDrive(finger);
+}
+
+void MoveCtrl::BeginDrive(const Finger& finger) {
     EventManager::DispatchEvent("MoveStartEvent", joyStick);
     SetSmokeSpeed(2.f);
+    _delta = Vec2(0.f);
+    _driving = true;
+    _fingerWaits = false;
+    _keyDriving = false;  // the finger takes over; its own up event ends the drive
+    if (joyStick) joyStick->OnFingerDown(finger);
+}
+
+void MoveCtrl::OnFingerSet(const Finger& finger) {
+    // A drive that a hold interrupts goes on when the hold ends, with the same drag.
+    if (!isMove()) return;
+    if (_fingerWaits && !_driving) {
+        // A new touch where the finger is now, as if it had just gone down there.
+        Finger here = finger;
+        here.startScreenPosition = here.lastScreenPosition = here.screenPosition;
+        BeginDrive(here);
+        return;
+    }
+    // A finger left on the screen after another went up steers nothing: that
+    // finger-up hid the joystick and stopped the car.
+    if (!_driving) return;
+    const auto fingers = scene().touch().Fingers();
+    if (fingers.empty()) return;
+    _delta += TouchInput::ScaledDeltaOf(fingers);
+    _movePos = {_delta.x, 0.f, _delta.y};
+}
+
+void MoveCtrl::OnFingerUp(const Finger&) {
+    _fingerWaits = false;
+    EndDrive();
+    _driving = false;
 }
 
 void MoveCtrl::EndDrive() {
@@ -49,39 +87,17 @@ void MoveCtrl::EndDrive() {
     _movePos.z = 0.f;
 }
 
-void MoveCtrl::OnFingerDown(const Finger& finger) {
-    if (!_isMove) return;
-    _keyDriving = false;  // the finger takes over; its own up event ends the drive
-    BeginDrive();
-    _delta = Vec2(0.f);
-    _driving = true;
-    if (joyStick) joyStick->OnFingerDown(finger);
-}
-
-void MoveCtrl::OnFingerSet(const Finger&) {
-    // A finger left on the screen after another went up steers nothing: that
-    // finger-up hid the joystick and stopped the car.
-    if (!_isMove || !_driving) return;
-    const auto fingers = scene().touch().Fingers();
-    if (fingers.empty()) return;
-    _delta += TouchInput::ScaledDeltaOf(fingers);
-    _movePos = {_delta.x, 0.f, _delta.y};
-}
-
-void MoveCtrl::OnFingerUp(const Finger&) {
-    EndDrive();
-    _driving = false;
-}
-
 void MoveCtrl::SteerByKeys(Vec2 dir) {
     if (_driving) return;  // a finger steers
-    const bool wants = _isMove && dir != Vec2(0.f);
-    if (!wants) {
+    if (!isMove() || dir == Vec2(0.f)) {
         if (_keyDriving) EndDrive();
         _keyDriving = false;
         return;
     }
-    if (!_keyDriving) BeginDrive();
+    if (!_keyDriving) {
+        EventManager::DispatchEvent("MoveStartEvent", joyStick);
+        SetSmokeSpeed(2.f);
+    }
     _keyDriving = true;
     const Vec2 knob = dir * (joyStick ? joyStick->radius : 1.f);
     if (joyStick) joyStick->SetKnob(knob);
@@ -90,7 +106,7 @@ void MoveCtrl::SteerByKeys(Vec2 dir) {
 
 void MoveCtrl::Update() {
     SteerByKeys(KeySteer::Direction(scene().keys()));
-    if (_movePos != Vec3(0.f) && _isMove) DriveStep();
+    if (_movePos != Vec3(0.f) && isMove()) DriveStep();
     DecayResistance();
 }
 

@@ -5,6 +5,7 @@
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/PauseCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/SoundCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -60,6 +61,8 @@ ViewStackCtrl* MakeViewStack(Scene& scene, HudObjects& hud) {
     stack->Add("doubleSale", ShownOf(hud.doubleSale),
                CloseOf(scene, "Hud/DoubleSale/Window/CloseBtn"));
     stack->Add("debug", ShownOf(hud.debug), CloseOf(scene, "Hud/DebugView/Window/CloseBtn"));
+    stack->Add("settings", ShownOf(hud.settings),
+               CloseOf(scene, "Hud/SettingsView/Window/CloseBtn"));
     return stack;
 }
 

@@ -15,7 +15,8 @@
 // Hud/Buffs/Buff1/AdBtn, Hud/BoxView/Window/Boxes/Box0/Btn, Hud/BoxView/Window/Strip/Add2,
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
 // Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
-// Hud/PauseView/Window/ResumeBtn.
+// Hud/SettingsBtn, Hud/SettingsView/Window/SoundBtn (MusicBtn, HapticsBtn, LanguageBtn,
+// AgreementBtn, CloseBtn), Hud/PauseView/Window/ResumeBtn.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@
 
 #include "platform/base/MathTypes.h"
 
+class AgreenmentCtrl;
 class BaseLevelCtrl;
 class BoxViewCtrl;
 class BuffBtnCtrl;
@@ -32,7 +34,9 @@ class CoinCtrl;
 class DebugViewCtrl;
 class DiamondCtrl;
 class DoubleSaleViewCtrl;
+class FeedbackCtrl;
 class GameObject;
+class GuideCtrl;
 class LevelMapCtrl;
 class LoadingViewCtrl;
 class MapViewCtrl;
@@ -40,20 +44,25 @@ class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
 class PauseCtrl;
+class SettingsViewCtrl;
 class SaveNoticeCtrl;
 class ShopViewCtrl;
 class SoundCtrl;
 class SoundPlayer;
 class StartBtnCtrl;
 class TipsCtrl;
+class UiButton;
 class UiImage;
+class UiLabel;
 class UpSkillLevelCtrl;
 class ViewStackCtrl;
 
 struct HudRefs {
-    LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
-    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it; the engine follows
-    SoundPlayer* sounds = nullptr;      // null: a silent game
+    LevelMapCtrl* levelCtrl = nullptr;    // the loading screen builds the first map with it
+    MoveCtrl* moveCtrl = nullptr;         // the debug panel reads and tunes it
+    GameObject* carRoot = nullptr;        // the guide's arrow floats over it; the engine follows it
+    AgreenmentCtrl* agreement = nullptr;  // the settings view's agreement button opens it
+    SoundPlayer* sounds = nullptr;        // null: a silent game
 };
 
 struct HudObjects {
@@ -65,6 +74,7 @@ struct HudObjects {
     UiImage* progressFill = nullptr;
     std::vector<GameObject*> progressStars;
     UiImage* loadFill = nullptr;
+    UiLabel* loadText = nullptr;  // count/capacity over the load bar
     BuffBtnCtrl* buffGroup = nullptr;
     std::array<BuffShowItemCtrl*, 5> buffItems{};  // buff types 1..5
     UpSkillLevelCtrl* upgrade = nullptr;
@@ -78,6 +88,9 @@ struct HudObjects {
     DebugViewCtrl* debug = nullptr;
     StartBtnCtrl* start = nullptr;
     LoadingViewCtrl* loading = nullptr;
+    GuideCtrl* guide = nullptr;
+    FeedbackCtrl* feedback = nullptr;
+    SettingsViewCtrl* settings = nullptr;
     PauseCtrl* pause = nullptr;
     ViewStackCtrl* views = nullptr;  // the open views in order; Escape
     SoundCtrl* sound = nullptr;
@@ -100,6 +113,13 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
                              StartBtnCtrl** start = nullptr);
 MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent);
 GameObject* MakeMapItem(Scene& scene, GameObject* content);
+// The rewards layer (coins flying, "+N", bursts); needs the counters, rows and stars made.
+FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud);
+// The settings view ("SettingsView") and the gear button "SettingsBtn" that opens it.
+SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentCtrl* agreement);
+UiButton* MakeSettingsButton(Scene& scene, GameObject* parent);
+// The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
+GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);
 PauseCtrl* MakePauseView(Scene& scene, GameObject* parent);
 // On the canvas, once every view of `hud` is built.

@@ -264,6 +264,10 @@ void GameWindow::SetPerObjectDraws(bool on) {
     if (_world) _world->SetPerObjectDraws(on);
 }
 
+void GameWindow::SetRenderSavings(const RenderSavings& savings) {
+    if (_world) _world->SetSavings(savings);
+}
+
 namespace {
 
 // The SDL key name the game knows this key by, or null for a key it ignores.
