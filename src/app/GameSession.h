@@ -12,6 +12,8 @@
 // are reset and bound to this session's store, log and clock on construction.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +29,9 @@ class NullAudioDevice;
 class PausableClock;
 class SoundPlayer;
 class FakeHttpClient;
+class InputJournal;
+class ScriptedClock;
+class UiButton;
 class IHostActivity;
 class IHttpClient;
 class IPreferenceStore;
@@ -52,8 +57,15 @@ class GameSession {
     // Headless frames until at least `seconds` more of game time have passed;
     // none while paused (no game time passes then).
     void StepSeconds(double seconds);
-    // A frame of a measured length (window mode).
-    void StepFrame(double seconds);
+
+    // --- the input journal (--record; the window keeps one for crash reports) ---
+    InputJournal* journal() { return _journal.get(); }
+    // Something that came in between two steps, as its automation command.
+    void RecordInput(const std::string& line);
+    void RecordClick(const UiButton& button);
+    // The next wall-clock reading of the game returns `ms` (replay of `clock`).
+    void QueueClockReading(int64_t ms);
+    const std::string& dataDir() const { return _dataDir; }
 
     // Waits until every change so far is on disk (pause, quit, the bot's end)
     // and says whether it got there.
@@ -85,6 +97,8 @@ class GameSession {
   private:
     void MakeDataDir();
     void BindStaticServices();
+    void StartJournal();
+    void StepOnce();
 
     AppOptions _options;
     std::string _dataDir;
@@ -94,8 +108,9 @@ class GameSession {
     std::unique_ptr<IHttpClient> _http;
     FakeHttpClient* _fakeHttp = nullptr;  // _http when --http fake
     std::unique_ptr<NativeCallbacks> _callbacks;
-    std::unique_ptr<IWallClock> _clock;
-    PausableClock* _pausableClock = nullptr;  // _clock in window mode
+    std::unique_ptr<IWallClock> _realClock;   // system or game time
+    std::unique_ptr<ScriptedClock> _clock;    // what the game reads: replayable readings
+    PausableClock* _pausableClock = nullptr;  // _realClock in window mode
     std::unique_ptr<NullAudioDevice> _nullAudio;
     std::unique_ptr<SoundPlayer> _sounds;
     std::unique_ptr<RecordingHostActivity> _recorder;  // --native manual (and none: unavailable)
@@ -103,4 +118,5 @@ class GameSession {
     IHostActivity* _host = nullptr;                    // null: the host never starts
     std::unique_ptr<FarmScene> _farm;
     std::function<void(const std::string&)> _screenshotter;
+    std::unique_ptr<InputJournal> _journal;  // null: nothing recorded
 };

@@ -70,6 +70,12 @@ class GameWindow {
     // d-pad too (its Start button as Escape). Focus lost, minimized or sent to
     // the background calls the focus listener with false; back, with true.
     bool PumpEvents(Scene& scene);
+    // Hears every button the player pressed, after its Click; null: none.
+    void SetClickObserver(std::function<void(UiButton&)> observer) {
+        _clickObserver = std::move(observer);
+    }
+    // Off: mouse and touches are dropped (a replay plays alone); closing still works.
+    void SetTakesInput(bool on) { _takesInput = on; }
     void SetFocusListener(std::function<void(bool focused)> heard) { _focus = std::move(heard); }
     void ToggleFullscreen();
     // True once after the app went to the background or lost focus since the
@@ -114,6 +120,8 @@ class GameWindow {
     std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
+    std::function<void(UiButton&)> _clickObserver;
+    bool _takesInput = true;
     std::function<void(bool)> _focus;
     bool _focused = true;
     std::vector<void*> _controllers;  // SDL_GameController*, opened as they are plugged in
