@@ -28,6 +28,11 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"解锁运载小推车", "Unlock the hay trolley"},
         {"免费", "Free"},
         {"钻石", "Diamonds"},
+        // the farmyard's zone labels (the upgrade zone shares the panel's title)
+        {"出售", "Sell"},
+        {"商店", "Shop"},
+        {"地图", "Map"},
+        {"装车", "Load"},
         // upgrade panel
         {"升级", "Upgrades"},
         {"齿轮", "Saws"},
