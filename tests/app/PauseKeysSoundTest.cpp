@@ -124,7 +124,7 @@ TEST(GameSoundTest, MusicFollowsItsSettingAtOnceAndAcrossARestart) {
 TEST(PauseTest, NoGameTimePassesInTheBackground) {
     ScriptedGame game;
     game.Launch();
-    game.Run("dispatch BuyBuffEvent i:1");  // a saw boost counting down
+    game.Run("click Hud/Buffs/Buff1/AdBtn");  // a saw boost by video, counting down
     FarmScene& farm = game.session->farm();
     farm.yard.trolley.collect->AddSaleHay(game.session->scene().CreateObject("Bale"));
     game.Run("dispatch TrolleyFullEvent");  // the trolley sets off with its one bale
@@ -133,6 +133,7 @@ TEST(PauseTest, NoGameTimePassesInTheBackground) {
     ASSERT_NE(trolley, nullptr);
     const json before = game.State();
     const Vec3 trolleyBefore = trolley->transform().position();
+    ASSERT_TRUE(before["buffs"]["1"]["on"]);
     ASSERT_GT(before["buffs"]["1"]["left"], 0);
     ASSERT_EQ(before["trolley"]["state"], 1);
 
