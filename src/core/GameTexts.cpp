@@ -40,7 +40,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"小火车", "Trolley"},
         {"齿轮数量升级", "More saws"},
         {"齿轮转速升级", "Faster saws"},
-        {"齿轮齿数升级", "More prongs"},
+        {"齿轮齿数升级", "Prongs"},  // short: the power gain follows on one line
         {"汽车移速升级", "Faster car"},
         {"汽车载货量升级", "Bigger load"},
         {"小火车速度升级", "Faster trolley"},
