@@ -87,6 +87,17 @@ TEST_F(BoxTest, StripVideoAddsFreeOpensAndAVideoBoxLeavesTheCountAtZero) {
     EXPECT_TRUE(Shown("Hud/BoxView/Window/Strip"));
     Cell(4)->OpenBox();
     EXPECT_EQ(hud.box->GetFreeNum(), 1);
+    Cell(5)->OpenBox();
+    EXPECT_FALSE(Shown("Hud/BoxView/Window/Strip")) << "no extra opens once every box is open";
+}
+
+TEST_F(BoxTest, TheStripGoesWhenTheLastBoxIsOpenedByVideo) {
+    BuildHud();
+    OpenView();
+    for (int i = 0; i < hud_scene::kBoxCount - 1; ++i) Cell(i)->OpenBox();  // no host: at once
+    EXPECT_TRUE(Shown("Hud/BoxView/Window/Strip"));
+    Cell(hud_scene::kBoxCount - 1)->OpenBox();
+    EXPECT_FALSE(Shown("Hud/BoxView/Window/Strip"));
 }
 
 TEST_F(BoxTest, ClosingRestartsTheOfferIntervalAndAsksForTheInsertImage) {
