@@ -152,6 +152,7 @@ TEST_F(ShopTest, FirstStartOwnsAndUsesSkinZeroAndOffersTheOthers) {
     EXPECT_FALSE(Shown(Skin(0) + "/BuyBtn"));
     for (int i = 1; i < 4; ++i) {
         EXPECT_TRUE(Shown(Skin(i) + "/BuyBtn")) << i;
+        EXPECT_TRUE(Shown(Skin(i) + "/AdBtn")) << i;
         EXPECT_FALSE(Shown(Skin(i) + "/SelectBtn")) << i;
         EXPECT_EQ(Text(Skin(i) + "/Cost/Text"), std::to_string(hud_scene::kSkinPrices[i]));
     }
@@ -163,6 +164,7 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceSavesTheSkinAndOffersItsSelection) {
     Open();
     ASSERT_TRUE(Click(Skin(2) + "/BuyBtn"));
     EXPECT_EQ(PlayerState::GetDiamond(), 0);
+    EXPECT_FALSE(Shown(Skin(2) + "/AdBtn")) << "no video for a skin already owned";
     EXPECT_EQ(PlayerState::GetSkinDic().at("2"), true);
     EXPECT_EQ(PlayerState::GetSkinDic().at("0"), true);
     EXPECT_TRUE(Shown(Skin(2) + "/SelectBtn"));
