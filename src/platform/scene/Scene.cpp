@@ -78,6 +78,7 @@ void Scene::RefreshEnabledState(Component& c) {
     const bool on = c.isActiveAndEnabled();
     if (on == c._enabledNotified) return;
     c._enabledNotified = on;
+    if (c._movesByPhysics) c._gameObject->_physicsMovers += on ? 1 : -1;
     if (on) {
         SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
         if (!c._started && !c._startQueued) {
