@@ -1,4 +1,5 @@
 // Coin and diamond counters (the only writers of the saved totals) and the tip popup.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,6 +76,7 @@ struct DebugMoneyCase {
     const char* config;
     float coins;
     int gifts;
+    size_t whyTips;  // "调试未开启": the press says why it gives nothing
 };
 
 class DebugMoneyTest : public HudTest, public ::testing::WithParamInterface<DebugMoneyCase> {};
@@ -89,12 +91,13 @@ TEST_P(DebugMoneyTest, GiftNeedsTheDebugFlagAndCoinsBelowIt) {
     EXPECT_EQ(events.money.size(), static_cast<size_t>(c.gifts));
     EXPECT_EQ(PlayerState::GetDiamond(), c.gifts * 9999999);
     EXPECT_FLOAT_EQ(PlayerState::GetMoney(), c.coins + static_cast<float>(c.gifts) * 9999999.f);
+    EXPECT_EQ(std::count(events.tips.begin(), events.tips.end(), "调试未开启"), c.whyTips);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DebugMoneyTest,
-                         ::testing::Values(DebugMoneyCase{R"({"isDebug":false})", 100.f, 0},
-                                           DebugMoneyCase{R"({"isDebug":true})", 9999999.f, 0},
-                                           DebugMoneyCase{R"({"isDebug":true})", 100.f, 1}));
+                         ::testing::Values(DebugMoneyCase{R"({"isDebug":false})", 100.f, 0, 2},
+                                           DebugMoneyCase{R"({"isDebug":true})", 9999999.f, 0, 0},
+                                           DebugMoneyCase{R"({"isDebug":true})", 100.f, 1, 0}));
 
 class TipsTest : public HudTest {};
 
