@@ -26,6 +26,7 @@ void ShopItemCtrl::BindView() {
     if (costText) costText->SetText(std::to_string(s.price));
     if (nameText) LangTextCtrl::Keep(nameText, s.name);
     if (buyBtn) buyBtn->SetActive(!s.isBuy);
+    if (adBtn) adBtn->SetActive(!s.isBuy);  // a video for a skin owned would grant nothing
     if (selectBtn) selectBtn->SetActive(s.isBuy && !s.isSelect);
     if (selectImg) selectImg->SetActive(s.isSelect);
     if (inSelectText) inSelectText->SetActive(s.isSelect);
@@ -42,6 +43,7 @@ void ShopItemCtrl::BuyBtnClick() {
 }
 
 void ShopItemCtrl::AdBtnClick() {
+    if (!_shopItemInfo || _shopItemInfo->isBuy) return;
     AdCtrl::showVideoAd([this] { BuySkin(); });
 }
 

@@ -62,6 +62,17 @@ TEST_F(BuffTest, TrolleyCountDownEndsWhenAMapBuildClearsItsFlag) {
     EXPECT_EQ(events.buffOver, std::vector<int>{5});  // no second end from the old countdown
 }
 
+// Every buff type's offer names it on the title bar.
+TEST_F(BuffTest, OfferTitleBarNamesEachBuffType) {
+    BuildHud();
+    const char* titles[] = {"齿轮满级", "载货无限", "吸力升级", "快速切割", "运载小推车"};
+    for (int type = 1; type <= 5; ++type) {
+        EventManager::DispatchEvent("ShowBuffViewEvent", type);
+        EXPECT_EQ(Text("Hud/BuffOffer/Window/TitleImg/Title"), titles[type - 1]) << type;
+        ASSERT_TRUE(Click("Hud/BuffOffer/Window/CloseBtn"));
+    }
+}
+
 TEST_F(BuffTest, TwoPurchasesWithinAMinuteAddUpAndEndOnce) {
     BuildHud();
     hud.buffItems[0]->OnAdBtnClick();

@@ -7,6 +7,7 @@
 #include "hud/CoinCtrl.h"
 #include "hud/DiamondCtrl.h"
 #include "hud/TipsCtrl.h"
+#include "platform/ui/UiRect.h"
 
 namespace hud_test {
 namespace {
@@ -19,6 +20,22 @@ TEST_F(CountersTest, CounterStartsFromTheSavedTotalAndShowsWholeCoins) {
     BuildHud();
     EXPECT_EQ(Text("Hud/TopBar/Coin/Text"), "12");
     EXPECT_EQ(Text("Hud/TopBar/Diamond/Text"), "8");
+}
+
+// Every star of the progress bar stands within the bar, the third one too.
+TEST_F(CountersTest, TheProgressStarsStayOnTheBar) {
+    BuildHud();
+    auto span = [](GameObject* o) {
+        const auto c = o->GetComponent<UiRect>()->CanvasCorners();
+        return std::pair{std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                         std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+    };
+    const auto bar = span(scene.Find("Hud/TopBar/Progress"));
+    for (GameObject* star : hud.progressStars) {
+        const auto s = span(star);
+        EXPECT_GE(s.first, bar.first - 0.01f) << star->name();
+        EXPECT_LE(s.second, bar.second + 0.01f) << star->name();
+    }
 }
 
 TEST_F(CountersTest, FreshInstallShowsZeroAndHugeTotalsPrintWhole) {
