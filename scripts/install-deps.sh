@@ -20,8 +20,9 @@ PACKAGES=(
   # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
 )
-# valgrind: the bot benchmark counts instructions per frame with callgrind
-BENCH_PACKAGES=(libbenchmark-dev libbullet-dev valgrind)
+# valgrind: the bot benchmark counts instructions per frame with callgrind;
+# libboost-dev: the dispatch benchmark measures the bus against Boost.Signals2
+BENCH_PACKAGES=(libbenchmark-dev libbullet-dev libboost-dev valgrind)
 DEV_PACKAGES=(clang-format xvfb xauth)
 
 if [ "${HAYFIELD_PRESET:-default}" != ci ]; then

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/HayCtrl.h"
 #include "platform/base/GameRandom.h"
@@ -22,16 +22,16 @@ constexpr float kTurnUprightSeconds = 0.005f;
 }  // namespace
 
 void BuildingTouchCtrl::Start() {
-    EventManager::AddEvent("MapChgEvent", this, &BuildingTouchCtrl::CleanCollect);
-    EventManager::AddEvent("TrolleyFullEvent", this, &BuildingTouchCtrl::DoStopMoveHay);
+    EventManager::AddEvent(MapChgEvent, this, &BuildingTouchCtrl::CleanCollect);
+    EventManager::AddEvent(TrolleyFullEvent, this, &BuildingTouchCtrl::DoStopMoveHay);
 }
 
 void BuildingTouchCtrl::AddSaleHay(GameObject* tra_) {
     _collectList.push_back(tra_);
-    EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+    EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
     // The tip comes once, with the bale that fills the last place: a full load
     // takes no further bale, so it cannot repeat.
-    if (GetIsHayFull()) EventManager::DispatchEvent("ShowTipsEvent", std::string("已经装满"));
+    if (GetIsHayFull()) EventManager::DispatchEvent(ShowTipsEvent, std::string("已经装满"));
 }
 
 bool BuildingTouchCtrl::GetIsHayFull() const {
@@ -48,20 +48,20 @@ void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
     if (other.CompareTag("Sale")) {
         TryStartSale();
     } else if (other.CompareTag("UpLevel")) {
-        EventManager::DispatchEvent("BuildingTouchMoveEvent", upLevelParkPos);
-        EventManager::DispatchEvent("UpSkillLevelShowEvent");
+        EventManager::DispatchEvent(BuildingTouchMoveEvent, upLevelParkPos);
+        EventManager::DispatchEvent(UpSkillLevelShowEvent);
     } else if (other.CompareTag("Shop")) {
-        EventManager::DispatchEvent("BuildingTouchMoveEvent", shopParkPos);
-        EventManager::DispatchEvent("ShopShowEvent");
+        EventManager::DispatchEvent(BuildingTouchMoveEvent, shopParkPos);
+        EventManager::DispatchEvent(ShopShowEvent);
     } else if (other.CompareTag("Map")) {
-        EventManager::DispatchEvent("MoveStateEvent", false);
-        EventManager::DispatchEvent("CameraChgEvent", false);
-        EventManager::DispatchEvent("MapShowEvent");
+        EventManager::DispatchEvent(MoveStateEvent, false);
+        EventManager::DispatchEvent(CameraChgEvent, false);
+        EventManager::DispatchEvent(MapShowEvent);
     } else if (other.CompareTag("TrollyCollect")) {
         if (PlayerState::GetTrollyState())
             TryStartMoveHay();
         else
-            EventManager::DispatchEvent("ShowBuffViewEvent", PlayerState::kTrolleyUnlock);
+            EventManager::DispatchEvent(ShowBuffViewEvent, PlayerState::kTrolleyUnlock);
     }
 }
 
@@ -81,11 +81,11 @@ void BuildingTouchCtrl::OnTriggerExit(Collider& other) {
         }
     } else if (other.CompareTag("TrollyCollect")) {
         if (!PlayerState::GetTrollyState()) {
-            EventManager::DispatchEvent("CloseBuffViewEvent");
+            EventManager::DispatchEvent(CloseBuffViewEvent);
             return;
         }
         DoStopMoveHay();
-        EventManager::DispatchEvent("TrollyViewOutEvent");
+        EventManager::DispatchEvent(TrollyViewOutEvent);
     }
 }
 
@@ -167,10 +167,10 @@ void BuildingTouchCtrl::DoHand() {
             // Paid at landing, at the double-sale flag of that moment.
             const float price = hay ? hay->saleMoney : 1.f;
             if (hay) hay->SetState(HayCtrl::kSold);
-            EventManager::DispatchEvent("MoneyChgEvent",
+            EventManager::DispatchEvent(MoneyChgEvent,
                                         PlayerState::doubleSaleBuff ? price * 2.f : price);
             bale->SetActive(false);
-            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+            EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
         });
 }
 
@@ -189,6 +189,6 @@ void BuildingTouchCtrl::DoMoveHay() {
     tweens.LocalJump(bale->transform(), slot, kJumpHeight, 1, JumpSeconds(p.y, slot.y))
         .OnComplete([this, hay] {
             if (hay) hay->SetState(HayCtrl::kInTrolley);
-            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+            EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
         });
 }

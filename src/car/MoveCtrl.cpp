@@ -1,7 +1,7 @@
 #include "car/MoveCtrl.h"
 
 #include "car/JoyStickCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/input/TouchInput.h"
@@ -12,8 +12,8 @@
 #include "platform/scene/Scene.h"
 
 void MoveCtrl::Start() {
-    EventManager::AddEvent("MoveStateEvent", this, &MoveCtrl::ChgMoveState);
-    EventManager::AddEvent("BuildingTouchMoveEvent", this, &MoveCtrl::BuildingTouchMove);
+    EventManager::AddEvent(MoveStateEvent, this, &MoveCtrl::ChgMoveState);
+    EventManager::AddEvent(BuildingTouchMoveEvent, this, &MoveCtrl::BuildingTouchMove);
 }
 
 void MoveCtrl::OnEnable() {
@@ -37,7 +37,7 @@ void MoveCtrl::SetSmokeSpeed(float speed) {
 
 void MoveCtrl::OnFingerDown(const Finger& finger) {
     if (!_isMove) return;
-    EventManager::DispatchEvent("MoveStartEvent", joyStick);
+    EventManager::DispatchEvent(MoveStartEvent, joyStick);
     SetSmokeSpeed(2.f);
     _delta = Vec2(0.f);
     _driving = true;
@@ -55,7 +55,7 @@ void MoveCtrl::OnFingerSet(const Finger&) {
 }
 
 void MoveCtrl::OnFingerUp(const Finger&) {
-    EventManager::DispatchEvent("MoveEndEvent");
+    EventManager::DispatchEvent(MoveEndEvent);
     SetSmokeSpeed(1.f);
     _movePos.x = 0.f;
     _movePos.z = 0.f;
@@ -121,5 +121,5 @@ void MoveCtrl::BuildingTouchMove(Vec3 targetPos_) {
     TweenManager& tweens = scene().tweens();
     tweens.Move(transform(), targetPos_, kParkSeconds);
     if (model) tweens.LocalRotate(model->transform(), Vec3(0.f, 90.f, 0.f), kParkSeconds);
-    EventManager::DispatchEvent("CameraChgEvent", false);
+    EventManager::DispatchEvent(CameraChgEvent, false);
 }

@@ -4,7 +4,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/BaseDataInfo.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/base/Log.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/UiLabel.h"
 
 void BaseLevelCtrl::Start() {
-    EventManager::AddEvent("MoneyChgOverEvent", this, &BaseLevelCtrl::DoMoneyChg);
+    EventManager::AddEvent(MoneyChgOverEvent, this, &BaseLevelCtrl::DoMoneyChg);
     if (Init()) BindInfo();
 }
 
@@ -59,15 +59,15 @@ void BaseLevelCtrl::DoMoneyChg(float /*nowMoney_*/) {
 void BaseLevelCtrl::BuyBtnClick() {
     if (!Init()) return;
     if (_info->GetNowLev() >= _info->maxLev()) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("已满级"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("已满级"));
         return;
     }
     const int price = _info->GetNeedMoney();
     if (PlayerState::GetMoney() < static_cast<float>(price)) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("金币不足"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足"));
         return;
     }
-    EventManager::DispatchEvent("MoneyChgEvent", -static_cast<float>(price));
+    EventManager::DispatchEvent(MoneyChgEvent, -static_cast<float>(price));
     DoMyLevUp();
 }
 
@@ -87,5 +87,5 @@ void BaseLevelCtrl::DoMyLevUp() {
     _info->nowLev += 1;
     _info->SetNowLev(_info->nowLev);
     BindInfo();
-    EventManager::DispatchEvent("UpLevelEvent", keyId);
+    EventManager::DispatchEvent(UpLevelEvent, keyId);
 }

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
 #include "platform/ui/UiLabel.h"
 
 void CoinCtrl::Start() {
     _moneyNum = PlayerState::GetMoney();
-    EventManager::AddEvent("MoneyChgEvent", this, &CoinCtrl::DoMoneyChg);
+    EventManager::AddEvent(MoneyChgEvent, this, &CoinCtrl::DoMoneyChg);
     ShowMoney();
 }
 
@@ -18,13 +18,13 @@ void CoinCtrl::DoMoneyChg(float chgNum_) {
     _moneyNum += chgNum_;
     PlayerState::SetMoney(_moneyNum);
     ShowMoney();
-    EventManager::DispatchEvent("MoneyChgOverEvent", _moneyNum);
+    EventManager::DispatchEvent(MoneyChgOverEvent, _moneyNum);
 }
 
 void CoinCtrl::DoDebugMoney() {
     if (!StateData::GetIsDebug() || _moneyNum >= kDebugMoney) return;
-    EventManager::DispatchEvent("MoneyChgEvent", kDebugMoney);
-    EventManager::DispatchEvent("DiamondChgEvent", static_cast<int>(kDebugMoney));
+    EventManager::DispatchEvent(MoneyChgEvent, kDebugMoney);
+    EventManager::DispatchEvent(DiamondChgEvent, static_cast<int>(kDebugMoney));
 }
 
 std::string CoinCtrl::FormatMoney(float money) {

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "car/MoveCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/render/RenderStats.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiLabel.h"
 
 void DebugViewCtrl::Start() {
-    EventManager::AddEvent("DebugShowEvent", this, &DebugViewCtrl::DoOpen);
+    EventManager::AddEvent(DebugShowEvent, this, &DebugViewCtrl::DoOpen);
     if (moveCtrl) nowRotateNum = moveCtrl->GetRotateTime();
     ShowNum();
     if (hideAtStart) gameObject().SetActive(false);
@@ -40,7 +40,7 @@ void DebugViewCtrl::ChgTime(float chg_) {
 }
 
 void DebugViewCtrl::GoNextLevel() {
-    EventManager::DispatchEvent("MapChgEvent", PlayerState::nowStayLevel + 1);
+    EventManager::DispatchEvent(MapChgEvent, PlayerState::nowStayLevel + 1);
 }
 
 void DebugViewCtrl::ShowNum() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/ui/UiLabel.h"
 
 void DiamondCtrl::Start() {
     _diamondNum = PlayerState::GetDiamond();
-    EventManager::AddEvent("DiamondChgEvent", this, &DiamondCtrl::DoDiamondChg);
+    EventManager::AddEvent(DiamondChgEvent, this, &DiamondCtrl::DoDiamondChg);
     ShowDiamond();
 }
 

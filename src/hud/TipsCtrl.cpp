@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiLabel.h"
 
 void TipsCtrl::Start() {
-    EventManager::AddEvent("ShowTipsEvent", this, &TipsCtrl::ShowTips);
+    EventManager::AddEvent(ShowTipsEvent, this, &TipsCtrl::ShowTips);
     gameObject().SetActive(false);
 }
 

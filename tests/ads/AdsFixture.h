@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"

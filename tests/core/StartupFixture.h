@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameStartCtrl.h"
 #include "core/HttpCtrl.h"
 #include "core/StateData.h"
@@ -38,8 +38,8 @@ class StartupFixture : public ::testing::Test {
     // Configures the fetches and creates the start object, which sends both requests.
     void Launch(IHttpClient& client, const std::string& configHost, const std::string& regionHost) {
         HttpCtrl::Configure(&client, &scene.log(), &scene.random(), configHost, regionHost);
-        EventManager::AddEvent("JsonGetEvent", &probe, &StartupProbe::DoJsonGet);
-        EventManager::AddEvent("CityJsonGetEvent", &probe, &StartupProbe::DoCityJsonGet);
+        EventManager::AddEvent(JsonGetEvent, &probe, &StartupProbe::DoJsonGet);
+        EventManager::AddEvent(CityJsonGetEvent, &probe, &StartupProbe::DoCityJsonGet);
         scene.AddFramePoller([&client] { client.Poll(); });
         scene.CreateObject("GameStart")->AddComponent<GameStartCtrl>();
     }

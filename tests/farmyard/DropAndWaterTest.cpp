@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/StateData.h"
 #include "level/DropBuffCtrl.h"
@@ -47,7 +47,7 @@ class DropTest : public ::testing::Test {
         while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
     }
     void Cut(const Vec3& at = {4.f, 0.3f, 40.f}) {
-        EventManager::DispatchEvent("GrassCleanEvent", at);
+        EventManager::DispatchEvent(GrassCleanEvent, at);
     }
     int ShownPickups() const {
         int n = 0;
@@ -98,14 +98,14 @@ TEST_F(DropTest, InAuditModeItGetsReadyButNeverShows) {
 
 TEST_F(DropTest, AnyPurchaseRemovesThePickupAndRestartsTheWait) {
     Seconds(20);
-    EventManager::DispatchEvent("BuyBuffEvent", 5);  // bought at the farmyard, none shown
+    EventManager::DispatchEvent(BuyBuffEvent, 5);  // bought at the farmyard, none shown
     EXPECT_EQ(closed, 1);
     Seconds(29.9);
     EXPECT_EQ(drop->state(), 0);
     Seconds(0.2);
     Cut();
     ASSERT_EQ(ShownPickups(), 1);
-    EventManager::DispatchEvent("BuyBuffEvent", 2);
+    EventManager::DispatchEvent(BuyBuffEvent, 2);
     EXPECT_EQ(ShownPickups(), 0);
     EXPECT_EQ(drop->state(), 0);
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "car/BuildingTouchCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "level/HayCtrl.h"

@@ -15,7 +15,7 @@ class UpgradeTest : public HudTest {
         return "Hud/UpgradeView/Window/Rows/" + page + "/" + key;
     }
     void Open() {
-        EventManager::DispatchEvent("UpSkillLevelShowEvent");
+        EventManager::DispatchEvent(UpSkillLevelShowEvent);
         Frames(1);  // the rows of a page start on the frame after it first shows
     }
 };
@@ -32,7 +32,7 @@ TEST_F(UpgradeTest, CoinButtonExactlyWhenTheSavedCoinsCoverThePrice) {
     Click("Hud/UpgradeView/Window/Tabs/Tab1");
     Frames(1);
     for (const Case& c : cases) {
-        EventManager::DispatchEvent("MoneyChgEvent", c.coins - PlayerState::GetMoney());
+        EventManager::DispatchEvent(MoneyChgEvent, c.coins - PlayerState::GetMoney());
         EXPECT_EQ(Shown(row + "/BuyBtn"), c.coinBtn) << c.coins;
         EXPECT_EQ(Shown(row + "/AdBtn"), c.adBtn) << c.coins;
         EXPECT_EQ(Text(row + "/BuyBtn/Text"), "400");
@@ -146,7 +146,7 @@ TEST_F(UpgradeTest, OpeningRedrawsRowsWhoseCoinsChangedWhileHidden) {
     const std::string row = Row("Saw", "sawNumLev");
     EXPECT_TRUE(Shown(row + "/AdBtn"));
     hud.upgrade->CloseView();
-    EventManager::DispatchEvent("MoneyChgEvent", 500.f);
+    EventManager::DispatchEvent(MoneyChgEvent, 500.f);
     Open();
     EXPECT_TRUE(Shown(row + "/BuyBtn"));
     EXPECT_FALSE(Shown(row + "/AdBtn"));

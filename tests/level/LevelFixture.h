@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/IMovePosSource.h"
 #include "platform/scene/GameObject.h"
