@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     try {
         GameWindow window;
         window.Open(size, /*offscreen=*/true);
-        FarmFixture farm;
+        FarmParts farm;
         farm.Frames(120);  // start-up, the first map and its loading view
         EventManager::DispatchEvent(MapChgEvent, map);
         farm.Frames(120);  // the new map is planted and the loading view closes

@@ -53,6 +53,9 @@ int WholeNumber(const std::string& text, const char* what) {
 }  // namespace
 
 AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
+    // Frame 0 is the launch state: every Start has run, as on the first frame,
+    // so the first `state` sees the loading screen alone, not every view open.
+    _session.scene().Start();
     auto bind = [this](json (AutomationRunner::*m)(const ScriptCommand&)) {
         return [this, m](const ScriptCommand& c) { return (this->*m)(c); };
     };

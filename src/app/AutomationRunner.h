@@ -5,6 +5,8 @@
 //   runner.Run(std::cin, std::cout);
 //
 // A failing command prints {"error": "...", "line": N} and the script goes on.
+// Making the runner starts the scene (every pending Start), so the first command
+// already sees the launch state.
 #pragma once
 
 #include <functional>

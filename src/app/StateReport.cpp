@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/MoveCtrl.h"
+#include "core/GameSettings.h"
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
@@ -55,6 +56,13 @@ json Config() {
     return json{{"held", HttpCtrl::GetJsonDic().has_value()},
                 {"cityblock", StateData::cityblock},
                 {"audit", StateData::GetAuditState()}};
+}
+
+json Settings() {
+    return json{{"sound", GameSettings::SoundOn()},
+                {"music", GameSettings::MusicOn()},
+                {"haptics", GameSettings::HapticsOn()},
+                {"language", GameSettings::Language()}};
 }
 
 json Car(const FarmScene& farm) {
@@ -191,5 +199,6 @@ json BuildStateReport(GameSession& session) {
     s["bales"] = field.bales;
     s["ads"] = Ads();
     s["config"] = Config();
+    s["settings"] = Settings();
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "car/JoyStickCtrl.h"
 #include "core/GameEvents.h"
+#include "core/GameSettings.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/input/TouchInput.h"
@@ -112,7 +113,7 @@ void MoveCtrl::EnterGrass(int grassLev_) {
 
 void MoveCtrl::LateUpdate() {
     if (!needVibrate) return;
-    scene().haptics().SelectionTick();
+    if (GameSettings::HapticsOn()) scene().haptics().SelectionTick();
     needVibrate = false;
 }
 

@@ -123,3 +123,7 @@ inline constexpr Event<std::string> ShowTipsEvent{"ShowTipsEvent"};
 inline constexpr Event<> JsonGetEvent{"JsonGetEvent"};
 // HttpCtrl after the region lookup -> VideoAdCtrl.DoCityJosnGet
 inline constexpr Event<> CityJsonGetEvent{"CityJsonGetEvent"};
+
+// ---- settings ----
+// GameSettings, every setter after it saved -> what plays sound, music or vibration
+inline constexpr Event<> SettingsChgEvent{"SettingsChgEvent"};

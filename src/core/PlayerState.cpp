@@ -39,6 +39,7 @@ void PlayerState::Reset() {
     _store = nullptr;
     _log = nullptr;
     _localDic.clear();
+    _localTextDic.clear();
     mapInfoDic.reset();
     nowStayLevel = 0;
     buffPower = buffTrunkCap = buffSaw = buffMoneyGet = buffTrollyUnLock = false;
@@ -65,6 +66,19 @@ int PlayerState::GetValue(const std::string& key_, int default_) {
 void PlayerState::SetValue(const std::string& key_, int value_) {
     _localDic[key_] = value_;
     Store().SetInt(key_, value_);
+}
+
+std::string PlayerState::GetText(const std::string& key_, const std::string& default_) {
+    const auto cached = _localTextDic.find(key_);
+    if (cached != _localTextDic.end()) return cached->second;
+    const std::string value = Store().GetString(key_, default_);
+    _localTextDic[key_] = value;
+    return value;
+}
+
+void PlayerState::SetText(const std::string& key_, const std::string& value_) {
+    _localTextDic[key_] = value_;
+    Store().SetString(key_, value_);
 }
 
 int PlayerState::GetGameLevel() {

@@ -10,6 +10,7 @@
 //   GetCarSpeedLev, GetCarCapLev, GetTrolleySpeedLev, GetTrolleyCapLev (int)
 //   GetSkinDic() / SetSkinDic(map)   "skinGet": skin index text -> bought
 //   GetMapDic() / SetMapDic(map)     "mapInfoGet": map number -> stars
+//   GetText(key, default) / SetText(key, text)  cached text keys (the settings)
 //
 // The flags of running buffs and open views, and nowStayLevel, are plain public
 // static fields and are never saved. Reset() forgets the store, the log, the
@@ -37,6 +38,9 @@ class PlayerState {
     // Integer keys through the cache: a key never written reads as (and caches) the default.
     static int GetValue(const std::string& key_, int default_);
     static void SetValue(const std::string& key_, int value_);
+    // Text keys through a cache of their own, on the same terms.
+    static std::string GetText(const std::string& key_, const std::string& default_);
+    static void SetText(const std::string& key_, const std::string& value_);
 
     static int GetGameLevel();  // sets nowStayLevel on the first read while it is 0
     static void SetGameLevel(int value) { SetValue("level", value); }
@@ -114,5 +118,6 @@ class PlayerState {
     inline static IPreferenceStore* _store = nullptr;
     inline static Log* _log = nullptr;
     inline static std::map<std::string, int> _localDic;
+    inline static std::map<std::string, std::string> _localTextDic;
     inline static std::optional<MapDic> mapInfoDic;
 };

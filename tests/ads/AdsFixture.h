@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/RecordingHostActivity.h"
 #include "platform/services/WallClock.h"
+#include "support/CallbackErrors.h"
 
 class AdsFixture : public ::testing::Test {
   protected:
@@ -52,6 +53,7 @@ class AdsFixture : public ::testing::Test {
     size_t LogCount(const std::string& line) { return scene.log().Count(line); }
 
     Scene scene{3};
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     GameTimeClock clock{[this] { return scene.time(); }};
     RecordingHostActivity host;
     std::vector<bool> moveStates;

@@ -15,6 +15,7 @@
 #include "level/LevelMapCtrl.h"
 #include "platform/scene/Scene.h"
 #include "scene/FarmScene.h"
+#include "support/CallbackErrors.h"
 #include "support/TempFolder.h"
 
 inline AppOptions BotTestOptions(const std::string& dataDir, const std::string& assets = "") {
@@ -31,6 +32,7 @@ inline AppOptions BotTestOptions(const std::string& dataDir, const std::string& 
 struct BotFixture {
     TempFolder data{"hayfield-bot"};  // first: removed last, after the session has closed
     std::unique_ptr<GameSession> session;
+    CallbackErrorCheck errors{session->scene().log()};  // after the session whose log it reads
 
     explicit BotFixture(const std::string& assets = "")
         : session(std::make_unique<GameSession>(BotTestOptions(data.path(), assets))) {

@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/CallbackErrors.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
@@ -82,6 +83,7 @@ class CarTestFixture : public ::testing::Test {
     }
 
     Scene scene;
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     std::map<std::string, std::vector<std::any>> seen;
 
   private:

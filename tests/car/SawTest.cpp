@@ -7,6 +7,7 @@
 #include "car/SawCtrl.h"
 #include "car/SawLevelCtrl.h"
 #include "car/SawOneProngsLevCtrl.h"
+#include "core/GameSettings.h"
 #include "level/GrassCtrl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -90,6 +91,18 @@ TEST_F(SawContactTest, GrassWithoutATuftOnlyAsksForTheTick) {
     EXPECT_FLOAT_EQ(car.move->grassResistance(), 0.f);
     GameObject* other = Grass(BladeWorld(1) + Vec3(0.f, 0.f, 0.1f), 1, false);
     other->SetTag("Hay");  // not grass: nothing at all
+    Frames(3);
+    EXPECT_EQ(scene.haptics().tickCount(), 1u);
+}
+
+TEST_F(SawContactTest, VibrationOffNeverCallsTheHaptics) {
+    GameSettings::SetHapticsOn(false);
+    Grass(BladeWorld(0), 3);
+    Frames(3);
+    EXPECT_EQ(scene.haptics().tickCount(), 0u);
+    EXPECT_FALSE(car.move->needVibrate);  // asked for, and let go unplayed
+    GameSettings::SetHapticsOn(true);
+    Grass(BladeWorld(1), 3);
     Frames(3);
     EXPECT_EQ(scene.haptics().tickCount(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/HttpClient.h"
+#include "support/CallbackErrors.h"
 #include "support/SceneSteps.h"
 
 // Records the two answer events, and the region flag as the listener saw it.
@@ -47,5 +48,6 @@ class StartupFixture : public ::testing::Test {
     bool LogHas(const std::string& line) const { return scene.log().Count(line) > 0; }
 
     Scene scene{7};
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     StartupProbe probe;
 };

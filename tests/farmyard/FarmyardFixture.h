@@ -22,6 +22,7 @@
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/CarPrefab.h"
 #include "scene/FarmyardPrefab.h"
+#include "support/CallbackErrors.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
@@ -107,6 +108,7 @@ class FarmyardFixture : public ::testing::Test {
     }
 
     Scene scene{11};
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     CarParts car;
     FarmyardParts yard;
     std::vector<std::pair<std::string, std::any>> events;

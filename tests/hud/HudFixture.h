@@ -29,6 +29,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "scene/HudPrefab.h"
+#include "support/CallbackErrors.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
@@ -148,6 +149,7 @@ class HudTest : public ::testing::Test {
     TempDir dir;
     std::unique_ptr<SqlitePreferenceStore> store;
     Scene scene{11};
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     RecordingHostActivity host;
     GameTimeClock clock{[this] { return scene.time(); }};
     HudEvents events;

@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/CallbackErrors.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 
@@ -94,6 +95,7 @@ class LevelTest : public ::testing::Test {
     TempDir dir;
     std::unique_ptr<SqlitePreferenceStore> store;
     Scene scene{7};
+    CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     EventLog events;
 };
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -6,6 +7,13 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/CallbackErrors.h"
+
+// Outside the unnamed namespace, so its log name is the plain class name.
+class LifecycleThrower : public Component {
+  public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
 
 namespace {
 
@@ -26,11 +34,6 @@ class Recorder : public Component {
     void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
     std::vector<std::string>& _journal;
     std::string _name;
-};
-
-class Thrower : public Component {
-  public:
-    void Update() override { throw std::runtime_error("boom"); }
 };
 
 class Counter : public Component {
@@ -80,15 +83,40 @@ TEST(SceneLifecycle, DeactivationDisablesTheSubtreeAndStartWaitsForActivation) {
     EXPECT_TRUE(child->activeSelf());
 }
 
-TEST(SceneLifecycle, AnErrorInAHookIsLoggedAndTheFrameGoesOn) {
+TEST(SceneLifecycle, AnErrorInAHookIsLoggedReadablyAndTheFrameGoesOn) {
     Scene scene;
-    GameObject* o = scene.CreateObject("o");
-    o->AddComponent<Thrower>();
+    GameObject* o = scene.CreateObject("Car");
+    o->AddComponent<LifecycleThrower>();
     auto* counter = o->AddComponent<Counter>();
     scene.Step(0.02f);
     scene.Step(0.02f);
     EXPECT_EQ(counter->updates, 2);
-    EXPECT_TRUE(scene.log().Contains("boom"));
+    EXPECT_EQ(scene.log().Count("error in LifecycleThrower.Update on Car: boom"), 2u);
+}
+
+TEST(SceneLifecycle, StartRunsThePendingStartsBeforeAnyFrame) {
+    Scene scene;
+    std::vector<std::string> j;
+    scene.CreateObject("a")->AddComponent<Recorder>(j);
+    scene.Start();
+    EXPECT_EQ(j, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start"}));
+    EXPECT_EQ(scene.frameCount(), 0u);
+    j.clear();
+    scene.Step(0.02f);  // the first frame starts nothing twice
+    EXPECT_EQ(j, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+// The fixtures' check of the log: an unexpected callback error fails the test,
+// an announced one does not.
+TEST(SceneLifecycle, TheErrorCheckFailsATestOnUnexpectedErrorLines) {
+    Scene scene;
+    scene.CreateObject("Car")->AddComponent<LifecycleThrower>();
+    scene.Step(0.02f);
+    EXPECT_NONFATAL_FAILURE(CallbackErrorCheck{scene.log()}.Check(),
+                            "error in LifecycleThrower.Update on Car: boom");
+    CallbackErrorCheck announced{scene.log()};
+    announced.Expect("boom");
+    announced.Check();  // no failure
 }
 
 TEST(SceneLifecycle, FindWalksNamesFromTheRoot) {

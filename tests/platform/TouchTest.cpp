@@ -102,6 +102,35 @@ TEST(Touch, PositionsAreFlippedToABottomLeftOriginAndKeepTheStart) {
     EXPECT_EQ(f.age, 1);
 }
 
+// A quick flick: the finger moves before its first frame. The first frame is at the
+// down spot and the move is the next frame's delta; down, move and up inside one
+// frame is a tap at the down spot.
+TEST(Touch, AMoveBeforeTheFirstFrameIsADragFromTheDownSpot) {
+    Scene scene;
+    Journal j;
+    auto* l = scene.CreateObject("listener")->AddComponent<FingerJournal>(j);
+    TouchInput& touch = scene.touch();
+    touch.FingerDown(0, {100.f, 200.f});
+    touch.FingerMove(0, {160.f, 200.f});
+    Frame(scene);
+    EXPECT_EQ(l->seen.back().startScreenPosition, Vec2(100.f, 1720.f));
+    EXPECT_EQ(l->seen.back().screenPosition, Vec2(100.f, 1720.f));
+    Frame(scene);
+    EXPECT_EQ(l->seen.back().startScreenPosition, Vec2(100.f, 1720.f));
+    EXPECT_EQ(l->seen.back().ScreenDelta(), Vec2(60.f, 0.f));
+    touch.FingerUp(0);
+    Frame(scene);
+
+    j.clear();
+    l->seen.clear();
+    touch.FingerDown(0, {300.f, 400.f});
+    touch.FingerMove(0, {500.f, 400.f});
+    touch.FingerUp(0);
+    Frame(scene);
+    EXPECT_EQ(j, (Journal{"down0", "up0"}));
+    EXPECT_EQ(l->seen.back().screenPosition, Vec2(300.f, 1520.f));
+}
+
 struct ScaleCase {
     Vec2 screenPx;
     float match;

@@ -1,6 +1,9 @@
 // The whole farm scene for pixel tests, wired as a headless run wires it: the
 // SQLite preference file in a fresh folder, fake HTTP, the manual native layer
 // and a clock that follows game time.
+//
+//   FarmFixture farm;          // tests: also fails on unexpected callback errors
+//   FarmParts farm;            // the render bench: the same farm, no test framework
 #pragma once
 
 #include <memory>
@@ -22,9 +25,10 @@
 #include "platform/services/WallClock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/FarmScene.h"
+#include "support/CallbackErrors.h"
 #include "support/TempFolder.h"
 
-struct FarmFixture {
+struct FarmParts {
     TempFolder dir{"hayfield-render"};  // first: removed last, after the store has closed
     std::unique_ptr<Scene> scene = std::make_unique<Scene>(1);
     SqlitePreferenceStore store{SqlitePreferenceStore::FileIn(dir.path())};
@@ -34,7 +38,7 @@ struct FarmFixture {
     GameTimeClock clock{[this] { return scene->time(); }};
     FarmScene farm;
 
-    FarmFixture() {
+    FarmParts() {
         EventManager::Reset();
         PlayerState::Reset();
         PlayerState::SetStore(&store);
@@ -52,7 +56,7 @@ struct FarmFixture {
         });
         farm = BuildFarmScene(*scene, callbacks);
     }
-    ~FarmFixture() {
+    ~FarmParts() {
         scene.reset();
         AdCtrl::Reset();
         HttpCtrl::Reset();
@@ -78,4 +82,9 @@ struct FarmFixture {
         }
         return laid;
     }
+};
+
+// The farm for tests: an unexpected "error in" line of its log fails the test.
+struct FarmFixture : FarmParts {
+    CallbackErrorCheck errors{scene->log()};  // goes before the farm's scene
 };

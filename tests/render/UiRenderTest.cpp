@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
@@ -175,6 +177,62 @@ TEST(UiRender, MousePressOnAButtonClicksItAndElsewhereIsAFinger) {
     hud.scene.Step(1.0 / 60.0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, std::vector<int>{0});
+}
+
+// A quick flick through SDL: the finger (or the mouse) goes down and moves before the
+// next frame. Its first frame stays at the down spot and the move arrives as a drag.
+TEST(UiRender, AFlickFromSdlTouchOrMouseIsADragFromWhereItWentDown) {
+    const glm::ivec2 s = OffscreenWindow().size();
+    auto touch = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    const std::vector<std::function<void()>> flicks = {
+        [&] {
+            touch(SDL_FINGERDOWN, 0.25f, 0.5f);
+            touch(SDL_FINGERMOTION, 0.75f, 0.5f);
+        },
+        [&] {
+            mouse(SDL_MOUSEBUTTONDOWN, s.x / 4, s.y / 2);
+            mouse(SDL_MOUSEMOTION, s.x * 3 / 4, s.y / 2);
+        },
+    };
+    for (const auto& flick : flicks) {
+        Hud hud;
+        std::vector<Finger> seen;
+        hud.scene.touch().OnFingerSet(nullptr, [&seen](const Finger& f) { seen.push_back(f); });
+        flick();
+        ASSERT_TRUE(OffscreenWindow().PumpEvents(hud.scene));
+        hud.scene.Step(1.0 / 60.0);
+        hud.scene.Step(1.0 / 60.0);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_NEAR(seen[1].startScreenPosition.x, s.x / 4.f, 1.f);
+        EXPECT_NEAR(seen[1].ScreenDelta().x, s.x / 2.f, 1.f);
+        hud.scene.touch().ReleaseAll();
+        SDL_Event up{};
+        up.type = SDL_MOUSEBUTTONUP;
+        up.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&up);
+        OffscreenWindow().PumpEvents(hud.scene);
+    }
 }
 
 }  // namespace

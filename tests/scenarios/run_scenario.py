@@ -13,6 +13,9 @@ ignores them; each applies to the answer of the command just above it:
 `filesize(path)` reads the size of a file the run wrote. `$TMP` in a command line is
 replaced by a fresh temporary folder of this run.
 A `#= name` line stores the answer under a name usable in later checks.
+Any "error in" line of the game's log (a callback that failed and was skipped) fails the
+run unless a `#~ TEXT` line anywhere in the script expects it (the line contains TEXT);
+the runner reads the log itself after the last command.
 Extra options for the binary follow the script path: run_scenario.py BIN SCRIPT [ARGS...]
 """
 import json
@@ -23,12 +26,15 @@ import tempfile
 
 
 def parse(script_path):
-    """Commands and the checks that follow each, in order."""
-    steps = []
+    """Commands and the checks that follow each, in order; the expected error texts."""
+    steps, expected = [], []
     with open(script_path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
             if not line:
+                continue
+            if line.startswith("#~"):
+                expected.append(line[2:].strip())
                 continue
             if line.startswith("#?") or line.startswith("#!") or line.startswith("#="):
                 if not steps:
@@ -38,16 +44,17 @@ def parse(script_path):
                 continue
             else:
                 steps.append({"line": number, "command": line, "checks": []})
-    return steps
+    return steps, expected
 
 
 def main():
     if len(sys.argv) < 3:
         sys.exit("usage: run_scenario.py HAYFIELD SCRIPT [ARGS...]")
     binary, script = sys.argv[1], sys.argv[2]
-    steps = parse(script)
+    steps, expected = parse(script)
     with tempfile.TemporaryDirectory() as tmp:
         lines = "".join(s["command"].replace("$TMP", tmp) + "\n" for s in steps)
+        lines += "log\n"  # the runner's own look at the log lines no command took
         for s in steps:
             s["checks"] = [(n, k, t.replace("$TMP", tmp)) for n, k, t in s["checks"]]
         args = sys.argv[3:]
@@ -55,16 +62,26 @@ def main():
             args += ["--data-dir", os.path.join(tmp, "data")]
         proc = subprocess.run([binary, "--headless", "--script", "-", *args],
                               input=lines, capture_output=True, text=True, timeout=600)
-        check(script, steps, proc)
+        check(script, steps, expected, proc)
 
 
-def check(script, steps, proc):
+def unexpected_errors(steps, answers, expected):
+    """The "error in" log lines of the run that no `#~` line expects."""
+    logs = [a for s, a in zip(steps, answers) if s["command"].split()[:1] == ["log"]]
+    lines = [l for a in logs + [answers[-1]] for l in a.get("log", [])]
+    return [l for l in lines if "error in " in l and not any(e in l for e in expected)]
+
+
+def check(script, steps, expected, proc):
     if proc.returncode != 0:
         sys.exit(f"hayfield exited {proc.returncode}:\n{proc.stderr}")
     answers = [json.loads(l) for l in proc.stdout.splitlines() if l.strip()]
-    if len(answers) != len(steps):
-        sys.exit(f"{len(steps)} commands but {len(answers)} answers:\n{proc.stdout}")
+    if len(answers) != len(steps) + 1:
+        sys.exit(f"{len(steps)} commands but {len(answers) - 1} answers:\n{proc.stdout}")
     names, failures = {}, 0
+    for line in unexpected_errors(steps, answers, expected):
+        failures += 1
+        print(f"{script}: unexpected error in the log: {line}")
     for i, (step, answer) in enumerate(zip(steps, answers)):
         env = {"r": answer, "prev": answers[:i], **names}
         for number, kind, text in step["checks"]:

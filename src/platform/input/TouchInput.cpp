@@ -32,7 +32,7 @@ void TouchInput::FingerDown(int id, Vec2 topLeftPx) {
     // A second down of a known id without an up in between: the old touch ends first.
     for (Raw& r : _raw)
         if (r.id == id && !r.released) r.released = true;
-    _raw.push_back({id, Flip(topLeftPx)});
+    _raw.push_back({id, Flip(topLeftPx), Flip(topLeftPx)});
 }
 
 void TouchInput::FingerMove(int id, Vec2 topLeftPx) {
@@ -98,7 +98,9 @@ void TouchInput::BuildFrame() {
         if (!r.delivered) {
             Finger f;
             f.index = r.id;
-            f.startScreenPosition = f.lastScreenPosition = f.screenPosition = r.position;
+            // Its first frame is at the down spot: a move before that frame (a quick
+            // flick) is delivered over the next one, so it is a drag, not a new start.
+            f.startScreenPosition = f.lastScreenPosition = f.screenPosition = r.downPosition;
             f.isDown = true;
             _fingers.push_back(f);
             r.delivered = true;

@@ -9,8 +9,10 @@
 //   3. an up event for each finger released since the last frame; it leaves
 //      Fingers() after this frame's events.
 // A move is delivered over the next frame: the finger's delta of that frame is
-// the distance moved. A finger that goes down and up between two frames gets a
-// down and an up event and no held event.
+// the distance moved. A finger's first frame is always at its down spot, even
+// when it moved before that frame (a quick flick): the move comes over the
+// frame after. A finger that goes down and up between two frames gets a down
+// and an up event at its down spot (a tap there) and no held event.
 //
 //   touch.OnFingerDown(this, [this](const Finger& f) { Place(f.startScreenPosition); });
 //   touch.RemoveListeners(this);     // from OnDisable
@@ -72,7 +74,8 @@ class TouchInput {
     enum class Pass : uint8_t { Down, Set, Up };
     struct Raw {
         int id;
-        Vec2 position;  // bottom-left pixels, latest
+        Vec2 downPosition;  // bottom-left pixels, where it went down
+        Vec2 position;      // bottom-left pixels, latest
         bool released = false;
         bool delivered = false;  // has had its down event
     };

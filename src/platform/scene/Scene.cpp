@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/base/TypeName.h"
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/motion/TweenManager.h"
@@ -83,8 +84,12 @@ void Scene::RefreshEnabledState(Component& c) {
 }
 
 void Scene::LogError(Component& c, const char* hook, const char* what) {
-    _log.Write(std::string("error in ") + typeid(c).name() + "." + hook + " on " +
+    _log.Write("error in " + ReadableTypeName(typeid(c)) + "." + hook + " on " +
                c.gameObject().Path() + ": " + what);
+}
+
+void Scene::Start() {
+    RunStarts();
 }
 
 void Scene::RunStarts() {

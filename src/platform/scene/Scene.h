@@ -13,8 +13,9 @@
 //   7. tweens
 //   8. LateUpdate of every component, then the camera rigs
 // Headless runs step exactly 1/60 s, so a run repeats for a given seed.
-// An error thrown by any callback ends that callback, is logged, and the frame
-// goes on. A change of parent while the tree is being walked is refused.
+// An error thrown by any callback ends that callback, is logged ("error in
+// MoveCtrl.Update on Car: ..."), and the frame goes on. A change of parent
+// while the tree is being walked is refused.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,9 @@ class Scene {
     size_t objectCount() const { return _objects.size(); }
 
     void Step(double dt);  // one frame of dt seconds
+    // The pending Starts now, as the first frame would run them: after it the
+    // scene shows its launch state before any frame has passed.
+    void Start();
 
     double time() const { return _time; }           // seconds at the start of this frame
     float deltaTime() const { return _deltaTime; }  // seconds of this frame
