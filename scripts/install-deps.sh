@@ -19,11 +19,14 @@ PACKAGES=(
   openjdk-17-jdk-headless
   # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
+  # the desktop entry and metainfo validators of the packaging tests
+  desktop-file-utils appstream
 )
 # valgrind: the bot benchmark counts instructions per frame with callgrind;
 # libboost-dev: the dispatch benchmark measures the bus against Boost.Signals2
 BENCH_PACKAGES=(libbenchmark-dev libbullet-dev libboost-dev valgrind)
-DEV_PACKAGES=(clang-format xvfb xauth)
+# dpkg-dev: dpkg-shlibdeps finds the .deb's runtime dependencies (scripts/package.sh)
+DEV_PACKAGES=(clang-format xvfb xauth dpkg-dev)
 
 if [ "${HAYFIELD_PRESET:-default}" != ci ]; then
   PACKAGES+=("${BENCH_PACKAGES[@]}" "${DEV_PACKAGES[@]}")

@@ -91,12 +91,16 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.botMaps = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
         else if (a == "--reach")
             o.botReach = true;
+        else if (a == "--no-ads")
+            o.botNoAds = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else
             throw OptionError("unknown option '" + a + "' (see --help)");
     }
-    if (o.headless && !o.script && !o.bot && !o.help)
+    if (o.headless && !o.script && !o.bot && !o.help && !o.version)
         throw OptionError("--headless needs --script FILE|- or --bot");
     if (o.headless) {
         if (!httpSet) o.http = HttpMode::Fake;
@@ -109,9 +113,10 @@ std::string AppUsage() {
     return "usage: hayfield [--size WxH] [--data-dir DIR]\n"
            "       hayfield --headless --script FILE|- [options]\n"
            "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] "
-           "[options]\n"
+           "[--no-ads] [options]\n"
            "       hayfield --screenshot FILE [--frames N] [options]\n"
            "options: --data-dir DIR  --seed N  --http fake|real  --config-url URL\n"
            "         --region-url URL  --ca-file FILE  --native none|manual|desktop\n"
-           "         --assets DIR\n";
+           "         --assets DIR\n"
+           "       hayfield --version | --help\n";
 }

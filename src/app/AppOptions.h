@@ -31,7 +31,8 @@ struct AppOptions {
     std::string configUrl;  // empty: no request, built-in defaults apply
     std::string regionUrl;
     std::string caFile;
-    std::string assetDir;  // empty: the assets/ of the source tree
+    std::string assetDir;  // empty: the installed assets, else the assets/ of the source tree
+    std::string fontFile;  // empty: the font the build cut (set from the install, not an option)
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::string> screenshot;  // --screenshot FILE (offscreen)
@@ -39,7 +40,9 @@ struct AppOptions {
     int startMap = 0;       // --map N: bot starts on map N (0 = as saved)
     int botMaps = 0;        // --maps N: the bot stops once N maps have three stars (0: never)
     bool botReach = false;  // --reach: the bot drives to every cell of all thirty maps
+    bool botNoAds = false;  // --no-ads: the bot refuses every video
     bool help = false;
+    bool version = false;  // --version
 };
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args);

@@ -25,7 +25,11 @@ int RunWindow(const AppOptions& options) {
     try {
         GameWindow window;
         const bool offscreen = options.screenshot.has_value();
-        window.Open({options.windowWidth, options.windowHeight}, offscreen);
+        const glm::ivec2 size{options.windowWidth, options.windowHeight};
+        if (options.fontFile.empty())
+            window.Open(size, offscreen);
+        else
+            window.Open(size, offscreen, options.fontFile);
         GameSession session(options);
         session.scene().log().SetEcho(!offscreen);
         session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "HayfieldVersion.h"  // written by the build
 #include "app/AppOptions.h"
 #include "app/AutomationRunner.h"
 #include "app/GameSession.h"
+#include "app/InstallPaths.h"
 #include "app/WindowMode.h"
 
 #ifdef HAYFIELD_HAS_WINDOW
@@ -33,7 +35,10 @@ int RunScript(const AppOptions& options) {
     session.SetScreenshotter([&](const std::string& path) {
         if (!offscreen) {
             offscreen = std::make_unique<GameWindow>();
-            offscreen->Open({1080, 1920}, /*offscreen=*/true);
+            if (options.fontFile.empty())
+                offscreen->Open({1080, 1920}, /*offscreen=*/true);
+            else
+                offscreen->Open({1080, 1920}, /*offscreen=*/true, options.fontFile);
         }
         offscreen->Render(session.scene());
         offscreen->Screenshot(path);
@@ -57,11 +62,18 @@ int RunScript(const AppOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        const AppOptions options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+        AppOptions options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
             std::fputs(AppUsage().c_str(), stdout);
             return 0;
         }
+        if (options.version) {
+            std::puts("hayfield " HAYFIELD_VERSION_TEXT);
+            return 0;
+        }
+        const InstallPaths installed = FindInstallPaths(RunningBinary());
+        if (options.assetDir.empty()) options.assetDir = installed.assetDir;
+        options.fontFile = installed.fontFile;
         if (options.headless && options.bot) return RunBot(options);
         if (options.headless) return RunScript(options);
         return RunWindow(options);

@@ -56,7 +56,7 @@ inline constexpr Event<> LoadingOverEvent{"LoadingOverEvent"};
 inline constexpr Event<> GameLevelUpEvent{"GameLevelUpEvent"};
 
 // ---- farmyard, hay and trolley ----
-// BuildingTouchCtrl, bales held by the car -> HayCapacityCtrl.DoProChg
+// BuildingTouchCtrl, bales held by the car -> HayCapacityCtrl.DoProChg, CameraPullCtrl.DoCapChg
 inline constexpr Event<int> CapChgEvent{"CapChgEvent"};
 // TrollyCollectCtrl.AddSaleHay when the trolley is full
 //   -> BuildingTouchCtrl.DoStopMoveHay, TrolleyMoveCtrl.DoStartMove

@@ -1,6 +1,7 @@
 #include "scene/CarCameraPrefab.h"
 
 #include "car/CameraCtrl.h"
+#include "car/CameraPullCtrl.h"
 #include "platform/motion/VirtualCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -32,5 +33,7 @@ CarCameraRigs MakeCarCameraRigs(Scene& scene, GameObject* parent, Transform* car
     rigs.ctrl = rigs.boundary->AddComponent<CameraCtrl>();
     rigs.ctrl->mainPlaneCamera = rigs.mainPlane;
     rigs.ctrl->grassPlaneCamera = rigs.grassPlane;
+    rigs.pull = rigs.boundary->AddComponent<CameraPullCtrl>();
+    rigs.pull->rigs = {rigs.mainPlane, rigs.grassPlane};
     return rigs;
 }

@@ -38,8 +38,9 @@ void MakeBodies(Scene& scene, GameObject* model, SkinCtrl* skin) {
     GameObject* bodies = scene.CreateObject("Bodies", model);
     for (int i = 0; i < kSkinCount; ++i) {
         GameObject* body = scene.CreateObject("Body" + std::to_string(i), bodies);
-        AddLook(body, MeshShape::Of(MeshKind::Box), kSkinBodyColors[i])
-            ->SetMeshPlacement({0.f, kWheelSize * 0.5f, 0.f}, kBodySize);
+        // The model is built at half size (every model is about one unit across).
+        AddLook(body, MeshShape::Of(MeshKind::Harvester, i), kSkinBodyColors[i])
+            ->SetMeshPlacement(Vec3(0.f), Vec3(2.f));
         body->SetActive(i == 0);
         skin->skinList.push_back(body);
     }
@@ -67,6 +68,21 @@ GameObject* MakeBlade(Scene& scene, GameObject* set, int index, float x, MoveCtr
     return blade;
 }
 
+// The open header over a set's blades and the reel turning in front of them, as wide
+// as the set.
+void MakeHeader(Scene& scene, GameObject* set, int blades) {
+    const float width = kBladeSpacing * static_cast<float>(blades - 1) + kHeaderMargin;
+    GameObject* header = scene.CreateObject("Header", set);
+    header->transform().SetLocalPosition({0.f, 0.f, kSawFrontZ - 0.05f});
+    AddLook(header, MeshShape::Of(MeshKind::CutterHeader), kHeaderColor)
+        ->SetMeshPlacement(Vec3(0.f), {width, 1.f, 1.f});
+    GameObject* reel = scene.CreateObject("Reel", header);
+    reel->transform().SetLocalPosition(kReelPos);
+    AddLook(reel, MeshShape::Of(MeshKind::Reel), kReelColor)
+        ->SetMeshPlacement({0.f, -kReelRadius, 0.f}, {width, 2.f * kReelRadius, 2.f * kReelRadius});
+    reel->AddComponent<OneWheelCtrl>()->_rollY = 1.f;  // the bats come over the top towards the car
+}
+
 SawLevelCtrl* MakeSaws(Scene& scene, GameObject* model, MoveCtrl* move) {
     GameObject* saws = scene.CreateObject("Saws", model);
     auto* level = saws->AddComponent<SawLevelCtrl>();
@@ -76,6 +92,7 @@ SawLevelCtrl* MakeSaws(Scene& scene, GameObject* model, MoveCtrl* move) {
         const float left = -0.5f * kBladeSpacing * static_cast<float>(blades - 1);
         for (int b = 0; b < blades; ++b)
             MakeBlade(scene, set, b, left + kBladeSpacing * static_cast<float>(b), move);
+        MakeHeader(scene, set, blades);
         set->SetActive(lev == 0);
         level->sawObjList.push_back(set);
     }
@@ -91,8 +108,7 @@ void MakeWheelSet(Scene& scene, GameObject* set, int lev) {
             GameObject* wheel = scene.CreateObject("Wheel" + std::to_string(n++), set);
             wheel->transform().SetLocalPosition({x, kWheelSize * 0.5f, z});
             // Centred on the object so that the spin turns it about its hub.
-            AddLook(wheel, MeshShape::Of(MeshKind::Wheel, kBaseSpokes + lev),
-                    {0.1f, 0.1f, 0.1f, 1.f})
+            AddLook(wheel, MeshShape::Of(MeshKind::Wheel, kBaseSpokes + lev), kHubColor)
                 ->SetMeshPlacement({0.f, -kWheelSize * 0.5f, 0.f}, Vec3(kWheelSize));
             // The right-hand wheels spin the other way.
             wheel->AddComponent<OneWheelCtrl>()->_rollY = x > 0.f ? 1.f : 0.f;
@@ -162,13 +178,25 @@ CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& 
     MakeBodies(scene, car.model, car.skin);
     car.saws = MakeSaws(scene, car.model, car.move);
     car.wheels = MakeWheels(scene, car.root, car.model);
+    GameObject* shade = scene.CreateObject("Shade", car.model);  // soft shade under the car
+    shade->transform().SetLocalPosition({0.f, kShadeY, 0.f});
+    auto* spot = shade->AddComponent<MeshRenderer>(
+        MeshShape::Of(MeshKind::Plane),
+        Material::Make(kShadeColor, Shading::Transparent, Pattern::Soft));
+    spot->SetMeshPlacement(Vec3(0.f), kShadeSize);
+    spot->SetCastShadows(false);
     car.loadBed = scene.CreateObject("LoadBed", car.model);
     car.loadBed->transform().SetLocalPosition(kLoadBedPos);
     GameObject* smoke = scene.CreateObject("Smoke", car.model);
-    smoke->transform().SetLocalPosition({0.f, 0.6f, -1.f});
+    smoke->transform().SetLocalPosition(kExhaustTop);
     ParticleBurst::Settings s;
-    s.color = {0.6f, 0.6f, 0.6f, 0.6f};
+    s.color = {0.55f, 0.55f, 0.55f, 0.35f};
     s.ratePerSecond = 8.f;
+    s.sizeStart = 0.1f;
+    s.sizeEnd = 0.3f;  // a puff of exhaust widens as it rises
+    s.speed = 1.f;
+    s.spreadDegrees = 15.f;
+    s.gravity = 0.5f;
     car.move->smokeClip = smoke->AddComponent<ParticleBurst>(s);
     car.move->smokeClip->Play();
 

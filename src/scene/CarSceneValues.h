@@ -15,10 +15,13 @@ namespace car_scene {
 inline const Vec3 kCarStart{0.f, 0.f, 10.f};           // world, in the farmyard
 inline constexpr float kControllerRadius = 0.6f;       // world units
 inline constexpr float kControllerHeight = 1.2f;       // world units
-inline const Vec3 kBodySize{1.2f, 0.7f, 1.8f};         // model placement of a body, world units
 inline const Vec3 kZoneTriggerHalf{0.6f, 0.5f, 0.9f};  // meets the farmyard zones
 inline constexpr float kPickupRadius = 2.4f;           // world units, outside the pickup boost
-inline const Vec3 kLoadBedPos{0.f, 0.9f, -0.5f};       // local to the model
+inline const Vec3 kLoadBedPos{0.f, 0.9f, -0.62f};      // local to the model
+inline const Vec3 kShadeSize{1.7f, 1.f, 2.6f};         // the soft shade on the ground under the car
+inline constexpr float kShadeY = 0.03f;
+inline const Vec4 kShadeColor{0.05f, 0.08f, 0.02f, 0.45f};
+inline const Vec3 kExhaustTop{0.36f, 1.32f, -0.36f};  // the smoke leaves here, local to the model
 
 // --- physics layers (the field's grass and hay layers are 8 and 9) ---
 inline constexpr int kCarLayer = 10;     // controller, body and the zone trigger
@@ -43,12 +46,18 @@ inline constexpr float kSawFrontZ = 1.2f;     // local to the model
 inline constexpr float kSawY = 0.15f;
 inline constexpr float kBladeSpacing = 0.9f;  // world units between blades
 inline constexpr float kBladeHalf = 0.45f;    // trigger half size of one blade
+inline constexpr float kHeaderMargin = 1.0f;  // the header's width past the outer blades' centres
+inline const Vec3 kReelPos{0.f, 0.5f, 0.3f};  // local to the header
+inline constexpr float kReelRadius = 0.2f;
+inline const Vec4 kHeaderColor{0.5f, 0.52f, 0.55f, 1.f};
+inline const Vec4 kReelColor{0.95f, 0.72f, 0.15f, 1.f};
 
 // --- wheels: one set per car-speed level ---
 inline constexpr int kWheelSetCount = 10;           // levels 0..9
 inline constexpr int kBaseSpokes = 3;               // spokes of level 0
 inline const Vec3 kWheelOffset{0.65f, 0.f, 0.55f};  // |x|, y, |z| of the four wheels
 inline constexpr float kWheelSize = 0.5f;
+inline const Vec4 kHubColor{0.86f, 0.82f, 0.7f, 1.f};  // the hub's paint; the tyre is its own
 
 // --- joystick, in canvas units ---
 inline constexpr float kJoyRadius = 150.f;

@@ -1,5 +1,7 @@
 #include "scene/FarmScene.h"
 
+#include "car/CameraPullCtrl.h"
+#include "car/CollectCtrl.h"
 #include "car/HayCapacityCtrl.h"
 #include "car/MoveCtrl.h"
 #include "core/GameStartCtrl.h"
@@ -44,6 +46,7 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});
     farm.car = MakeCarPrefab(scene, nullptr, {});
     farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.car.root->transform());
+    farm.cameras.pull->layout = farm.car.collect->layout;
     farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
 

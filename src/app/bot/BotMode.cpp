@@ -38,7 +38,9 @@ int RunReach(GameSession& session) {
 int RunBot(const AppOptions& options) {
     GameSession session(options);
     if (options.botReach) return RunReach(session);
-    BotPlayer bot(session, {.maps = options.botMaps, .startMap = options.startMap});
+    BotPlayer bot(
+        session,
+        {.maps = options.botMaps, .startMap = options.startMap, .noAds = options.botNoAds});
     BotReport report;
     const BotViews loadingView(session.scene());
     const double endTime = options.botMinutes * 60.0;  // game seconds

@@ -160,7 +160,7 @@ bool BotPlayer::HandleViews() {
             break;
         case BotView::BuffOffer:
         case BotView::DoubleSale:
-            if (!_viewActed) _viewActed = _views.TakeOffer(open);
+            if (!_viewActed && !_plan.noAds) _viewActed = _views.TakeOffer(open);
             if (!_viewActed) _views.Close(open);
             break;
         case BotView::Box:

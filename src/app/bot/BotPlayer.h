@@ -1,7 +1,7 @@
 // The built-in player: each frame it looks at the game as a player would and
 // moves its finger or presses a button. It harvests the current map's grass,
 // drives to the sale zone when the load is full, buys the upgrade it can best
-// afford, takes the boosts offered by video, closes the views that cover the
+// afford, takes the boosts offered by video (unless told not to), closes the views that cover the
 // game, and travels to the next map once the map's third star is earned.
 //
 //   BotPlayer bot(session, {.maps = 3});
@@ -25,8 +25,9 @@ class GameSession;
 enum class BotGoal { Harvest, Sell, Upgrade, Travel, Pickup };
 
 struct BotPlan {
-    int maps = 0;      // stop once this many maps have three stars (0: never)
-    int startMap = 0;  // put the game on this map first, as the travel button does (0: as saved)
+    int maps = 0;        // stop once this many maps have three stars (0: never)
+    int startMap = 0;    // put the game on this map first, as the travel button does (0: as saved)
+    bool noAds = false;  // refuse every video offer, as a player who never watches ads
 };
 
 class BotPlayer {

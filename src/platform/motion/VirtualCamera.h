@@ -33,6 +33,10 @@ class VirtualCamera : public Component {
     void SetPriority(int priority) { _priority = priority; }
     void SetFollow(Transform* target, const Vec3& offset = Vec3(0.f));
     void SetLookAt(Transform* target, const Vec3& offset = Vec3(0.f));
+    const Vec3& followOffset() const { return _followOffset; }
+    const Vec3& lookAtOffset() const { return _lookAtOffset; }
+    void SetFollowOffset(const Vec3& offset) { _followOffset = offset; }  // keeps the target
+    void SetLookAtOffset(const Vec3& offset) { _lookAtOffset = offset; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float fieldOfView() const { return _fieldOfView; }
 

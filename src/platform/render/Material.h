@@ -31,6 +31,7 @@ enum class Pattern {
     Stripes,  // mown-lawn stripes along Z
     Planks,   // wooden boards (buildings, doors, fences)
     Checker,  // a two-tone checker (the farmyard's paving)
+    Soft,     // a round spot fading to its rim (shade under objects); needs blending
 };
 
 class Material;

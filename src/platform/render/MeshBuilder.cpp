@@ -303,6 +303,15 @@ MeshData MeshBuilder::Build(const MeshShape& shape) {
         case MeshKind::Tree:
             b.Tree();
             break;
+        case MeshKind::Harvester:
+            b.Harvester(shape.detail);
+            break;
+        case MeshKind::CutterHeader:
+            b.CutterHeader();
+            break;
+        case MeshKind::Reel:
+            b.Reel();
+            break;
     }
     return out;
 }

@@ -47,6 +47,8 @@ class MeshBuilder {
     void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec4& tint,
               float bendA = 0, float bendB = 0);
     void Triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& tint);
+    // A box whose top is `lean` narrower on every side (a cabin's glass).
+    void TaperBox(const Vec3& center, const Vec3& size, float lean, const Vec4& tint);
     void Disc(const Vec3& center, float inner, float outer, int sides, float height,
               const Vec4& tint);
     uint32_t Add(const Vec3& p, const Vec3& n, const Vec2& uv, const Vec4& tint, float bend = 0);
@@ -61,6 +63,9 @@ class MeshBuilder {
     void Rail();
     void Diamond();
     void Tree();
+    void Harvester(int skin);  // MeshBuilderCar.cpp
+    void CutterHeader();
+    void Reel();
 
     MeshData& _out;
     Mat4 _place{1.f};  // applied to every vertex added

@@ -9,7 +9,8 @@
 //   sawMeshHolder->SetMesh(sawMeshList[n]);          // mesh replacement
 //
 // `detail` means: prongs of a SawBlade, spokes of a Wheel, the roof of a
-// Building (0 gable, 1 gable with a chimney, 2 hipped, 3 shed), blades of a GrassTuft;
+// Building (0 gable, 1 gable with a chimney, 2 hipped, 3 shed), blades of a GrassTuft,
+// the skin of a Harvester;
 // other kinds ignore it. Every model is about one world unit across, centred on
 // the object's origin with its base at y = 0 unless noted in MeshKind.
 #pragma once
@@ -18,23 +19,26 @@
 #include <functional>
 
 enum class MeshKind {
-    Box,         // unit cube, base at y = 0
-    Cylinder,    // radius 0.5, height 1, axis +Y, base at y = 0
-    Sphere,      // radius 0.5, centred at y = 0.5
-    Cone,        // radius 0.5, height 1, tip up
-    Plane,       // 1 x 1 in XZ at y = 0, facing up
-    WaterPlane,  // like Plane, textured with ripples scrolled by "_BaseMap"
-    GrassTuft,   // a clump of crossed blades, 1 unit tall; bends away from "_PlayerPos"
-    HayBale,     // a round bale lying on its side (axis X), 1 across
-    Wheel,       // tyre and hub, axis X, radius 0.5, centred at y = 0.5
-    SawBlade,    // flat disc with `detail` prongs, in XZ, radius 0.5
-    Fence,       // posts and two rails along X, 1 long, 0.6 tall
-    Door,        // a gate of slats along X, 1 long, 0.8 tall
-    Building,    // cream walls, door and windows on +Z, the roof in the material colour
-    Rail,        // two rails and sleepers along Z, 1 long
-    Diamond,     // an octahedron gem, centred at y = 0.5
-    Ring,        // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
-    Tree,        // trunk and round crown, 1.6 tall
+    Box,           // unit cube, base at y = 0
+    Cylinder,      // radius 0.5, height 1, axis +Y, base at y = 0
+    Sphere,        // radius 0.5, centred at y = 0.5
+    Cone,          // radius 0.5, height 1, tip up
+    Plane,         // 1 x 1 in XZ at y = 0, facing up
+    WaterPlane,    // like Plane, textured with ripples scrolled by "_BaseMap"
+    GrassTuft,     // a clump of crossed blades, 1 unit tall; bends away from "_PlayerPos"
+    HayBale,       // a round bale lying on its side (axis X), 1 across
+    Wheel,         // tyre and hub, axis X, radius 0.5, centred at y = 0.5
+    SawBlade,      // flat disc with `detail` prongs, in XZ, radius 0.5
+    Fence,         // posts and two rails along X, 1 long, 0.6 tall
+    Door,          // a gate of slats along X, 1 long, 0.8 tall
+    Building,      // cream walls, door and windows on +Z, the roof in the material colour
+    Rail,          // two rails and sleepers along Z, 1 long
+    Diamond,       // an octahedron gem, centred at y = 0.5
+    Ring,          // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
+    Tree,          // trunk and round crown, 1.6 tall
+    Harvester,     // the car's body of skin `detail` (0..3), half size: the car scales it by 2
+    CutterHeader,  // the open frame over the saws, 1 long along X
+    Reel,          // the cutter reel, axis X, radius 0.5, centred at y = 0.5, 1 long
 };
 
 struct MeshShape {

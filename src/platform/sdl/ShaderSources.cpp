@@ -44,7 +44,9 @@ const char* const kWorldVertex =
     "  vNormal = mat3(aModel) * aNormal;\n"
     "  vUv = aUv * uTiling;\n"
     "  vTint = aTint;\n"
-    "  vLight = uLightViewProj * world;\n"
+    // Looked up a little off the surface along its normal: curved bales and the
+    // stack's sides do not shadow themselves in stripes.
+    "  vLight = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.05, 1.0);\n"
     "  gl_Position = uViewProj * world;\n"
     "}\n";
 
@@ -59,7 +61,7 @@ const char* const kWorldFragment =
     "in vec4 vLight;\n"
     "uniform vec4 uColor;\n"
     "uniform int uShading;\n"  // 0 lit, 1 grass, 2 unlit, 3 transparent
-    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker
+    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot
     "uniform vec2 uTexOffset;\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
@@ -96,13 +98,16 @@ const char* const kWorldFragment =
     "}\n"
     "void main() {\n"
     "  vec3 base = Pattern(mix(vTint.rgb, uColor.rgb * vTint.rgb, vTint.a));\n"
-    "  if (uShading == 2) { fragColor = vec4(base, uColor.a); return; }\n"
+    // The soft spot: a round shade under an object that fades out to its rim.
+    "  float spot = uPattern == 5 ? smoothstep(1.0, 0.15, length(vUv * 2.0 - 1.0)) : 1.0;\n"
+    "  if (uShading == 2) { fragColor = vec4(base, uColor.a * spot); return; }\n"
     "  vec3 n = normalize(vNormal);\n"
     "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
-    "  vec3 ambient = mix(vec3(0.42, 0.38, 0.32), vec3(0.62, 0.7, 0.82), n.y * 0.5 + 0.5);\n"
-    "  vec3 c = base * (ambient * 0.62 + vec3(1.0, 0.95, 0.86) * sun * 0.62);\n"
+    // A warm late-morning sun over a blue sky's fill; ground bounce warms the undersides.
+    "  vec3 ambient = mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5);\n"
+    "  vec3 c = base * (ambient * 0.66 + vec3(1.0, 0.9, 0.74) * sun * 0.66);\n"
     "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
-    "  fragColor = vec4(mix(c, uFogColor, fog), uShading == 3 ? uColor.a : 1.0);\n"
+    "  fragColor = vec4(mix(c, uFogColor, fog), uShading == 3 ? uColor.a * spot : 1.0);\n"
     "}\n";
 
 const char* const kShadowVertex =

@@ -55,8 +55,8 @@ class WorldRenderer {
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
 
-    static constexpr Vec3 kSkyColor{0.78f, 0.9f, 0.97f};  // the horizon haze; fog fades to it
-    static constexpr Vec3 kZenithColor{0.36f, 0.62f, 0.92f};
+    static constexpr Vec3 kSkyColor{0.93f, 0.87f, 0.72f};  // the horizon haze; fog fades to it
+    static constexpr Vec3 kZenithColor{0.4f, 0.64f, 0.9f};
 
   private:
     struct Look {  // what a material puts on the screen
