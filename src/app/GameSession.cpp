@@ -21,6 +21,8 @@
 #include "platform/services/NativeCallbacks.h"
 #include "platform/services/RecordingHostActivity.h"
 #include "platform/services/WallClock.h"
+#include "platform/sqlite/CachedPreferenceStore.h"
+#include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scene/FarmScene.h"
 
@@ -59,7 +61,8 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     MakeDataDir();
     _scene = std::make_unique<Scene>(options.seed);
     if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
-    _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
+    _folderLock = std::make_unique<DataFolderLock>(_dataDir);
+    _store = std::make_unique<CachedPreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
 
     if (options.http == HttpMode::Fake) {
         auto fake = std::make_unique<FakeHttpClient>();
@@ -113,6 +116,7 @@ GameSession::~GameSession() {
     // The scene's components refer to the static services; unbind them after it goes.
     _farm.reset();
     _scene.reset();
+    _store->Flush();
     AdCtrl::Reset();
     HttpCtrl::Reset();
     PlayerState::Reset();
@@ -148,6 +152,15 @@ void GameSession::BindStaticServices() {
     HttpCtrl::Configure(_http.get(), &_scene->log(), &_scene->random(), configHost, regionHost);
     AdCtrl::Reset();
     AdCtrl::Configure(_host, _clock.get(), &_scene->log());
+}
+
+StoreHealth GameSession::SaveNow() {
+    _store->Flush();
+    return _store->Health();
+}
+
+StoreHealth GameSession::storeHealth() const {
+    return _store->Health();
 }
 
 void GameSession::StepFrames(int count) {

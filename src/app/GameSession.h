@@ -15,7 +15,9 @@
 
 #include "app/AppOptions.h"
 #include "platform/base/MathTypes.h"
+#include "platform/services/PreferenceStore.h"
 
+class DataFolderLock;
 class DesktopAdLayer;
 class FakeHttpClient;
 class IHostActivity;
@@ -45,6 +47,11 @@ class GameSession {
     // A frame of a measured length (window mode).
     void StepFrame(double seconds);
 
+    // Waits until every change so far is on disk (pause, quit, the bot's end)
+    // and says whether it got there.
+    StoreHealth SaveNow();
+    StoreHealth storeHealth() const;
+
     // --- what the automation runner drives ---
     void Drive(Vec2 dragPx, double seconds);
     void Teleport(float x, float z);
@@ -64,6 +71,7 @@ class GameSession {
 
     AppOptions _options;
     std::string _dataDir;
+    std::unique_ptr<DataFolderLock> _folderLock;  // held for as long as the store is open
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<IPreferenceStore> _store;
     std::unique_ptr<IHttpClient> _http;

@@ -17,6 +17,7 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/SaveNoticeCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -32,6 +33,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 #include "scene/FarmScene.h"
 
 using json = nlohmann::ordered_json;
@@ -160,6 +162,17 @@ json Tip(const FarmScene& farm) {
     return json{{"visible", t && t->visible()}, {"text", t ? t->text() : std::string{}}};
 }
 
+// Whether progress reached the disk: the report waits for the writes made so
+// far, so a script sees the outcome of the frames it ran.
+json Store(GameSession& session, const FarmScene& farm) {
+    const StoreHealth health = session.SaveNow();
+    const UiLabel* banner = farm.hud.saveNotice ? farm.hud.saveNotice->bannerText : nullptr;
+    const bool shown = banner && banner->gameObject().activeInHierarchy();
+    return json{{"ok", health.ok},
+                {"error", health.error},
+                {"notice", shown ? banner->text() : std::string{}}};
+}
+
 json Ads() {
     return json{{"host", AdCtrl::host()},
                 {"banner", AdCtrl::isBannerShow()},
@@ -200,5 +213,6 @@ json BuildStateReport(GameSession& session) {
     s["ads"] = Ads();
     s["config"] = Config();
     s["settings"] = Settings();
+    s["store"] = Store(session, farm);
     return s;
 }

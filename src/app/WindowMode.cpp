@@ -51,6 +51,7 @@ int RunWindow(const AppOptions& options) {
             if (dt > kLongestFrame) dt = kLongestFrame;
             session.StepFrame(dt);
             window.Render(session.scene());
+            if (window.TakePause()) session.SaveNow();  // a phone may end a paused app
         }
         return 0;
     } catch (const RenderError& e) {

@@ -1,10 +1,13 @@
 #include "core/PlayerState.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "core/LevelData.h"
+#include "core/SaveRecovery.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
@@ -18,6 +21,12 @@ std::optional<int> ParseDecimal(const std::string& text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+std::string ValueText(const PreferenceValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) return nlohmann::json(*f).dump();
+    return std::get<std::string>(value);
 }
 
 std::optional<int> AsInt(const nlohmann::json& v) {
@@ -41,6 +50,8 @@ void PlayerState::Reset() {
     _localDic.clear();
     _localTextDic.clear();
     mapInfoDic.reset();
+    _keptAside.clear();
+    _notices.clear();
     nowStayLevel = 0;
     buffPower = buffTrunkCap = buffSaw = buffMoneyGet = buffTrollyUnLock = false;
     doubleSaleBuff = isInBoxView = false;
@@ -55,10 +66,40 @@ void PlayerState::WriteLog(const std::string& line) {
     if (_log) _log->Write(line);
 }
 
+StoreHealth PlayerState::GetStoreHealth() {
+    return _store ? _store->Health() : StoreHealth{};
+}
+
+std::vector<std::string> PlayerState::TakeSaveNotices() {
+    if (_store)
+        for (auto& key : _store->TakeSetAside()) _notices.push_back(std::move(key));
+    return std::exchange(_notices, {});
+}
+
+// The text goes to a key of its own before anything may replace the original;
+// an earlier copy of other text is never overwritten.
+void PlayerState::KeepAside(const std::string& key, const std::string& text,
+                            const std::string& why) {
+    if (!_keptAside.insert(key).second) return;
+    IPreferenceStore& store = Store();
+    std::string aside = key + ".damaged";
+    for (int n = 2; store.HasKey(aside) && store.GetString(aside) != text; ++n)
+        aside = key + ".damaged" + std::to_string(n);
+    store.SetString(aside, text);
+    WriteLog("--prefs--: stored \"" + key + "\" " + why + ", kept as \"" + aside + "\"");
+    _notices.push_back(key);
+}
+
 int PlayerState::GetValue(const std::string& key_, int default_) {
     const auto cached = _localDic.find(key_);
     if (cached != _localDic.end()) return cached->second;
-    const int value = Store().GetInt(key_, default_);  // the default when the key is missing
+    int value = default_;  // the default when the key is missing
+    if (const auto stored = Store().Find(key_)) {
+        if (const auto number = PreferenceConvert::ToInt(*stored))
+            value = *number;
+        else
+            KeepAside(key_, ValueText(*stored), "is not a whole number");
+    }
     _localDic[key_] = value;
     return value;
 }
@@ -88,10 +129,18 @@ int PlayerState::GetGameLevel() {
 }
 
 float PlayerState::GetMoney() {
-    return Store().GetFloat("money", 0.f);
+    const auto stored = Store().Find("money");
+    if (!stored) return 0.f;
+    if (const auto number = PreferenceConvert::ToFloat(*stored)) return *number;
+    KeepAside("money", ValueText(*stored), "is not a number");
+    return 0.f;
 }
 
 void PlayerState::SetMoney(float value) {
+    if (!std::isfinite(value)) {
+        WriteLog("--prefs--: money " + std::to_string(value) + " is not finite, not stored");
+        return;
+    }
     Store().SetFloat("money", value);
 }
 
@@ -132,14 +181,17 @@ std::optional<PlayerState::MapDic> PlayerState::DecodeMapDic(const std::string& 
 }
 
 // The game writes these texts itself; one that does not read back (a damaged
-// file, an old format) costs the player that dictionary, not the game.
+// file, an old format) is kept aside and rebuilt from what it still shows.
 PlayerState::SkinDic PlayerState::GetSkinDic() {
-    IPreferenceStore& store = Store();
-    if (!store.HasKey("skinGet")) return {};
-    auto dic = DecodeSkinDic(store.GetString("skinGet"));
-    if (dic) return *dic;
-    WriteLog("--prefs--: stored \"skinGet\" is not a dictionary, read as empty");
-    return {};
+    const auto stored = Store().Find("skinGet");
+    if (!stored) return {};
+    const std::string text = ValueText(*stored);
+    if (std::holds_alternative<std::string>(*stored))
+        if (auto dic = DecodeSkinDic(text)) return *dic;
+    KeepAside("skinGet", text, "is not a dictionary");
+    SkinDic recovered = SaveRecovery::Skins(text, GetNowUseSkinId());
+    SetSkinDic(recovered);
+    return recovered;
 }
 
 void PlayerState::SetSkinDic(const SkinDic& dic) {
@@ -147,15 +199,17 @@ void PlayerState::SetSkinDic(const SkinDic& dic) {
 }
 
 const PlayerState::MapDic& PlayerState::GetMapDic() {
-    IPreferenceStore& store = Store();
     mapInfoDic = MapDic{};
-    if (store.HasKey("mapInfoGet")) {
-        auto dic = DecodeMapDic(store.GetString("mapInfoGet"));
-        if (dic)
+    const auto stored = Store().Find("mapInfoGet");
+    if (!stored) return *mapInfoDic;
+    const std::string text = ValueText(*stored);
+    if (std::holds_alternative<std::string>(*stored))
+        if (auto dic = DecodeMapDic(text)) {
             mapInfoDic = std::move(*dic);
-        else
-            WriteLog("--prefs--: stored \"mapInfoGet\" is not a dictionary, read as empty");
-    }
+            return *mapInfoDic;
+        }
+    KeepAside("mapInfoGet", text, "is not a dictionary");
+    SetMapDic(SaveRecovery::MapStars(text, GetValue("level", 1)));
     return *mapInfoDic;
 }
 

@@ -2,7 +2,11 @@
 //
 // Saved values go to the preference store (SetStore before first use); integer
 // keys are cached for the whole process so that per-frame reads cost nothing.
-// Each saved property is a Get/Set pair named after it:
+// A stored value of another kind reads as its number when it is one (money
+// written as an int, "level" as the text "31"); one that is not, and a saved
+// dictionary that does not parse, is first copied to "KEY.damaged" and the
+// player is told once (TakeSaveNotices); a damaged dictionary is rebuilt from
+// what it still shows (SaveRecovery). Each saved property is a Get/Set pair:
 //
 //   PlayerState::GetGameLevel() / SetGameLevel(int)      "level", default 1
 //   PlayerState::GetMoney() / SetMoney(float)            "money", default 0
@@ -19,7 +23,11 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "platform/services/PreferenceStore.h"
 
 class IPreferenceStore;
 class Log;
@@ -34,6 +42,12 @@ class PlayerState {
     static void SetStore(IPreferenceStore* store) { _store = store; }
     static void SetLog(Log* log) { _log = log; }
     static void Reset();
+
+    // Whether progress reaches the disk (ok with no store).
+    static StoreHealth GetStoreHealth();
+    // Keys whose stored value could not be read and was kept aside under
+    // "KEY.damaged", each once, since the last call: the player is told.
+    static std::vector<std::string> TakeSaveNotices();
 
     // Integer keys through the cache: a key never written reads as (and caches) the default.
     static int GetValue(const std::string& key_, int default_);
@@ -114,10 +128,13 @@ class PlayerState {
     static IPreferenceStore& Store();
     static void LoadMapDicIfAbsent();
     static void WriteLog(const std::string& line);
+    static void KeepAside(const std::string& key, const std::string& text, const std::string& why);
 
     inline static IPreferenceStore* _store = nullptr;
     inline static Log* _log = nullptr;
     inline static std::map<std::string, int> _localDic;
     inline static std::map<std::string, std::string> _localTextDic;
     inline static std::optional<MapDic> mapInfoDic;
+    inline static std::set<std::string> _keptAside;   // keys already kept aside in this run
+    inline static std::vector<std::string> _notices;  // kept aside, not yet told
 };

@@ -30,6 +30,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     DebugViewCtrl* debug = hud.debug;
     debugBtn->Bind([debug] { debug->DoOpen(); });
     hud.tips = MakeHudTips(scene, hud.canvas);
+    hud.saveNotice = MakeHudSaveNotice(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
     return hud;
 }

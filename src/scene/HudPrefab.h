@@ -38,6 +38,7 @@ class MapViewCtrl;
 class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
+class SaveNoticeCtrl;
 class ShopViewCtrl;
 class StartBtnCtrl;
 class TipsCtrl;
@@ -54,6 +55,7 @@ struct HudObjects {
     CoinCtrl* coin = nullptr;
     DiamondCtrl* diamond = nullptr;
     TipsCtrl* tips = nullptr;
+    SaveNoticeCtrl* saveNotice = nullptr;
     UiImage* progressFill = nullptr;
     std::vector<GameObject*> progressStars;
     UiImage* loadFill = nullptr;
@@ -77,6 +79,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs);
 // --- one part under `parent` (a canvas or any UI object) ---
 void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out);
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent);
+SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent);
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out);
 UpSkillLevelCtrl* MakeUpgradeView(Scene& scene, GameObject* parent, HudObjects* out = nullptr);
 ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent);

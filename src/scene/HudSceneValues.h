@@ -69,6 +69,11 @@ inline constexpr std::array<Vec4, 5> kBuffColors{{
 inline const Vec2 kTipPos{0.f, -790.f};  // below the windows, clear of their buttons
 inline const Vec2 kTipSize{820.f, 130.f};
 
+// --- the notice that progress is not saved: under the load bar, clear of the buff column ---
+inline const Vec2 kSaveNoticePos{0.f, 626.f};
+inline const Vec2 kSaveNoticeSize{740.f, 64.f};
+inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
+
 // --- windows of the views ---
 inline const Vec2 kFullScreen{1080.f, 1920.f};
 inline const Vec2 kBigWindow{980.f, 1400.f};

@@ -6,6 +6,7 @@
 #include "hud/BuffShowItemCtrl.h"
 #include "hud/CoinCtrl.h"
 #include "hud/DiamondCtrl.h"
+#include "hud/SaveNoticeCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -67,6 +68,19 @@ TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
     auto* tips = popup->AddComponent<TipsCtrl>();
     tips->tipsText = Label(scene, popup, "Text", kTipSize, {0.f, 0.f}, "", kFont, kTextLight);
     return tips;
+}
+
+SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent) {
+    GameObject* holder = Rect(scene, parent, "SaveNotice", kSaveNoticeSize, kSaveNoticePos);
+    auto* notice = holder->AddComponent<SaveNoticeCtrl>();
+    GameObject* banner =
+        &Image(scene, holder, "Banner", kSaveNoticeSize, {0.f, 0.f}, "popup", kSaveNoticeRed)
+             ->gameObject();
+    notice->banner = banner;
+    notice->bannerText =
+        Label(scene, banner, "Text", kSaveNoticeSize, {0.f, 0.f}, "", kFontSmall, kTextLight);
+    banner->SetActive(false);
+    return notice;
 }
 
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {

@@ -142,23 +142,92 @@ TEST_F(PlayerStateTest, BuffFlagsAndWhatTheyChange) {
     EXPECT_EQ(store->GetInt("sawNumLev"), 4);  // buffs never touch the saved levels
 }
 
-TEST_F(PlayerStateTest, DamagedDictionaryTextsReadAsEmptyWithOneLogLine) {
-    const std::vector<std::string> bad = {"not json",      "[1,2]",
-                                          "{\"1\":\"3\"}", "{\"x\":3}",
-                                          "{\"1\":2.5}",   "{\"1\":99999999999}",
-                                          "null",          std::string(100, '[')};
-    for (const auto& text : bad) {
-        store->SetString("skinGet", text);
+// A damaged star dictionary is copied aside before anything replaces it, the
+// player is told once, and the stars it still shows survive; maps below the
+// stored level count as won (one star) where the text lost them.
+TEST_F(PlayerStateTest, DamagedStarDictionaryIsKeptAsideAndRebuilt) {
+    using Stars = PlayerState::MapDic;
+    const Stars firstThreeAtOne{{1, 1}, {2, 1}, {3, 1}};
+    const std::vector<std::pair<std::string, Stars>> cases = {
+        {R"({"1":3,"2":3,"3":3)", {{1, 3}, {2, 3}, {3, 3}}},  // cut short
+        {R"({"1":3,"2":1,"x":3})", {{1, 3}, {2, 1}, {3, 1}}},
+        {"not json", firstThreeAtOne},
+        {"[1,2]", firstThreeAtOne},
+        {R"({"1":"3"})", firstThreeAtOne},
+        {"null", firstThreeAtOne},
+        {std::string(100, '['), firstThreeAtOne},
+    };
+    for (const auto& [text, expected] : cases) {
+        store->SetInt("level", 4);
         store->SetString("mapInfoGet", text);
-        const size_t before = log.AllLines().size();
-        EXPECT_TRUE(PlayerState::GetSkinDic().empty()) << text;
-        EXPECT_TRUE(PlayerState::GetMapDic().empty()) << text;
-        EXPECT_EQ(PlayerState::GetLevelMapStarByLevel(1), 0) << text;
-        EXPECT_EQ(log.AllLines().size(), before + 2) << text;
+        store->DeleteKey("mapInfoGet.damaged");
+        Restart();
+        EXPECT_EQ(PlayerState::GetMapDic(), expected) << text;
+        EXPECT_EQ(store->GetString("mapInfoGet.damaged"), text);
+        EXPECT_EQ(PlayerState::DecodeMapDic(store->GetString("mapInfoGet")), expected) << text;
+        EXPECT_EQ(PlayerState::TakeSaveNotices(), std::vector<std::string>{"mapInfoGet"});
+        PlayerState::GetMapDic();  // reads the rebuilt text: no second notice
+        EXPECT_TRUE(PlayerState::TakeSaveNotices().empty());
     }
-    // The damaged text is replaced by the next good write.
-    PlayerState::SetLevelStar(1, 2);
-    EXPECT_EQ(store->GetString("mapInfoGet"), R"({"1":2})");
+    // A second, different damage never overwrites the first copy.
+    store->SetString("mapInfoGet", "{{");
+    Restart();
+    PlayerState::GetMapDic();
+    EXPECT_EQ(store->GetString("mapInfoGet.damaged"), std::string(100, '['));
+    EXPECT_EQ(store->GetString("mapInfoGet.damaged2"), "{{");
+}
+
+// Eight flipped bytes in the save of a player with all thirty maps won.
+TEST_F(PlayerStateTest, FlippedBytesInAThirtyMapSaveLoseNoWonMap) {
+    PlayerState::MapDic all;
+    for (int map = 1; map <= 30; ++map) all[map] = 3;
+    std::string text = PlayerState::EncodeMapDic(all);
+    for (size_t at : {3u, 40u, 41u, 77u, 120u, 121u, 150u, 170u}) text[at] = '\xff';
+    store->SetInt("level", 31);
+    store->SetString("mapInfoGet", text);
+    Restart();
+    int keptAtThree = 0;
+    for (int map = 1; map <= 30; ++map) {
+        EXPECT_GE(PlayerState::GetLevelMapStarByLevel(map), 1) << map;
+        keptAtThree += PlayerState::GetLevelMapStarByLevel(map) == 3;
+    }
+    EXPECT_GE(keptAtThree, 22);
+    EXPECT_EQ(store->GetString("mapInfoGet.damaged"), text);
+}
+
+TEST_F(PlayerStateTest, DamagedSkinDictionaryKeepsWhatItShowsAndTheSkinInUse) {
+    store->SetString("skinGet", R"({"1":true,"2":tru)");
+    store->SetInt("nowUseSkinId", 3);
+    Restart();
+    const PlayerState::SkinDic expected{{"1", true}, {"3", true}};
+    EXPECT_EQ(PlayerState::GetSkinDic(), expected);
+    EXPECT_EQ(store->GetString("skinGet.damaged"), R"({"1":true,"2":tru)");
+    EXPECT_EQ(PlayerState::DecodeSkinDic(store->GetString("skinGet")), expected);
+    EXPECT_EQ(PlayerState::TakeSaveNotices(), std::vector<std::string>{"skinGet"});
+}
+
+// Values another program (or an old version) stored as another kind: numbers
+// read as numbers; the rest is kept aside and the default plays on.
+TEST_F(PlayerStateTest, StoredValuesOfAnotherKindReadAsTheirNumberOrAreKeptAside) {
+    store->SetInt("money", 120);
+    store->SetString("level", "31");
+    store->SetFloat("diamond", 5.f);
+    store->SetString("carCapLev", "lots");
+    store->SetFloat("sawNumLev", 2.5f);
+    Restart();
+    EXPECT_EQ(PlayerState::GetMoney(), 120.f);
+    EXPECT_EQ(PlayerState::GetGameLevel(), 31);
+    EXPECT_EQ(PlayerState::GetDiamond(), 5);
+    EXPECT_EQ(PlayerState::GetCarCapLev(), 0);
+    EXPECT_EQ(PlayerState::GetSawNumLev(), 0);
+    EXPECT_EQ(store->GetString("carCapLev.damaged"), "lots");
+    EXPECT_EQ(store->GetString("sawNumLev.damaged"), "2.5");
+    EXPECT_EQ(PlayerState::TakeSaveNotices(), (std::vector<std::string>{"carCapLev", "sawNumLev"}));
+
+    store->SetString("money", "a fortune");
+    Restart();
+    EXPECT_EQ(PlayerState::GetMoney(), 0.f);
+    EXPECT_EQ(store->GetString("money.damaged"), "a fortune");
 }
 
 TEST_F(PlayerStateTest, WithoutAStoreEveryReadIsAClearError) {

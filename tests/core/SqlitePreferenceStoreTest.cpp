@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "support/TempFolder.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(SqlitePreferenceStore, EveryKindSurvivesReopeningTheFile) {
     EXPECT_EQ(std::get<std::string>(all.at(evilKey)), "已满级");
 }
 
-TEST(SqlitePreferenceStore, AbsentKeysAndOtherKindsReadAsTheDefault) {
+TEST(SqlitePreferenceStore, AbsentKeysAndOtherKindsThatAreNoNumberReadAsTheDefault) {
     SqlitePreferenceStore store(":memory:");
     store.SetFloat("money", 2.5f);
     store.SetString("name", "hay");
@@ -53,7 +53,8 @@ TEST(SqlitePreferenceStore, AbsentKeysAndOtherKindsReadAsTheDefault) {
     EXPECT_TRUE(store.HasKey("money"));
     store.SetInt("money", 3);  // a key changes kind when written as another kind
     EXPECT_EQ(store.GetInt("money"), 3);
-    EXPECT_EQ(store.GetFloat("money", -1.f), -1.f);
+    EXPECT_EQ(store.GetFloat("money", -1.f), 3.f);  // a number reads as either
+    EXPECT_EQ(store.GetString("money", "d"), "d");
 }
 
 TEST(SqlitePreferenceStore, UnopenableFileIsAClearError) {

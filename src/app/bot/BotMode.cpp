@@ -66,6 +66,12 @@ int RunBot(const AppOptions& options) {
                          building ? " (map build)" : "");
         report.AddFrame(ms, building);
     }
-    std::puts(report.Summary(session.scene(), bot.threeStarMinutes()).dump().c_str());
-    return 0;
+    nlohmann::ordered_json summary = report.Summary(session.scene(), bot.threeStarMinutes());
+    // A bot whose progress did not reach the disk has not played what it reports.
+    const StoreHealth saved = session.SaveNow();
+    summary["store"] = {{"ok", saved.ok}, {"error", saved.error}};
+    std::puts(summary.dump().c_str());
+    if (saved.ok) return 0;
+    std::fprintf(stderr, "hayfield: the bot's progress was not stored: %s\n", saved.error.c_str());
+    return 3;
 }

@@ -137,6 +137,14 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_QUIT:
                 keepRunning = false;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _paused = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    _paused = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Press(scene, 0, Vec2(e.button.x, e.button.y) * toPx);

@@ -64,6 +64,9 @@ class GameWindow {
     // drawable size to the camera brain and the touch input. False: the player
     // closed the window.
     bool PumpEvents(Scene& scene);
+    // True once after the app went to the background or lost focus since the
+    // last call: the moment to put progress on disk.
+    bool TakePause() { return std::exchange(_paused, false); }
     // Draws the scene from its live camera rig, then the UI, and presents it.
     void Render(Scene& scene);
     void Render(Scene& scene, const CameraPose& pose);
@@ -81,6 +84,7 @@ class GameWindow {
     void WaitForGpu() const;
 
   private:
+    bool _paused = false;  // the app left the foreground since TakePause
     void CreateContext();
     void UpdateSize(Scene& scene);
     void Press(Scene& scene, int finger, Vec2 topLeftPx);
