@@ -2,8 +2,9 @@
 # Whole-program benchmark: the built-in player on the largest map (map 28, 48
 # cells) for 5 game minutes, headless, seed 1, no native layer.
 #   bench/bot_bench.sh BUILD/hayfield [game minutes]
-# Prints the CPU time of each frame (median, 99th percentile, maximum, and the
-# maximum outside map builds) from the bot's summary, then the instructions per
+# Prints the wall-clock time of each frame (median, 99th percentile, maximum,
+# the maximum and the frames over 2 ms outside map builds) and the same of the
+# frame thread's CPU time, from the bot's summary, then the instructions per
 # frame of the frame loop alone (GameSession::StepFrames) under callgrind, which
 # repeat exactly for the fixed seed.
 set -eu
@@ -16,6 +17,14 @@ trap '[ -n "${KEEP_CALLGRIND:-}" ] && cp "$out/cg.out" "$KEEP_CALLGRIND"; rm -rf
 "$bin" --headless --bot --native none --seed 1 --map $map --minutes "$minutes" >"$out/summary.txt"
 summary=$(tail -n 1 "$out/summary.txt")
 echo "bot on map $map for $minutes game minutes: $summary"
+figures() {  # KEY: median, p99, max, max and frames over 2 ms outside builds of one clock
+    python3 -c 'import json, sys
+f = json.loads(sys.argv[1])[sys.argv[2]]
+print("median %.4f ms, p99 %.4f ms, max %.4f ms, outside builds: max %.4f ms, %d frames over 2 ms"
+      % (f["median"], f["p99"], f["max"], f["maxOutsideBuilds"], f["over2msOutsideBuilds"]))' "$summary" "$1"
+}
+echo "frame wall: $(figures frameWallMs)"
+echo "frame cpu:  $(figures frameCpuMs)"
 
 if command -v valgrind >/dev/null 2>&1; then
     valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" --collect-atstart=no \

@@ -4,12 +4,26 @@
 // submit time per frame of both. Draw calls must not grow with tufts or bales:
 // at most 64.
 //
+// Then the window frame as a player waits for it: wall time from the start of
+// Render until the driver has drawn the picture (glFinish), frames back to
+// back, at the phone sizes 540x960 and 1080x1920 (median and 90th percentile
+// over the frames). The last line is
+//   frame ms 540x960: A, 1080x1920: B, draw calls: N
+//
+// With --savings 1 it first times the frame with each saving of the renderer
+// switched off in turn (RenderSavings).
+//
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
+//                [--savings 1]
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameEvents.h"
@@ -43,17 +57,83 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     return r;
 }
 
+struct FrameTimes {
+    double median = 0, p90 = 0, max = 0;  // wall milliseconds per frame
+    double cpu = 0;  // CPU milliseconds per frame of every thread, the rasterizer's included
+};
+
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, glm::ivec2 size,
+                      int frames) {
+    window.Resize(size);
+    window.Render(scene, pose);  // a new size makes its frame target: not a frame to time
+    window.WaitForGpu();
+    std::vector<double> ms;
+    const double cpuStart = ProcessCpuMs();
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Render(scene, pose);
+        window.WaitForGpu();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    const double cpu = (ProcessCpuMs() - cpuStart) / frames;
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * ms.size()))]; };
+    return {at(0.5), at(0.9), ms.back(), cpu};
+}
+
+// What each saving of the renderer gives: the frame with none of them (the
+// renderer as it was), with all, and with all but one, same scene, same run.
+void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, glm::ivec2 size,
+                    int frames) {
+    using Field = bool RenderSavings::*;
+    const std::vector<std::pair<const char*, Field>> savings = {
+        {"off-screen culling", &RenderSavings::offScreenCulling},
+        {"back-face culling", &RenderSavings::backFaceCulling},
+        {"flat ground casts none", &RenderSavings::flatGroundCastsNone},
+        {"cheap shadow", &RenderSavings::cheapShadow},
+        {"grass detail by distance", &RenderSavings::grassDetailByDistance},
+        {"near first", &RenderSavings::nearFirst}};
+    const auto run = [&](const char* what, const RenderSavings& s) {
+        window.SetRenderSavings(s);
+        const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
+        std::printf("  %-34s median %6.2f ms, CPU of all threads %6.2f ms\n", what, t.median,
+                    t.cpu);
+    };
+    std::printf("savings at %dx%d (wall median and CPU per frame):\n", size.x, size.y);
+    RenderSavings none;
+    for (const auto& [name, field] : savings) none.*field = false;
+    run("none (the renderer before them)", none);
+    run("all", RenderSavings{});
+    for (const auto& [name, field] : savings) {
+        RenderSavings s;
+        s.*field = false;
+        run((std::string("all but ") + name).c_str(), s);
+    }
+    window.SetRenderSavings(RenderSavings{});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 20, bales = 2000, map = 28;
     glm::ivec2 size = GameWindow::kDefaultSize;
-    std::string shot;  // --screenshot FILE: the instanced picture, to look at
+    std::string shot;      // --screenshot FILE: the instanced picture, to look at
+    bool savings = false;  // --savings 1: what each saving of the renderer gives
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
+        if (!std::strcmp(argv[i], "--savings")) savings = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
     try {
@@ -84,6 +164,20 @@ int main(int argc, char** argv) {
             perTuft.drawCalls, perTuft.instances, perTuft.submitMs, perTuft.collectMs);
         std::printf("draw calls: %d, per-tuft/instanced submit ratio: %.1f\n", instanced.drawCalls,
                     perTuft.submitMs / instanced.submitMs);
+        window.SetPerObjectDraws(false);
+        const glm::ivec2 small{540, 960}, large{1080, 1920};
+        if (savings)
+            for (const glm::ivec2 at : {small, large})
+                MeasureSavings(window, *farm.scene, pose, at, frames);
+        const FrameTimes a = TimeFrames(window, *farm.scene, pose, small, frames);
+        const FrameTimes b = TimeFrames(window, *farm.scene, pose, large, frames);
+        for (const auto& [name, t] : {std::pair{"540x960", a}, std::pair{"1080x1920", b}})
+            std::printf(
+                "window frame %s: median %.2f ms, p90 %.2f ms, max %.2f ms; CPU of all threads "
+                "%.2f ms per frame\n",
+                name, t.median, t.p90, t.max, t.cpu);
+        std::printf("frame ms 540x960: %.2f, 1080x1920: %.2f, draw calls: %d\n", a.median, b.median,
+                    window.figures().drawCalls);
         return instanced.drawCalls <= 64 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_bench: %s\n", e.what());

@@ -75,6 +75,7 @@ AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
         {"prefs", bind(&AutomationRunner::Prefs)},
         {"log", bind(&AutomationRunner::LogLines)},
         {"screenshot", bind(&AutomationRunner::Screenshot)},
+        {"texts", bind(&AutomationRunner::Texts)},
     };
 }
 
@@ -230,4 +231,19 @@ json AutomationRunner::Screenshot(const ScriptCommand& c) {
     NeedWords(c, 1, "screenshot FILE");
     _session.Screenshot(c.words[0]);
     return json{{"screenshot", c.words[0]}};
+}
+
+json AutomationRunner::Texts(const ScriptCommand& c) {
+    NeedWords(c, 0, "texts");
+    json texts = json::array();
+    std::vector<UiLabel*> labels;
+    for (GameObject* root : _session.scene().roots()) {
+        if (!root->activeSelf()) continue;
+        labels.clear();
+        root->GetComponentsInChildren(labels);  // active ones only
+        for (UiLabel* label : labels)
+            if (label->isActiveAndEnabled() && !label->text().empty())
+                texts.push_back(label->text());
+    }
+    return json{{"texts", texts}};
 }

@@ -43,6 +43,7 @@ class AutomationRunner {
     nlohmann::ordered_json LogLines(const ScriptCommand& c);
     nlohmann::ordered_json State(const ScriptCommand& c);
     nlohmann::ordered_json Screenshot(const ScriptCommand& c);
+    nlohmann::ordered_json Texts(const ScriptCommand& c);
 
     GameSession& _session;
     std::map<std::string, Handler> _handlers;

@@ -7,6 +7,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
+#include "core/GameTexts.h"
 #include "core/HttpCtrl.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
@@ -109,7 +110,10 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     });
 
     _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
-    if (_desktopAds) MakeDesktopAdView(*_scene, *_desktopAds);
+    if (_desktopAds)
+        MakeDesktopAdView(*_scene, *_desktopAds)->translate = [](const std::string& zh) {
+            return GameTexts::Show(zh);
+        };
 }
 
 GameSession::~GameSession() {

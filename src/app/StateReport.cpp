@@ -17,7 +17,9 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/GuideCtrl.h"
 #include "hud/SaveNoticeCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/TipsCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -154,7 +156,8 @@ json Views(const FarmScene& farm) {
                 {"buffOffer", Shown(h.buffOffer)},
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
-                {"debug", Shown(h.debug)}};
+                {"debug", Shown(h.debug)},
+                {"settings", Shown(h.settings)}};
 }
 
 json Tip(const FarmScene& farm) {
@@ -213,6 +216,8 @@ json BuildStateReport(GameSession& session) {
     s["ads"] = Ads();
     s["config"] = Config();
     s["settings"] = Settings();
+    const std::string hint = farm.hud.guide ? farm.hud.guide->HintName() : std::string{};
+    s["hint"] = hint.empty() ? json(nullptr) : json(hint);
     s["store"] = Store(session, farm);
     return s;
 }

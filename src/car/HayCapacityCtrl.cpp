@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 
 void HayCapacityCtrl::Start() {
     EventManager::AddEvent(CapChgEvent, this, &HayCapacityCtrl::DoProChg);
@@ -17,6 +18,11 @@ void HayCapacityCtrl::DoProChg(int nowNum_) {
     _nowCap = nowNum_;
     const float capacity = static_cast<float>(PlayerState::GetTrunkCapMaxNum());
     if (proImg) proImg->SetFillAmount(static_cast<float>(nowNum_) / capacity);
+    if (capText)
+        capText->SetText(std::to_string(nowNum_) + "/" +
+                         (PlayerState::buffTrunkCap
+                              ? std::string("∞")
+                              : std::to_string(PlayerState::GetTrunkCapMaxNum())));
 }
 
 void HayCapacityCtrl::CapMaxChg(std::string key_) {

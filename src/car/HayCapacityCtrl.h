@@ -1,6 +1,7 @@
 // The load bar of the HUD: how full the car's load is against its capacity.
 //
 //   cap->proImg = bar;   // a filled UI image; set to 0 when the HUD first shows
+//   cap->capText = label;  // "12/30" over the bar ("12/∞" while the load boost runs)
 //
 // Follows "CapChgEvent" (the load count), redraws on a new car-load level or
 // when the load boost starts or ends (its capacity of 999999999 leaves the bar
@@ -12,10 +13,12 @@
 #include "platform/scene/Component.h"
 
 class UiImage;
+class UiLabel;
 
 class HayCapacityCtrl : public Component {
   public:
     UiImage* proImg = nullptr;
+    UiLabel* capText = nullptr;
 
     void Start() override;
     void DoProChg(int nowNum_);

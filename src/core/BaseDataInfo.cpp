@@ -1,5 +1,6 @@
 #include "core/BaseDataInfo.h"
 
+#include "core/GameTexts.h"
 #include "core/PlayerState.h"
 
 // The saw count and prongs lists run past level 20 but the upgrades stop there.
@@ -10,9 +11,10 @@ int BaseDataInfo::maxLev() const {
 
 std::string BaseDataInfo::showTitle() {
     GetNowLev();
-    if (nowLev >= static_cast<int>(priceList->size())) return title + "(已满级)";
-    if (upAddPower <= 0) return title;
-    return title + "(+" + std::to_string(upAddPower) + "战力)";
+    const std::string name = GameTexts::Show(title);
+    if (nowLev >= static_cast<int>(priceList->size())) return name + GameTexts::Show("(已满级)");
+    if (upAddPower <= 0) return name;
+    return name + GameTexts::Show("(+{}战力)", {std::to_string(upAddPower)});
 }
 
 int BaseDataInfo::GetNowLev() {

@@ -25,8 +25,9 @@ class BaseDataInfo {
     int nowLev = -1;
     std::shared_ptr<const PriceList> priceList;
 
-    int maxLev() const;        // the top level
-    std::string showTitle();   // the title with the power gain, e.g. 齿轮数量升级(+10战力)
+    int maxLev() const;  // the top level
+    // The title with the power gain in the language drawn, e.g. 齿轮数量升级(+10战力).
+    std::string showTitle();
     int GetNowLev();           // loads nowLev from the store on first use
     void SetNowLev(int lev_);  // writes the level to the store; nowLev is the caller's
     int GetNeedMoney();        // throws std::out_of_range outside the price list

@@ -18,7 +18,7 @@ class JoyStickCtrl;
 
 // ---- car and driving ----
 // false: views that open, the "Map" zone, a stand-mode interstitial; true: views that close
-//   -> MoveCtrl.ChgMoveState (may touches steer the car)
+//   -> MoveCtrl.ChgMoveState (may touches steer the car), GuideCtrl.ChgMoveState
 inline constexpr Event<bool> MoveStateEvent{"MoveStateEvent"};
 // MoveCtrl.OnFingerDown while steering is allowed -> OneWheelCtrl.DoRoll
 inline constexpr Event<JoyStickCtrl*> MoveStartEvent{"MoveStartEvent"};
@@ -41,7 +41,8 @@ inline constexpr Event<Vec3> GrassCleanEvent{"GrassCleanEvent"};
 //      MapViewCtrl.DoMapChg, BuildingTouchCtrl.CleanCollect, TrollyCollectCtrl.CleanCollect
 inline constexpr Event<int> MapChgEvent{"MapChgEvent"};
 // LevelMapCtrl.SetMap after all cells are laid out
-//   -> LevlProCtrl.SetNewMapInfo, TrolleyMoveCtrl.DoReset, LoadingViewCtrl.DoMapSetOver
+//   -> LevlProCtrl.SetNewMapInfo, TrolleyMoveCtrl.DoReset, LoadingViewCtrl.DoMapSetOver,
+//      GuideCtrl.DoMapSetOver
 inline constexpr Event<> MapSetOverEvent{"MapSetOverEvent"};
 // a map cell's planting sequence at its last position
 //   -> LoadingViewCtrl.LaterClose, TrolleyMoveCtrl.DoReReset
@@ -54,9 +55,12 @@ inline constexpr Event<int, int> LoadingChgEvent{"LoadingChgEvent"};
 inline constexpr Event<> LoadingOverEvent{"LoadingOverEvent"};
 // LevlProCtrl.DoProChg on a map's first star, after gameLevel rose -> none
 inline constexpr Event<> GameLevelUpEvent{"GameLevelUpEvent"};
+// LevlProCtrl.DoProChg after a star's prize, the star 1..3 -> FeedbackCtrl.DoStarGet
+inline constexpr Event<int> StarGetEvent{"StarGetEvent"};
 
 // ---- farmyard, hay and trolley ----
-// BuildingTouchCtrl, bales held by the car -> HayCapacityCtrl.DoProChg, CameraPullCtrl.DoCapChg
+// BuildingTouchCtrl, bales held by the car -> HayCapacityCtrl.DoProChg, CameraPullCtrl.DoCapChg,
+//   GuideCtrl.DoCapChg
 inline constexpr Event<int> CapChgEvent{"CapChgEvent"};
 // TrollyCollectCtrl.AddSaleHay when the trolley is full
 //   -> BuildingTouchCtrl.DoStopMoveHay, TrolleyMoveCtrl.DoStartMove
@@ -67,7 +71,7 @@ inline constexpr Event<> TrollyViewOutEvent{"TrollyViewOutEvent"};
 
 // ---- money and diamonds ----
 // purchases (minus), boxes, sales, the second star, the debug button; the change
-//   -> CoinCtrl.DoMoneyChg
+//   -> CoinCtrl.DoMoneyChg, FeedbackCtrl.DoMoneyChg
 inline constexpr Event<float> MoneyChgEvent{"MoneyChgEvent"};
 // CoinCtrl.DoMoneyChg, the new total -> BaseLevelCtrl.DoMoneyChg
 inline constexpr Event<float> MoneyChgOverEvent{"MoneyChgOverEvent"};
@@ -77,7 +81,7 @@ inline constexpr Event<int> DiamondChgEvent{"DiamondChgEvent"};
 
 // ---- upgrades and buffs ----
 // BaseLevelCtrl.DoMyLevUp and DoUpLev, the upgrade key (core/BaseDataInfo.h)
-//   -> SawLevelCtrl, SawOneProngsLevCtrl, WheelLevelCtrl, HayCapacityCtrl
+//   -> SawLevelCtrl, SawOneProngsLevCtrl, WheelLevelCtrl, HayCapacityCtrl, FeedbackCtrl
 inline constexpr Event<std::string> UpLevelEvent{"UpLevelEvent"};
 // BuildingTouchCtrl (locked trolley, type 5), DropBuffCtrl (the pickup's type)
 //   -> BuyBuffViewCtrl.OpenBuffView
@@ -95,7 +99,7 @@ inline constexpr Event<int> BuyBuffEvent{"BuyBuffEvent"};
 inline constexpr Event<int> BuffOverEvent{"BuffOverEvent"};
 
 // ---- views, boxes and shop ----
-// BuildingTouchCtrl on the "UpLevel" zone -> UpSkillLevelCtrl.OpenView
+// BuildingTouchCtrl on the "UpLevel" zone -> UpSkillLevelCtrl.OpenView, GuideCtrl
 inline constexpr Event<> UpSkillLevelShowEvent{"UpSkillLevelShowEvent"};
 // BuildingTouchCtrl on the "Shop" zone -> ShopViewCtrl.OpenView
 inline constexpr Event<> ShopShowEvent{"ShopShowEvent"};
@@ -125,5 +129,6 @@ inline constexpr Event<> JsonGetEvent{"JsonGetEvent"};
 inline constexpr Event<> CityJsonGetEvent{"CityJsonGetEvent"};
 
 // ---- settings ----
-// GameSettings, every setter after it saved -> what plays sound, music or vibration
+// GameSettings, every setter after it saved -> LangTextCtrl.Apply, BaseLevelCtrl,
+//   GuideCtrl, SettingsViewCtrl: what draws text or plays sound, music or vibration
 inline constexpr Event<> SettingsChgEvent{"SettingsChgEvent"};

@@ -5,6 +5,7 @@
 #include "ads/AdCtrl.h"
 #include "core/BaseDataInfo.h"
 #include "core/GameEvents.h"
+#include "core/GameTexts.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "platform/base/Log.h"
@@ -14,6 +15,7 @@
 
 void BaseLevelCtrl::Start() {
     EventManager::AddEvent(MoneyChgOverEvent, this, &BaseLevelCtrl::DoMoneyChg);
+    EventManager::AddEvent(SettingsChgEvent, this, &BaseLevelCtrl::DoSettingsChg);
     if (Init()) BindInfo();
 }
 
@@ -38,9 +40,18 @@ void BaseLevelCtrl::BindInfo() {
     if (!Init()) return;
     if (titleText) titleText->SetText(_info->showTitle());
     const int maxLev = _info->maxLev();
-    if (proImg)
-        proImg->SetFillAmount(static_cast<float>(_info->GetNowLev()) / static_cast<float>(maxLev));
+    const int nowLev = _info->GetNowLev();
+    if (proImg) proImg->SetFillAmount(static_cast<float>(nowLev) / static_cast<float>(maxLev));
+    if (levText)
+        levText->SetText(nowLev >= maxLev
+                             ? GameTexts::Show("满级")
+                             : GameTexts::Show("等级 {}", {std::to_string(nowLev) + "/" +
+                                                           std::to_string(maxLev)}));
     BindBtnState();
+}
+
+void BaseLevelCtrl::DoSettingsChg() {
+    if (_isInint) BindInfo();
 }
 
 void BaseLevelCtrl::BindBtnState() {
@@ -50,6 +61,8 @@ void BaseLevelCtrl::BindBtnState() {
     if (btnText) btnText->SetText(std::to_string(price));
     if (coinBtn) coinBtn->SetActive(below && money >= static_cast<float>(price));
     if (adBtn) adBtn->SetActive(below && money < static_cast<float>(price));
+    if (needText) needText->SetText(std::to_string(price));
+    if (needObj) needObj->SetActive(below && money < static_cast<float>(price));
 }
 
 void BaseLevelCtrl::DoMoneyChg(float /*nowMoney_*/) {

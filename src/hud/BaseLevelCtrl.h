@@ -3,7 +3,9 @@
 //
 // Below the top level exactly one button shows: the coin button when the saved
 // coins cover the price, else the video button. A level bought either way is
-// saved and announced with "UpLevelEvent" and the key.
+// saved and announced with "UpLevelEvent" and the key. The row also shows the
+// level reached and, while the coins fall short, the next price greyed above
+// the video button, so the player sees what to save up for.
 //
 //   auto* row = obj->AddComponent<BaseLevelCtrl>();
 //   row->keyId = "carCapLev";  row->titleText = ...;  row->coinBtn = ...;
@@ -27,6 +29,9 @@ class BaseLevelCtrl : public Component {
     UiImage* proImg = nullptr;
     GameObject* coinBtn = nullptr;
     GameObject* adBtn = nullptr;
+    UiLabel* levText = nullptr;     // "等级 3/20", "满级" at the top
+    GameObject* needObj = nullptr;  // the greyed next price, shown while it cannot be paid
+    UiLabel* needText = nullptr;
 
     void Start() override;
     void OnEnable() override;
@@ -44,6 +49,7 @@ class BaseLevelCtrl : public Component {
     bool Init();
     void BindBtnState();
     void DoMyLevUp();
+    void DoSettingsChg();
 
     BaseDataInfo* _info = nullptr;
     bool _isInint = false;

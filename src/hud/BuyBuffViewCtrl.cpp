@@ -2,6 +2,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/GameEvents.h"
+#include "core/LangTextCtrl.h"
 #include "core/PlayerState.h"
 #include "hud/BuffTexts.h"
 #include "platform/scene/GameObject.h"
@@ -27,7 +28,7 @@ void BuyBuffViewCtrl::OpenBuffView(int type_) {
     _type = type_;
     ShowSprite(titleImg, titleList, type_);
     ShowSprite(iconImg, iconList, type_);
-    if (showText) showText->SetText(BuffTexts::OfferText(type_));
+    LangTextCtrl::Keep(showText, BuffTexts::OfferText(type_));
     gameObject().SetActive(true);
     AdCtrl::viewShowNativeInsert(&gameObject(), true);
 }

@@ -1,5 +1,6 @@
 #include "hud/SaveNoticeCtrl.h"
 
+#include "core/GameTexts.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -39,6 +40,7 @@ void SaveNoticeCtrl::Update() {
 }
 
 void SaveNoticeCtrl::Show(const std::string& text) {
-    if (bannerText && bannerText->text() != text) bannerText->SetText(text);
+    const std::string drawn = GameTexts::Show(text);  // in the language drawn
+    if (bannerText && bannerText->text() != drawn) bannerText->SetText(drawn);
     if (banner && banner->activeSelf() != !text.empty()) banner->SetActive(!text.empty());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameEvents.h"
+#include "core/LangTextCtrl.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,8 @@ void TipsCtrl::ShowTips(std::string content_) {
         _tween.Kill();
     else
         gameObject().SetActive(true);
-    if (tipsText) tipsText->SetText(std::move(content_));
+    // The tip travels in Chinese; the label draws it in the language drawn.
+    LangTextCtrl::Keep(tipsText, std::move(content_));
     transform().SetLocalScale(Vec3(_scaleNum));
     _tween = scene().tweens().Scale(transform(), Vec3(1.f), _showTime);
     _tween.OnComplete([this] { Shrink(); });

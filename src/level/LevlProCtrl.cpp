@@ -26,6 +26,8 @@ void LevlProCtrl::DoProChg(int chgNum_) {
             PlayerState::SetLevelStar(PlayerState::nowStayLevel, static_cast<int>(i) + 1);
             PayStar(i);
             _nowMapStar = PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel);
+            // The moment itself, for the HUD's burst and the star's sound.
+            EventManager::DispatchEvent(StarGetEvent, static_cast<int>(i) + 1);
         }
         // A star earned on an earlier visit stays as the map entry left it.
     }

@@ -34,6 +34,7 @@ void ConnectBars(FarmScene& farm) {
                                         level_scene::kScoreNeedList.end());
     farm.load = farm.hud.loadFill->gameObject().AddComponent<HayCapacityCtrl>();
     farm.load->proImg = farm.hud.loadFill;
+    farm.load->capText = farm.hud.loadText;
 }
 
 }  // namespace
@@ -52,7 +53,10 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
 
     // The joystick's own canvas comes first, so the HUD and the views draw over it.
     farm.car.move->joyStick = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
-    farm.hud = MakeHud(scene, {.levelCtrl = farm.map, .moveCtrl = farm.car.move});
+    farm.hud = MakeHud(scene, {.levelCtrl = farm.map,
+                               .moveCtrl = farm.car.move,
+                               .carRoot = farm.car.root,
+                               .agreement = farm.ads.agreement});
     ConnectBars(farm);
     return farm;
 }

@@ -107,7 +107,8 @@ BoxViewCtrl* MakeBoxView(Scene& scene, GameObject* parent) {
         const int times = kBoxAddTimes[k];
         const float x = (static_cast<float>(k) - 0.5f) * (kWideBtn.x + 60.f);
         UiButton* add = Button(scene, strip, "Add" + std::to_string(times), kWideBtn, {x, 0.f},
-                               kAdBtn, "+" + std::to_string(times) + " 次", {});
+                               kAdBtn, " ", {});
+        Translate(Caption(add), "+{} 次", {std::to_string(times)});
         add->Bind([boxView](int n) { boxView->DoAddTimes(n); }, times);
         stripCtrl->btnList.push_back(&add->gameObject().transform());
     }

@@ -3,6 +3,7 @@
 #include "scene/HudPrefab.h"
 
 #include "hud/DebugViewCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
@@ -18,8 +19,10 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.canvas->AddComponent<CanvasScaler>();
     MakeHudTopBar(scene, hud.canvas, hud);
     MakeHudBuffs(scene, hud.canvas, hud);
+    hud.guide = MakeGuide(scene, hud.canvas, refs);
     UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f},
                                         {-470.f, -910.f}, Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
+    UiButton* gear = MakeSettingsButton(scene, hud.canvas);
     hud.upgrade = MakeUpgradeView(scene, hud.canvas, &hud);
     hud.shop = MakeShopView(scene, hud.canvas);
     hud.mapView = MakeMapView(scene, hud.canvas);
@@ -29,6 +32,11 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.debug = MakeDebugView(scene, hud.canvas, refs.moveCtrl, hud.coin, &hud.start);
     DebugViewCtrl* debug = hud.debug;
     debugBtn->Bind([debug] { debug->DoOpen(); });
+    hud.settings = MakeSettingsView(scene, hud.canvas, refs.agreement);
+    SettingsViewCtrl* settings = hud.settings;
+    gear->Bind([settings] { settings->OpenView(); });
+    // The rewards fly over the views (an upgrade bought bursts on its row).
+    hud.feedback = MakeFeedbackLayer(scene, hud.canvas, hud);
     hud.tips = MakeHudTips(scene, hud.canvas);
     hud.saveNotice = MakeHudSaveNotice(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);

@@ -14,7 +14,9 @@
 // Hud/MapView/CloseBtn, Hud/BuffOffer/Window/DiamondBtn (AdBtn, CloseBtn),
 // Hud/Buffs/Buff1/AdBtn, Hud/BoxView/Window/Boxes/Box0/Btn, Hud/BoxView/Window/Strip/Add2,
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
-// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn).
+// Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
+// Hud/SettingsBtn, Hud/SettingsView/Window/SoundBtn (MusicBtn, HapticsBtn, LanguageBtn,
+// AgreementBtn, CloseBtn).
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@
 
 #include "platform/base/MathTypes.h"
 
+class AgreenmentCtrl;
 class BaseLevelCtrl;
 class BoxViewCtrl;
 class BuffBtnCtrl;
@@ -31,23 +34,30 @@ class CoinCtrl;
 class DebugViewCtrl;
 class DiamondCtrl;
 class DoubleSaleViewCtrl;
+class FeedbackCtrl;
 class GameObject;
+class GuideCtrl;
 class LevelMapCtrl;
 class LoadingViewCtrl;
 class MapViewCtrl;
 class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
+class SettingsViewCtrl;
 class SaveNoticeCtrl;
 class ShopViewCtrl;
 class StartBtnCtrl;
 class TipsCtrl;
+class UiButton;
 class UiImage;
+class UiLabel;
 class UpSkillLevelCtrl;
 
 struct HudRefs {
-    LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
-    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it
+    LevelMapCtrl* levelCtrl = nullptr;    // the loading screen builds the first map with it
+    MoveCtrl* moveCtrl = nullptr;         // the debug panel reads and tunes it
+    GameObject* carRoot = nullptr;        // the guide's arrow floats over it
+    AgreenmentCtrl* agreement = nullptr;  // the settings view's agreement button opens it
 };
 
 struct HudObjects {
@@ -59,6 +69,7 @@ struct HudObjects {
     UiImage* progressFill = nullptr;
     std::vector<GameObject*> progressStars;
     UiImage* loadFill = nullptr;
+    UiLabel* loadText = nullptr;  // count/capacity over the load bar
     BuffBtnCtrl* buffGroup = nullptr;
     std::array<BuffShowItemCtrl*, 5> buffItems{};  // buff types 1..5
     UpSkillLevelCtrl* upgrade = nullptr;
@@ -72,6 +83,9 @@ struct HudObjects {
     DebugViewCtrl* debug = nullptr;
     StartBtnCtrl* start = nullptr;
     LoadingViewCtrl* loading = nullptr;
+    GuideCtrl* guide = nullptr;
+    FeedbackCtrl* feedback = nullptr;
+    SettingsViewCtrl* settings = nullptr;
 };
 
 HudObjects MakeHud(Scene& scene, const HudRefs& refs);
@@ -91,4 +105,11 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
                              StartBtnCtrl** start = nullptr);
 MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent);
 GameObject* MakeMapItem(Scene& scene, GameObject* content);
+// The rewards layer (coins flying, "+N", bursts); needs the counters, rows and stars made.
+FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud);
+// The settings view ("SettingsView") and the gear button "SettingsBtn" that opens it.
+SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentCtrl* agreement);
+UiButton* MakeSettingsButton(Scene& scene, GameObject* parent);
+// The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
+GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);

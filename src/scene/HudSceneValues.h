@@ -39,6 +39,7 @@ inline const Vec4 kPath{0.90f, 0.80f, 0.55f, 1.f};
 inline constexpr float kFontBig = 64.f;
 inline constexpr float kFont = 44.f;
 inline constexpr float kFontSmall = 34.f;
+inline constexpr float kFontTiny = 28.f;
 
 // --- top bar ---
 inline const Vec2 kCounterSize{300.f, 90.f};
@@ -69,6 +70,29 @@ inline constexpr std::array<Vec4, 5> kBuffColors{{
 inline const Vec2 kTipPos{0.f, -790.f};  // below the windows, clear of their buttons
 inline const Vec2 kTipSize{820.f, 130.f};
 
+// --- first-run guide: the hint under the bars, the arrow over the car ---
+inline const Vec2 kGuideHintPos{0.f, 520.f};  // under the save notice
+inline const Vec2 kGuideHintSize{760.f, 100.f};
+inline const Vec4 kGuideHintBack{0.10f, 0.35f, 0.15f, 0.85f};
+inline const Vec4 kGuideArrow{1.f, 0.85f, 0.10f, 1.f};
+inline const Vec3 kGuideHeadSize{1.2f, 1.2f, 1.2f};  // world units; the cone's length is y
+inline const Vec3 kGuideShaftSize{0.45f, 1.2f, 0.45f};
+
+// --- rewards layer: pools of "+N" labels, flying coins and burst sparks ---
+inline constexpr int kFeedbackFloats = 4;
+inline constexpr int kFeedbackCoins = 16;
+inline constexpr int kFeedbackSparks = 24;
+inline const Vec2 kFeedbackFloatSize{400.f, 90.f};
+inline constexpr float kFeedbackCoinSize = 56.f;
+inline constexpr float kFeedbackSparkSize = 48.f;
+
+// --- settings: the gear at the top right, the view's rows ---
+inline const Vec2 kGearPos{450.f, 870.f};
+inline constexpr float kGearSize = 110.f;
+inline const Vec4 kGearBack{0.f, 0.f, 0.f, 0.45f};
+inline const Vec2 kSettingsNameSize{380.f, 90.f};
+inline constexpr float kSettingsFirstRowY = 200.f;
+inline constexpr float kSettingsRowStepY = -130.f;
 // --- the notice that progress is not saved: under the load bar, clear of the buff column ---
 inline const Vec2 kSaveNoticePos{0.f, 626.f};
 inline const Vec2 kSaveNoticeSize{740.f, 64.f};

@@ -67,8 +67,9 @@ ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
         shop->priceList.push_back(kSkinPrices[static_cast<size_t>(i)]);
         shop->iconColorList.push_back(car_scene::kSkinBodyColors[static_cast<size_t>(i)]);
     }
-    Button(scene, window, "AdDiamondBtn", {420.f, 110.f}, {0.f, -kBigWindow.y * 0.5f + 100.f},
-           kAdBtn, "免费钻石 +" + std::to_string(ShopViewCtrl::kAdDiamonds),
-           [shop] { shop->DoAdAddDiamond(); });
+    UiButton* adDiamond =
+        Button(scene, window, "AdDiamondBtn", {420.f, 110.f}, {0.f, -kBigWindow.y * 0.5f + 100.f},
+               kAdBtn, " ", [shop] { shop->DoAdAddDiamond(); });
+    Translate(Caption(adDiamond), "免费钻石 +{}", {std::to_string(ShopViewCtrl::kAdDiamonds)});
     return shop;
 }

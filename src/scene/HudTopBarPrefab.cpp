@@ -59,6 +59,8 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
         out.progressStars.push_back(star);
     }
     out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange, 8.f, 0.f);
+    out.loadText = Label(scene, out.loadFill->gameObject().parent(), "Text", kLoadSize, {0.f, 0.f},
+                         "0", kFontTiny, kTextLight);
 }
 
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {

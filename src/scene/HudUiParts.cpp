@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/GameTexts.h"
+#include "core/LangTextCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
@@ -45,7 +47,18 @@ UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 s
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetColor(color);
+    if (GameTexts::Has(text)) Translate(label, text);
     return label;
+}
+
+LangTextCtrl* Translate(UiLabel* label, const std::string& pattern,
+                        std::vector<std::string> values) {
+    return LangTextCtrl::Keep(label, pattern, std::move(values));
+}
+
+UiLabel* Caption(UiButton* button) {
+    GameObject* text = button->gameObject().Find("Text");
+    return text ? text->GetComponent<UiLabel>() : nullptr;
 }
 
 UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,

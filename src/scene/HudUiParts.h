@@ -5,14 +5,20 @@
 //   UiImage* bg = hud_ui::Image(scene, root, "Bg", {600, 400}, {0, 0}, "panel", colour);
 //   UiButton* b = hud_ui::Button(scene, root, "BuyBtn", {300, 110}, {0, -200}, "btn",
 //                                green, "购买", [row] { row->BuyBtnClick(); });
+//   hud_ui::Translate(hud_ui::Caption(b), "免费钻石 +{}", {"5"});
+//
+// A label or caption whose words are in the text table (core/GameTexts.h) is
+// kept in the language drawn by itself; a pattern with numbers goes through Translate.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/MathTypes.h"
 
 class GameObject;
+class LangTextCtrl;
 class Scene;
 class UiButton;
 class UiImage;
@@ -25,6 +31,12 @@ UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 s
                const std::string& sprite, const Vec4& color);
 UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                const std::string& text, float fontSize, const Vec4& color);
+// Keeps the label in the language drawn from a Chinese pattern of the text
+// table (Label does this by itself for texts found in the table).
+LangTextCtrl* Translate(UiLabel* label, const std::string& pattern,
+                        std::vector<std::string> values = {});
+// The caption label of a button made by Button (nullptr when it has none).
+UiLabel* Caption(UiButton* button);
 // A dark bar with a horizontal "Fill" child `inset` units narrower and lower
 // (reference units); returns the fill, showing `fillAmount` of it.
 UiImage* FilledBar(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,

@@ -58,6 +58,8 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
     ctrl->titleText->SetAlignment(TextAlign::Left);
     ctrl->proImg = FilledBar(scene, row, "Level", {textW, 36.f}, {left + textW * 0.5f, -40.f},
                              kProgressGreen, 8.f, 1.f);
+    ctrl->levText = Label(scene, ctrl->proImg->gameObject().parent(), "LevText", {textW, 36.f},
+                          {0.f, 0.f}, "", kFontTiny, kTextLight);
     const Vec2 btnAt{kRowSize.x * 0.5f - kWideBtn.x * 0.5f - 30.f, 0.f};
     UiButton* buy = Button(scene, row, "BuyBtn", kWideBtn, btnAt, kCoinBtn, "",
                            [ctrl] { ctrl->BuyBtnClick(); });
@@ -69,6 +71,12 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
                        ctrl->AdBtnClick();
                    })->gameObject();
     ctrl->adBtn->SetActive(false);
+    // The next price, greyed, above the video button while the coins fall short.
+    ctrl->needObj = Rect(scene, row, "NeedPrice", {kWideBtn.x, 50.f}, btnAt + Vec2(0.f, 82.f));
+    Image(scene, ctrl->needObj, "Coin", {40.f, 40.f}, {-60.f, 0.f}, "coin", kLocked);
+    ctrl->needText =
+        Label(scene, ctrl->needObj, "Text", {160.f, 50.f}, {30.f, 0.f}, "", kFontSmall, kLocked);
+    ctrl->needObj->SetActive(false);
     return ctrl;
 }
 

@@ -162,8 +162,14 @@ TEST(LargestMap, StaysWithinTheDrawBudget) {
     pose.position = {0.f, 60.f, 0.f};
     pose.rotation = math::LookRotation(Vec3(0.f, 0.f, 50.f) - pose.position);
     GameWindow& w = OffscreenWindow();
+    RenderSavings everything;  // every model drawn, none culled off screen
+    everything.offScreenCulling = false;
+    w.SetRenderSavings(everything);
     w.Render(*farm.scene, pose);
     EXPECT_GT(w.figures().instances, 10000);
+    EXPECT_LE(w.figures().drawCalls, 64);
+    w.SetRenderSavings(RenderSavings{});  // near and far grass are two looks each
+    w.Render(*farm.scene, pose);
     EXPECT_LE(w.figures().drawCalls, 64);
 }
 

@@ -2,6 +2,9 @@
 // draws are grouped, grass bends away from the saw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderStats.h"
@@ -66,11 +69,11 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
     for (int i = 0; i < 3000; ++i) {
         GameObject* t = f.scene.CreateObject("Tuft", field);
         t->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft), grass);
-        t->transform().SetLocalPosition({(i % 60) * 0.3f - 9.f, 0, (i / 60) * 0.3f - 7.5f});
+        t->transform().SetLocalPosition({(i % 60) * 0.12f - 3.6f, 0, (i / 60) * 0.12f - 3.f});
         t->transform().SetLocalScale(Vec3(0.4f));
     }
     for (int i = 0; i < 200; ++i)
-        f.Put("Bale", MeshKind::HayBale, hay, {i % 20 * 0.8f - 8.f, 0, -9.f + i / 20 * 0.3f},
+        f.Put("Bale", MeshKind::HayBale, hay, {i % 20 * 0.35f - 3.5f, 0, -6.f + i / 20 * 0.3f},
               Vec3(0.5f));
     GameObject* hidden = f.Put("Hidden", MeshKind::Box, f.red, {0, 0, 0}, Vec3(1.f));
     hidden->SetActive(false);
@@ -78,16 +81,68 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
 
     GameWindow& w = OffscreenWindow();
     w.Render(f.scene, TopDown());
-    // Ground and bales: a shadow draw and a colour draw each; grass casts no shadow; the sky.
-    EXPECT_EQ(w.figures().drawCalls, 6);
+    // Bales: a shadow draw and a colour draw; ground and grass cast no shadow; the sky.
+    EXPECT_EQ(w.figures().drawCalls, 5);
     EXPECT_EQ(w.figures().instances, 1 + 3000 + 200);
     EXPECT_TRUE(stats->drawn);
-    EXPECT_EQ(stats->drawCalls, 6);
+    EXPECT_EQ(stats->drawCalls, 5);
 
     w.SetPerObjectDraws(true);
     w.Render(f.scene, TopDown());
-    EXPECT_EQ(w.figures().drawCalls, 3 + 3000 + 400);
+    EXPECT_EQ(w.figures().drawCalls, 2 + 3000 + 400);
     w.SetPerObjectDraws(false);
+}
+
+TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) {
+    // Closed and open models, bales and a roof hanging outside the picture on the left
+    // whose shadow falls inside it: the picture with every saving matches the one with none.
+    SmallField f;
+    auto lit = Material::Make({0.8f, 0.75f, 0.7f, 1.f});
+    auto hay = Material::Make({0.95f, 0.8f, 0.3f, 1.f});
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    auto red = Material::Make({0.9f, 0.1f, 0.1f, 1.f});
+    GameObject* roof = f.Put("Roof", MeshKind::Box, red, {-7.5f, 7.f, 0.f}, {2.f, 0.5f, 2.f});
+    f.Put("Building", MeshKind::Building, lit, {2.f, 0.f, -3.f}, Vec3(2.f));
+    f.Put("Fence", MeshKind::Fence, lit, {-1.f, 0.f, -5.f}, Vec3(3.f));
+    f.Put("Tree", MeshKind::Tree, lit, {2.5f, 0.f, 4.f}, Vec3(1.5f));
+    for (int i = 0; i < 12; ++i)
+        f.Put("Bale", MeshKind::HayBale, hay, {-2.f + (i % 4), 0.f, 1.f + i / 4}, Vec3(0.8f));
+    CameraPose pose = TopDown();
+    pose.rotation = math::Euler(70.f, 10.f, 0.f);  // a little from the side: walls show
+    pose.position = {0.f, 18.f, -7.f};
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](const RenderSavings& s) {
+        w.SetRenderSavings(s);
+        w.Render(f.scene, pose);
+        return w.ReadPixels();
+    };
+    RenderSavings none;
+    none.offScreenCulling = none.backFaceCulling = none.flatGroundCastsNone = false;
+    none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
+    const auto before = picture(none);
+    const auto after = picture(RenderSavings{});
+    Keep("render-savings.png");
+    const int W = w.size().x, H = w.size().y;
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(before, W, x, y), b = PixelAt(after, W, x, y);
+            differ +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+        }
+    EXPECT_LT(differ, W * H / 200) << "no more than a few shadow-edge pixels change";
+    // The roof is out of the picture (no pixel is its red), its shadow is in it.
+    roof->SetActive(false);
+    const auto without = picture(RenderSavings{});
+    int roofRed = 0, shaded = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb c = PixelAt(after, W, x, y), open = PixelAt(without, W, x, y);
+            roofRed += c.r > c.g + 80;
+            shaded += c.g + 30 < open.g;
+        }
+    EXPECT_EQ(roofRed, 0);
+    EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
 }
 
 TEST(WorldRender, GrassBendsAwayFromThePlayerPosition) {

@@ -22,9 +22,9 @@ int RunReach(GameSession& session) {
     BotReach reach(session);
     BotReport report;
     const auto step = [&session, &report](bool duringBuild) {
-        const double start = BotReport::ThreadCpuMs();
+        const BotReport::Clocks start = BotReport::Now();
         session.StepFrames(1);
-        report.AddFrame(BotReport::ThreadCpuMs() - start, duringBuild);
+        report.AddFrame(BotReport::Since(start), duringBuild);
     };
     const nlohmann::ordered_json cells = reach.Run(step);
     nlohmann::ordered_json summary = report.Summary(session.scene(), {});
@@ -47,9 +47,10 @@ int RunBot(const AppOptions& options) {
     const bool trace = std::getenv("HAYFIELD_BOT_TRACE") != nullptr;
     while (session.scene().time() < endTime && !bot.done()) {
         bot.Think();
-        const double start = BotReport::ThreadCpuMs();
+        const BotReport::Clocks start = BotReport::Now();
         session.StepFrames(1);
-        const double ms = BotReport::ThreadCpuMs() - start;
+        const BotReport::Clocks spent = BotReport::Since(start);
+        const double ms = spent.wallMs;
         if (trace && session.scene().frameCount() % 60 == 0) {
             const Vec3 p = session.farm().car.root->transform().position();
             std::fprintf(stderr,
@@ -64,7 +65,7 @@ int RunBot(const AppOptions& options) {
             std::fprintf(stderr, "slow frame %llu: %.2f ms%s\n",
                          static_cast<unsigned long long>(session.scene().frameCount()), ms,
                          building ? " (map build)" : "");
-        report.AddFrame(ms, building);
+        report.AddFrame(spent, building);
     }
     nlohmann::ordered_json summary = report.Summary(session.scene(), bot.threeStarMinutes());
     // A bot whose progress did not reach the disk has not played what it reports.

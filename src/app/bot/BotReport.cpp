@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/PlayerState.h"
@@ -18,14 +20,34 @@ double Rounded(double v, double step) {
 
 }  // namespace
 
-void BotReport::AddFrame(double cpuMs, bool duringBuild) {
-    _frameMs.push_back(static_cast<float>(cpuMs));
-    if (!duringBuild) _maxOutsideBuilds = std::max(_maxOutsideBuilds, cpuMs);
+BotReport::Clocks BotReport::Now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double, std::milli>(wall).count(), cpu};
 }
 
-json BotReport::FrameFigures() const {
-    if (_frameMs.empty()) return json{{"median", 0}, {"p99", 0}, {"max", 0}};
-    std::vector<float> sorted = _frameMs;
+BotReport::Clocks BotReport::Since(const Clocks& start) {
+    const Clocks now = Now();
+    return {now.wallMs - start.wallMs, now.cpuMs - start.cpuMs};
+}
+
+void BotReport::AddFrame(const Clocks& spent, bool duringBuild) {
+    _wall.Add(spent.wallMs, duringBuild);
+    _cpu.Add(spent.cpuMs, duringBuild);
+}
+
+void BotReport::Series::Add(double ms, bool duringBuild) {
+    _ms.push_back(static_cast<float>(ms));
+    if (duringBuild) return;
+    _maxOutsideBuilds = std::max(_maxOutsideBuilds, ms);
+    _slowOutsideBuilds += ms > kSlowFrameMs ? 1 : 0;
+}
+
+json BotReport::Series::Figures() const {
+    if (_ms.empty()) return json{{"median", 0}, {"p99", 0}, {"max", 0}};
+    std::vector<float> sorted = _ms;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&sorted](double q) {
         const size_t i = static_cast<size_t>(q * static_cast<double>(sorted.size() - 1));
@@ -34,7 +56,8 @@ json BotReport::FrameFigures() const {
     return json{{"median", at(0.5)},
                 {"p99", at(0.99)},
                 {"max", Rounded(sorted.back(), 0.0001)},
-                {"maxOutsideBuilds", Rounded(_maxOutsideBuilds, 0.0001)}};
+                {"maxOutsideBuilds", Rounded(_maxOutsideBuilds, 0.0001)},
+                {"over2msOutsideBuilds", _slowOutsideBuilds}};
 }
 
 json BotReport::Summary(const Scene& scene, const std::map<int, double>& threeStarMinutes) const {
@@ -49,7 +72,10 @@ json BotReport::Summary(const Scene& scene, const std::map<int, double>& threeSt
     s["diamond"] = PlayerState::GetDiamond();
     s["frames"] = scene.frameCount();
     s["gameMinutes"] = Rounded(scene.time() / 60.0, 0.01);
-    s["frameMs"] = FrameFigures();
+    // frameMs is wall time, as a player feels it; frameWallMs says so by name.
+    s["frameMs"] = WallFigures();
+    s["frameWallMs"] = WallFigures();
+    s["frameCpuMs"] = CpuFigures();
     s["peakRssMb"] = Rounded(PeakRssMb(), 0.1);
     s["threeStarMinutes"] = minutes;
     return s;
@@ -59,10 +85,4 @@ double BotReport::PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
-}
-
-double BotReport::ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }

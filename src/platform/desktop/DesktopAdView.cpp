@@ -43,6 +43,8 @@ UiLabel* MakeLabel(Scene& scene, GameObject* parent, const char* name, float siz
     return label;
 }
 
+constexpr const char* kSkipCaption = "跳过";
+
 GameObject* MakeButton(Scene& scene, GameObject* parent, const char* name, const char* caption,
                        UiRect** rectOut) {
     GameObject* o = scene.CreateObject(name, parent);
@@ -85,6 +87,8 @@ void DesktopAdView::Show(Panel& panel, const AdOverlay& overlay) {
     panel.close->SetActive(overlay.closeButton);
     if (overlay.closeButton) Place(*panel.closeRect, overlay.closeArea, overlay.area);
     panel.skip->SetActive(overlay.skipButton);
+    if (overlay.skipButton && panel.skipText)
+        panel.skipText->SetText(translate ? translate(kSkipCaption) : std::string(kSkipCaption));
     if (overlay.skipButton) Place(*panel.skipRect, overlay.skipArea, overlay.area);
 }
 
@@ -117,7 +121,8 @@ DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
         p.close = MakeButton(scene, p.root, "CloseBtn", "X", &p.closeRect);
         const auto kind = static_cast<AdOverlayKind>(k);
         p.close->GetComponent<UiButton>()->Bind([&layer, kind] { layer.Close(kind); });
-        p.skip = MakeButton(scene, p.root, "SkipBtn", "跳过", &p.skipRect);
+        p.skip = MakeButton(scene, p.root, "SkipBtn", kSkipCaption, &p.skipRect);
+        p.skipText = p.skip->Find("Text")->GetComponent<UiLabel>();
         p.skip->GetComponent<UiButton>()->Bind([&layer] { layer.SkipVideo(); });
         p.root->SetActive(false);
     }

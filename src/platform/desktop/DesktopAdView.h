@@ -8,10 +8,13 @@
 // rest of the UI, and the automation `click` can close them too.
 //
 //   DesktopAdView* view = MakeDesktopAdView(scene, adLayer);
+//   view->translate = [](const std::string& zh) { return ...; };   // the game's own words
 //   // "DesktopAds/Interstitial/CloseBtn", "DesktopAds/RewardedVideo/SkipBtn"
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/base/MathTypes.h"
 #include "platform/desktop/AdOverlay.h"
@@ -32,6 +35,9 @@ class DesktopAdView : public Component {
 
     DesktopAdLayer* layer = nullptr;
     CanvasScaler* canvas = nullptr;
+    // The game's words for a caption written in Chinese (the skip button's);
+    // unset: drawn as written.
+    std::function<std::string(const std::string&)> translate;
 
     void LateUpdate() override;
 
@@ -45,6 +51,7 @@ class DesktopAdView : public Component {
         UiRect* closeRect = nullptr;
         GameObject* skip = nullptr;
         UiRect* skipRect = nullptr;
+        UiLabel* skipText = nullptr;
     };
     std::array<Panel, kKindCount> panels;  // by AdOverlayKind
 

@@ -239,3 +239,7 @@ void GameWindow::WaitForGpu() const {
 void GameWindow::SetPerObjectDraws(bool on) {
     if (_world) _world->SetPerObjectDraws(on);
 }
+
+void GameWindow::SetRenderSavings(const RenderSavings& savings) {
+    if (_world) _world->SetSavings(savings);
+}

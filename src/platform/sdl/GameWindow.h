@@ -25,6 +25,7 @@
 
 #include "platform/base/MathTypes.h"
 #include "platform/sdl/CameraMatrices.h"
+#include "platform/sdl/RenderSavings.h"
 
 struct SDL_Window;
 class FrameTarget;
@@ -79,6 +80,7 @@ class GameWindow {
     const Figures& figures() const { return _figures; }
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
+    void SetRenderSavings(const RenderSavings& savings);
     // Waits until the GPU has drawn all it was given: a benchmark calls it
     // before Render so that submitMs holds that frame's submission alone.
     void WaitForGpu() const;

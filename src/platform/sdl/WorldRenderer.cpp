@@ -14,12 +14,48 @@
 #include "platform/sdl/ShaderSources.h"
 
 namespace {
-constexpr GLsizei kShadowSize = 2048;      // texels per side
-constexpr float kShadowHalfExtent = 28.f;  // world units around the camera's target
-const Vec3 kSunDir = glm::normalize(Vec3(-0.45f, 0.8f, -0.35f));  // towards the sun
+// Beyond this distance from the camera (world units) a tuft shows fewer blades: it
+// covers a few pixels there, and the fog starts soon after.
+constexpr float kGrassNearDistance = 34.f;
+constexpr int kFarGrassBlades = 3;
+constexpr float kGrassReach = 0.9f;  // a blade tip's bend and sway, in tuft heights
 
 float MsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+bool Flat(MeshKind k) {  // lies on the ground: can only shadow itself
+    return k == MeshKind::Plane || k == MeshKind::WaterPlane || k == MeshKind::Ring;
+}
+
+// Closed models, and flat ones seen from above only: nothing shows their back faces.
+// Open frames, single blades and overhangs (and kinds not listed) keep both sides.
+bool CullsBack(MeshKind k) {
+    switch (k) {
+        case MeshKind::Box:
+        case MeshKind::Cylinder:
+        case MeshKind::Sphere:
+        case MeshKind::Cone:
+        case MeshKind::Plane:
+        case MeshKind::WaterPlane:
+        case MeshKind::HayBale:
+        case MeshKind::Wheel:
+        case MeshKind::Diamond:
+        case MeshKind::Tree:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int RankOf(const MeshShape& mesh) {
+    if (Flat(mesh.kind)) return 2;
+    return mesh.kind == MeshKind::GrassTuft ? 1 : 0;
+}
+
+float LargestScale(const Mat4& m) {
+    return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                               glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 }  // namespace
 
@@ -40,24 +76,6 @@ WorldRenderer::WorldRenderer()
       _sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
     glGenBuffers(1, &_instanceBuffer);
-    glGenTextures(1, &_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &_shadowFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw RenderError("the shadow map framebuffer is incomplete on this GL driver");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenVertexArrays(1, &_particleVao);
@@ -80,8 +98,6 @@ WorldRenderer::WorldRenderer()
 
 WorldRenderer::~WorldRenderer() {
     _meshes.clear();
-    glDeleteFramebuffers(1, &_shadowFbo);
-    glDeleteTextures(1, &_shadowMap);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteBuffers(1, &_particleQuad);
@@ -102,20 +118,33 @@ void WorldRenderer::DrawSky(const Mat4& viewProj) {
     ++_stats.drawCalls;
 }
 
-GpuMesh& WorldRenderer::MeshFor(const MeshShape& shape) {
-    auto& slot = _meshes[shape];
-    if (!slot) slot = std::make_unique<GpuMesh>(MeshBuilder::Build(shape));
-    return *slot;
+WorldRenderer::MeshInfo& WorldRenderer::MeshFor(const MeshShape& shape) {
+    MeshInfo& info = _meshes[shape];
+    if (info.gpu) return info;
+    const MeshData data = MeshBuilder::Build(shape);
+    Vec3 lo(0.f), hi(0.f);
+    if (!data.vertices.empty()) lo = hi = data.vertices.front().position;
+    for (const MeshVertex& v : data.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    info.centre = (lo + hi) * 0.5f;
+    info.radius = glm::length(hi - lo) * 0.5f;
+    info.gpu = std::make_unique<GpuMesh>(data);
+    return info;
 }
 
-void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
-    for (Group& g : _groups) g.models.clear();
+void WorldRenderer::Collect(Scene& scene, const Views& views, float dtSeconds) {
+    for (Group& g : _groups) {
+        g.models.clear();
+        g.sunOnly.clear();
+    }
     _bursts.clear();
     _statsReaders.clear();
     _last = {};  // materials may have changed their look since the last frame
     _particleData.clear();
     for (GameObject* root : scene.roots())
-        if (root->activeInHierarchy()) Walk(*root, Mat4(1.f));
+        if (root->activeInHierarchy()) Walk(*root, Mat4(1.f), views);
     for (ParticleBurst* b : _bursts) {
         b->Advance(dtSeconds);
         for (const ParticleBurst::Particle& p : b->particles()) {
@@ -125,7 +154,7 @@ void WorldRenderer::Collect(Scene& scene, float dtSeconds) {
     }
 }
 
-void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
+void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld, const Views& views) {
     const Mat4 world = parentWorld * object.transform().LocalMatrix();
     // The three render kinds are final classes: comparing the type is cheaper than a cast
     // through every component of ten thousand tufts.
@@ -133,75 +162,118 @@ void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld) {
         if (!c->enabled()) continue;
         const std::type_info& type = typeid(*c);
         if (type == typeid(MeshRenderer))
-            Add(static_cast<MeshRenderer&>(*c), world);
+            Add(static_cast<MeshRenderer&>(*c), world, views);
         else if (type == typeid(ParticleBurst))
             _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
         else if (type == typeid(RenderStats))
             _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
     }
     for (GameObject* child : object.children())
-        if (child->activeInHierarchy()) Walk(*child, world);
+        if (child->activeInHierarchy()) Walk(*child, world, views);
 }
 
-void WorldRenderer::Add(MeshRenderer& r, const Mat4& world) {
+void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) {
     const MaterialRef& m = r.drawMaterial();
     if (!m) return;  // nothing to draw with: the prefab left it bare
-    const bool shadows = r.castShadows() && m->shading() != Shading::Grass;
-    // Neighbours in the tree mostly share mesh and material (the tufts of a cell): skip the lookup.
-    if (m.get() == _last.material && r.mesh() == _last.mesh && shadows == _last.shadows) {
-        _groups[_last.group].models.push_back(r.ModelMatrix(world));
+    const Mat4 model = r.ModelMatrix(world);
+    MeshShape mesh = r.mesh();
+    const MeshInfo& info = MeshFor(mesh);
+    const Vec3 centre = Vec3(model * Vec4(info.centre, 1.f));
+    const bool grass = mesh.kind == MeshKind::GrassTuft;
+    // A tuft's tips bend away from the saw and sway: its sphere grows by that reach.
+    const float radius = info.radius * LargestScale(model) +
+                         (grass ? kGrassReach * glm::length(Vec3(model[1])) : 0.f);
+    const bool shadows = r.castShadows() && m->shading() != Shading::Grass &&
+                         !(_savings.flatGroundCastsNone && Flat(mesh.kind));
+    const bool seen = !_savings.offScreenCulling || views.camera.SeesSphere(centre, radius);
+    if (!seen && !(shadows && views.sun.SeesSphere(centre, radius))) {
+        ++_stats.culled;
         return;
     }
-    const GroupKey key{
-        r.mesh(),
-        {m->color(), m->shading(), m->pattern(), m->tiling(), m->GetTextureOffset("_BaseMap")},
-        shadows};
-    auto [it, fresh] = _groupIndex.try_emplace(key, _groups.size());
-    if (fresh) _groups.push_back({key, {}, 0, 0});
-    _groups[it->second].models.push_back(r.ModelMatrix(world));
-    _last = {m.get(), r.mesh(), shadows, it->second};
+    if (grass && _savings.grassDetailByDistance &&
+        glm::distance(centre, views.eye) > kGrassNearDistance)
+        mesh.detail = std::min(mesh.detail > 0 ? mesh.detail : 7, kFarGrassBlades);
+    // Neighbours in the tree mostly share mesh and material (the tufts of a cell): skip the lookup.
+    size_t group = _last.group;
+    if (m.get() != _last.material || mesh != _last.mesh || shadows != _last.shadows) {
+        const GroupKey key{
+            mesh,
+            {m->color(), m->shading(), m->pattern(), m->tiling(), m->GetTextureOffset("_BaseMap")},
+            shadows};
+        auto [it, fresh] = _groupIndex.try_emplace(key, _groups.size());
+        if (fresh)
+            _groups.push_back({key,
+                               {},
+                               {},
+                               0,
+                               0,
+                               _savings.backFaceCulling && CullsBack(mesh.kind),
+                               _savings.nearFirst ? RankOf(mesh) : 0});
+        group = it->second;
+        _last = {m.get(), mesh, shadows, group};
+    }
+    (seen ? _groups[group].models : _groups[group].sunOnly).push_back(model);
 }
 
-void WorldRenderer::Upload() {
+void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye) {
+    // Drawn near to far, an opaque group hides its own far pixels before they are shaded:
+    // a field of tufts seen from above overlaps itself many times.
+    _sortKeys.clear();
+    for (uint32_t i = 0; i < models.size(); ++i) {
+        const Vec3 d = Vec3(models[i][3]) - eye;
+        _sortKeys.emplace_back(glm::dot(d, d), i);
+    }
+    std::sort(_sortKeys.begin(), _sortKeys.end());
+    _sorted.clear();
+    for (const auto& [distance, i] : _sortKeys) _sorted.push_back(models[i]);
+    models.swap(_sorted);
+}
+
+void WorldRenderer::Upload(const Vec3& eye) {
     // A look gone from the scene for a few seconds is forgotten (the water's
     // offsets make a new look every frame); a look in use keeps its buffers.
-    for (Group& g : _groups) g.idleFrames = g.models.empty() ? g.idleFrames + 1 : 0;
+    for (Group& g : _groups) g.idleFrames = g.empty() ? g.idleFrames + 1 : 0;
     const size_t before = _groups.size();
     std::erase_if(_groups, [](const Group& g) { return g.idleFrames > 120; });
     if (_groups.size() != before) {
         _groupIndex.clear();
         for (size_t i = 0; i < _groups.size(); ++i) _groupIndex[_groups[i].key] = i;
     }
+    _drawOrder.resize(_groups.size());
+    for (size_t i = 0; i < _drawOrder.size(); ++i) _drawOrder[i] = i;
+    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                     [this](size_t a, size_t b) { return _groups[a].rank < _groups[b].rank; });
     size_t bytes = 0;
     for (Group& g : _groups) {
+        if (_savings.nearFirst && g.key.look.shading != Shading::Transparent && g.models.size() > 1)
+            SortNearFirst(g.models, eye);
         g.firstByte = bytes;
-        bytes += g.models.size() * sizeof(Mat4);
+        bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
     }
     // One buffer for every group, filled straight from the groups' own lists.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
-    for (const Group& g : _groups)
-        if (!g.models.empty())
+    for (const Group& g : _groups) {
+        const size_t shown = g.models.size() * sizeof(Mat4);
+        if (shown)
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.firstByte),
-                            static_cast<GLsizeiptr>(g.models.size() * sizeof(Mat4)),
-                            g.models.data());
+                            static_cast<GLsizeiptr>(shown), g.models.data());
+        if (!g.sunOnly.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.firstByte + shown),
+                            static_cast<GLsizeiptr>(g.sunOnly.size() * sizeof(Mat4)),
+                            g.sunOnly.data());
+    }
 }
 
-Mat4 WorldRenderer::LightViewProj(const CameraPose& pose) const {
-    // Centre the shadow map where the camera looks at the ground.
-    const Vec3 f = CameraMatrices::Forward(pose);
-    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
-    Vec3 target = pose.position + f * std::min(t, 40.f);
-    target.y = 0.f;
-    const Mat4 view = glm::lookAtLH(target + kSunDir * 60.f, target, math::kUp);
-    const float e = kShadowHalfExtent;
-    return glm::orthoLH_NO(-e, e, -e, e, 1.f, 140.f) * view;
-}
-
-void WorldRenderer::DrawGroup(const Group& g) {
-    GpuMesh& mesh = MeshFor(g.key.mesh);
-    const int count = static_cast<int>(g.models.size());
+void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
+    GpuMesh& mesh = *MeshFor(g.key.mesh).gpu;
+    const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
+    if (count == 0) return;
     _stats.instances += count;
+    if (g.cullBack)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
     if (!_perObjectDraws) {
         mesh.DrawInstanced(_instanceBuffer, g.firstByte, count);
         ++_stats.drawCalls;
@@ -212,18 +284,14 @@ void WorldRenderer::DrawGroup(const Group& g) {
 }
 
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glViewport(0, 0, kShadowSize, kShadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.f, 4.f);
+    _sun.BeginPass();
     _shadow.Use();
     _shadow.Set("uLightViewProj", lightViewProj);
     const int instancesBefore = _stats.instances;
     for (const Group& g : _groups)
-        if (g.key.castShadows && !g.models.empty()) DrawGroup(g);
+        if (g.key.castShadows) DrawGroup(g, true);
     _stats.instances = instancesBefore;  // count each model once, in the colour pass
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    _sun.EndPass();
 }
 
 void WorldRenderer::SetLook(const Look& l) {
@@ -240,23 +308,25 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     _world.Use();
     _world.Set("uViewProj", viewProj);
     _world.Set("uLightViewProj", lightViewProj);
-    _world.Set("uSunDir", kSunDir);
+    _world.Set("uSunDir", SunShadow::kSunDir);
     _world.Set("uCameraPos", pose.position);
     _world.Set("uFogColor", kSkyColor);
-    _world.Set("uShadowTexel", 1.f / kShadowSize);
+    _world.Set("uShadowTexel", _sun.texel());
+    _world.Set("uShadowTaps", _savings.cheapShadow ? 4 : 9);
     _world.Set("uTime", static_cast<float>(scene.time()));
     Vec4 player = scene.shaderGlobals().GetVector("_PlayerPos");
     player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _world.Set("uPlayerPos", player);
     _world.Set("uShadowMap", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    for (const Group& g : _groups) {
+    _sun.Bind(GL_TEXTURE1);
+    for (const size_t i : _drawOrder) {
+        const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         SetLook(g.key.look);
-        DrawGroup(g);
+        DrawGroup(g, false);
     }
+    glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -275,29 +345,38 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
     ++_stats.drawCalls;
 }
 
+void WorldRenderer::SetSavings(const RenderSavings& savings) {
+    _savings = savings;
+    _sun.SetCheap(savings.cheapShadow);
+    _groups.clear();  // their culling and order were chosen under the old switches
+    _groupIndex.clear();
+    _last = {};
+}
+
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
     const auto start = std::chrono::steady_clock::now();
-    Collect(scene, dtSeconds);
+    const float aspect =
+        static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const Mat4 viewProj = CameraMatrices::Projection(pose, aspect) * CameraMatrices::View(pose);
+    const Mat4 lightViewProj = _sun.Fit(pose, aspect);
+    Collect(scene, {ViewFrustum(viewProj), ViewFrustum(lightViewProj), pose.position}, dtSeconds);
     _stats.collectMs = MsSince(start);
-    Upload();
+    Upload(pose.position);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
-    const Mat4 lightViewProj = LightViewProj(pose);
     DrawShadowPass(lightViewProj);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
     glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect =
-        static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
-    const Mat4 viewProj = CameraMatrices::Projection(pose, aspect) * CameraMatrices::View(pose);
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
     glEnable(GL_BLEND);
@@ -307,6 +386,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     DrawParticles(pose, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
     for (const Group& g : _groups) _stats.groups += g.models.empty() ? 0 : 1;
     _stats.submitMs = MsSince(start);
     return _stats;

@@ -1,6 +1,14 @@
 // Draws the 3D world of a scene: every MeshRenderer and ParticleBurst whose
 // object is active in the hierarchy, lit by the sun with a soft shadow map.
 //
+// What a pass cannot see costs it nothing: each model's bounding sphere is
+// tested against the camera (and, for casters, the sun's box) while the tree
+// is walked, so off-screen tufts and bales are never uploaded or drawn. Flat
+// ground (planes, water, rings) receives shadows but casts none, closed
+// models are drawn with their back faces culled, far grass tufts are drawn
+// with fewer blades, and the opaque groups go nearest-kind first (models,
+// then grass, then the ground under them) so hidden ground pixels are never shaded.
+//
 // Each frame it walks the active object tree once (inactive, pooled subtrees
 // cost nothing), groups the renderers by (mesh, look of the material, casts
 // shadow) and submits each group as ONE instanced draw, so draw calls follow
@@ -13,20 +21,25 @@
 //   WorldStats s = world.Draw(scene, pose, {540, 960}, dt);
 //
 // `perObjectDraws` exists for the benchmark only: it submits one draw per
-// renderer, the way a renderer without instancing would.
+// renderer, the way a renderer without instancing would. So do the
+// RenderSavings switches: each saving can be turned off to measure what it gives.
 #pragma once
 
 #include <GLES3/gl3.h>
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
 #include "platform/sdl/GpuMesh.h"
+#include "platform/sdl/RenderSavings.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/SunShadow.h"
+#include "platform/sdl/ViewFrustum.h"
 
 class GameObject;
 class MeshRenderer;
@@ -38,6 +51,7 @@ struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
     int groups = 0;
+    int culled = 0;         // models neither the camera nor the sun sees
     float collectMs = 0.f;  // CPU: walking the scene and grouping
     float submitMs = 0.f;   // CPU: collecting, uploading and issuing every draw
 };
@@ -52,6 +66,7 @@ class WorldRenderer {
     // Draws into the bound framebuffer of `viewport` pixels; dtSeconds advances particles.
     WorldStats Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport, float dtSeconds);
     void SetPerObjectDraws(bool on) { _perObjectDraws = on; }
+    void SetSavings(const RenderSavings& savings);
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
 
@@ -75,25 +90,39 @@ class WorldRenderer {
     };
     struct Group {
         GroupKey key;
-        std::vector<Mat4> models;
-        size_t firstByte = 0;  // in the frame's instance buffer
-        int idleFrames = 0;    // frames in a row without a model; dropped after a while
+        std::vector<Mat4> models;   // seen by the camera (and maybe the sun)
+        std::vector<Mat4> sunOnly;  // casters the sun sees but the camera does not
+        size_t firstByte = 0;       // in the frame's instance buffer; sunOnly follows models
+        int idleFrames = 0;         // frames in a row without a model; dropped after a while
+        bool cullBack = false;      // a closed model: its back faces are never seen
+        int rank = 0;               // opaque draw order: models, grass, flat ground
+        bool empty() const { return models.empty() && sunOnly.empty(); }
+    };
+    struct MeshInfo {  // uploaded once per shape
+        std::unique_ptr<GpuMesh> gpu;
+        Vec3 centre{0.f};    // of the bounding sphere, model units
+        float radius = 0.f;  // of the bounding sphere, model units
+    };
+    struct Views {  // what the frame's passes see
+        ViewFrustum camera;
+        ViewFrustum sun;
+        Vec3 eye;
     };
     struct GroupKeyHash {
         size_t operator()(const GroupKey& k) const noexcept;
     };
 
-    void Collect(Scene& scene, float dtSeconds);
-    void Walk(GameObject& object, const Mat4& parentWorld);
-    void Add(MeshRenderer& renderer, const Mat4& world);
-    void Upload();
-    GpuMesh& MeshFor(const MeshShape& shape);
-    Mat4 LightViewProj(const CameraPose& pose) const;
+    void Collect(Scene& scene, const Views& views, float dtSeconds);
+    void Walk(GameObject& object, const Mat4& parentWorld, const Views& views);
+    void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
+    void Upload(const Vec3& eye);
+    void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye);
+    MeshInfo& MeshFor(const MeshShape& shape);
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
     void SetLook(const Look& look);
-    void DrawGroup(const Group& g);
+    void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
 
@@ -102,9 +131,13 @@ class WorldRenderer {
     ShaderProgram _particle;
     ShaderProgram _sky;
     GLuint _skyVao = 0;
-    std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _meshes;
+    SunShadow _sun;
+    std::unordered_map<MeshShape, MeshInfo> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
+    std::vector<size_t> _drawOrder;                     // of the groups, by rank
+    std::vector<std::pair<float, uint32_t>> _sortKeys;  // scratch: squared distance, model
+    std::vector<Mat4> _sorted;                          // scratch
     struct LastGroup {
         const Material* material = nullptr;
         MeshShape mesh;
@@ -116,7 +149,7 @@ class WorldRenderer {
     std::vector<Vec4> _particleData;  // pairs: position + size, colour
     GLuint _instanceBuffer = 0;
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
-    GLuint _shadowMap = 0, _shadowFbo = 0;
     bool _perObjectDraws = false;
+    RenderSavings _savings;
     WorldStats _stats;
 };

@@ -1,0 +1,16 @@
+// The world renderer's savings, each of which can be switched off so that the
+// render benchmark measures what it gives. All are on in the game.
+//
+//   RenderSavings s;
+//   s.cheapShadow = false;        // the fixed 2048 box with 9 taps
+//   window.SetRenderSavings(s);
+#pragma once
+
+struct RenderSavings {
+    bool offScreenCulling = true;     // models neither the camera nor the sun sees are skipped
+    bool backFaceCulling = true;      // of closed models
+    bool flatGroundCastsNone = true;  // planes, water and rings cast no shadow
+    bool cheapShadow = true;          // box fitted to the view, 1024 map, 4 taps
+    bool grassDetailByDistance = true;
+    bool nearFirst = true;  // opaque groups and their models drawn near to far
+};

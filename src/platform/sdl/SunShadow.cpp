@@ -1,0 +1,119 @@
+#include "platform/sdl/SunShadow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/sdl/CameraMatrices.h"
+#include "platform/sdl/RenderError.h"
+
+namespace {
+constexpr float kReceiverTop = 8.f;     // world units: roofs and stacks that take shadows
+constexpr float kShadowReach = 90.f;    // along the view: fog hides shadows beyond
+constexpr float kExtentStep = 2.f;      // world units the box grows or shrinks by
+constexpr float kLightDistance = 60.f;  // from the target towards the sun
+constexpr float kLightDepth = 140.f;
+
+// Where the ray from `from` along `dir` meets the plane y = `height`, no further than `reach`.
+Vec3 Meet(const Vec3& from, const Vec3& dir, float height, float reach) {
+    const float t = dir.y < -1e-4f ? (height - from.y) / dir.y : reach;
+    return from + dir * std::clamp(t, 0.f, reach);
+}
+}  // namespace
+
+SunShadow::SunShadow() {
+    Make(kSize);
+}
+
+SunShadow::~SunShadow() {
+    Release();
+}
+
+void SunShadow::SetCheap(bool on) {
+    if (on == _cheap) return;
+    _cheap = on;
+    Release();
+    Make(on ? kSize : kWideSize);
+}
+
+void SunShadow::Release() {
+    glDeleteFramebuffers(1, &_fbo);
+    glDeleteTextures(1, &_map);
+    _fbo = _map = 0;
+}
+
+void SunShadow::Make(GLsizei size) {
+    _size = size;
+    glGenTextures(1, &_map);
+    glBindTexture(GL_TEXTURE_2D, _map);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _map, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw RenderError("the shadow map framebuffer is incomplete on this GL driver");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Mat4 SunShadow::Fit(const CameraPose& pose, float aspect) const {
+    // The widest box: centred where the camera looks at the ground.
+    const Vec3 f = CameraMatrices::Forward(pose);
+    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
+    Vec3 target = pose.position + f * std::min(t, 40.f);
+    target.y = 0.f;
+    const Mat4 view = glm::lookAtLH(target + kSunDir * kLightDistance, target, math::kUp);
+    if (!_cheap)
+        return glm::orthoLH_NO(-kMaxHalfExtent, kMaxHalfExtent, -kMaxHalfExtent, kMaxHalfExtent,
+                               1.f, kLightDepth) *
+               view;
+    // The ground and the receivers above it that the camera sees, in the sun's view.
+    const float tanHalf = std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+    const Vec3 right = pose.rotation * math::kRight, up = pose.rotation * math::kUp;
+    Vec2 lo(kMaxHalfExtent), hi(-kMaxHalfExtent);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 dir =
+            glm::normalize(f + right * (corner.x * tanHalf * aspect) + up * (corner.y * tanHalf));
+        for (const float height : {0.f, kReceiverTop}) {
+            const Vec3 p = Vec3(view * Vec4(Meet(pose.position, dir, height, kShadowReach), 1.f));
+            lo = glm::min(lo, Vec2(p));
+            hi = glm::max(hi, Vec2(p));
+        }
+    }
+    lo = glm::max(lo, Vec2(-kMaxHalfExtent));
+    hi = glm::min(hi, Vec2(kMaxHalfExtent));
+    if (lo.x >= hi.x || lo.y >= hi.y) lo = Vec2(-kMaxHalfExtent), hi = Vec2(kMaxHalfExtent);
+    // A square box, its side in steps and its centre on whole texels.
+    const float half =
+        std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f / kExtentStep) * kExtentStep;
+    const float texelUnits = 2.f * half / static_cast<float>(_size);
+    const Vec2 centre = glm::floor((lo + hi) * 0.5f / texelUnits + 0.5f) * texelUnits;
+    return glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half, centre.y + half, 1.f,
+                           kLightDepth) *
+           view;
+}
+
+void SunShadow::BeginPass() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glViewport(0, 0, _size, _size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+}
+
+void SunShadow::EndPass() const {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SunShadow::Bind(GLenum textureUnit) const {
+    glActiveTexture(textureUnit);
+    glBindTexture(GL_TEXTURE_2D, _map);
+}
