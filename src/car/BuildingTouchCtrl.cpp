@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "car/MoveHolds.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/HayCtrl.h"
@@ -44,24 +45,39 @@ void BuildingTouchCtrl::CleanCollect(int) {
 
 // --- zones: farmyard ---
 
+bool BuildingTouchCtrl::OpensView(const Collider& zone) const {
+    if (zone.CompareTag("TrollyCollect")) return !PlayerState::GetTrollyState();
+    return zone.CompareTag("UpLevel") || zone.CompareTag("Shop") || zone.CompareTag("Map");
+}
+
 void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
     if (other.CompareTag("Sale")) {
         TryStartSale();
-    } else if (other.CompareTag("UpLevel")) {
+    } else if (OpensView(other)) {
+        if (holds && holds->Any()) {
+            _waitingZone = other.tag();
+            return;
+        }
+        EnterViewZone(other);
+    } else if (other.CompareTag("TrollyCollect")) {
+        TryStartMoveHay();
+    }
+}
+
+void BuildingTouchCtrl::EnterViewZone(const Collider& zone) {
+    _waitingZone.clear();
+    if (zone.CompareTag("UpLevel")) {
         EventManager::DispatchEvent(BuildingTouchMoveEvent, upLevelParkPos);
         EventManager::DispatchEvent(UpSkillLevelShowEvent);
-    } else if (other.CompareTag("Shop")) {
+    } else if (zone.CompareTag("Shop")) {
         EventManager::DispatchEvent(BuildingTouchMoveEvent, shopParkPos);
         EventManager::DispatchEvent(ShopShowEvent);
-    } else if (other.CompareTag("Map")) {
+    } else if (zone.CompareTag("Map")) {
         EventManager::DispatchEvent(MoveStateEvent, false);
         EventManager::DispatchEvent(CameraChgEvent, false);
         EventManager::DispatchEvent(MapShowEvent);
-    } else if (other.CompareTag("TrollyCollect")) {
-        if (PlayerState::GetTrollyState())
-            TryStartMoveHay();
-        else
-            EventManager::DispatchEvent(ShowBuffViewEvent, PlayerState::kTrolleyUnlock);
+    } else if (zone.CompareTag("TrollyCollect")) {
+        EventManager::DispatchEvent(ShowBuffViewEvent, PlayerState::kTrolleyUnlock);
     }
 }
 
@@ -71,9 +87,13 @@ void BuildingTouchCtrl::OnTriggerStay(Collider& other) {
         TryStartSale();
     else if (other.CompareTag("TrollyCollect") && PlayerState::GetTrollyState())
         TryStartMoveHay();
+    // A view that waited for another to close opens now, the car still being in its zone.
+    if (!_waitingZone.empty() && other.CompareTag(_waitingZone) && !(holds && holds->Any()))
+        EnterViewZone(other);
 }
 
 void BuildingTouchCtrl::OnTriggerExit(Collider& other) {
+    if (!_waitingZone.empty() && other.CompareTag(_waitingZone)) _waitingZone.clear();
     if (other.CompareTag("Sale")) {
         if (_inSale) {
             StopSale();

@@ -11,9 +11,15 @@
 // last entry, so the next pickup takes the slot just freed and the stack stays
 // gap-free. The zone half of the class (sale, trolley, parking, map) belongs to
 // the farmyard; its places are marked "zones: farmyard".
+//
+// A zone that opens a view (upgrade, shop, map, the trolley's unlock offer)
+// while something else holds the car (another view, the loading screen, a held
+// interstitial) waits: it opens once the holds are gone, if the car is still in
+// that zone.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "car/TrolleyDock.h"
@@ -21,6 +27,7 @@
 #include "platform/scene/Component.h"
 
 class GameObject;
+class MoveHolds;
 
 class BuildingTouchCtrl : public Component {
   public:
@@ -41,6 +48,7 @@ class BuildingTouchCtrl : public Component {
     GameObject* trollyTra = nullptr;         // the trolley's load bed (scene-set)
     ITrolleyLoad* trollyCtrl = nullptr;      // the trolley's load (scene-set)
     ITrolleyWait* trollyMoveCtrl = nullptr;  // the train (scene-set)
+    const MoveHolds* holds = nullptr;        // the car's holds (scene-set); null: none
     float _handTime = 0.01f;                 // seconds, base pause between two bales
     Vec3 saleTarget{3.7f, 1.5f, 17.6f};      // flight target, local to saleTra
     Vec3 upLevelParkPos{5.f, 0.f, 18.f};     // world
@@ -54,11 +62,14 @@ class BuildingTouchCtrl : public Component {
     void DoMoveHay();
     bool inSale() const { return _inSale; }
     bool inMoveHay() const { return _inMoveHay; }
+    const std::string& waitingZone() const { return _waitingZone; }  // "": none
 
   private:
     std::vector<GameObject*> _collectList;  // bales on the car, in pickup order
 
     // --- zones: farmyard ---
+    bool OpensView(const Collider& zone) const;
+    void EnterViewZone(const Collider& zone);
     Routine SaleLoop();
     Routine MoveHayLoop();
     float HandWait();  // seconds, _handTime +- _handTime + 0.005
@@ -68,6 +79,7 @@ class BuildingTouchCtrl : public Component {
     GameObject* TakeTopBale();
     float JumpSeconds(float fromY, float toY);
 
+    std::string _waitingZone;  // tag of the zone whose view waits for the holds to end
     bool _inSale = false;
     bool _inMoveHay = false;
     uint64_t saleCor = 0;  // 0: none

@@ -37,18 +37,35 @@ void MoveCtrl::SetSmokeSpeed(float speed) {
 }
 
 void MoveCtrl::OnFingerDown(const Finger& finger) {
-    if (!_isMove) return;
+    if (!isMove()) {
+        _fingerWaits = true;
+        return;
+    }
+    BeginDrive(finger);
+}
+
+void MoveCtrl::BeginDrive(const Finger& finger) {
     EventManager::DispatchEvent(MoveStartEvent, joyStick);
     SetSmokeSpeed(2.f);
     _delta = Vec2(0.f);
     _driving = true;
+    _fingerWaits = false;
     if (joyStick) joyStick->OnFingerDown(finger);
 }
 
-void MoveCtrl::OnFingerSet(const Finger&) {
+void MoveCtrl::OnFingerSet(const Finger& finger) {
+    // A drive that a hold interrupts goes on when the hold ends, with the same drag.
+    if (!isMove()) return;
+    if (_fingerWaits && !_driving) {
+        // A new touch where the finger is now, as if it had just gone down there.
+        Finger here = finger;
+        here.startScreenPosition = here.lastScreenPosition = here.screenPosition;
+        BeginDrive(here);
+        return;
+    }
     // A finger left on the screen after another went up steers nothing: that
     // finger-up hid the joystick and stopped the car.
-    if (!_isMove || !_driving) return;
+    if (!_driving) return;
     const auto fingers = scene().touch().Fingers();
     if (fingers.empty()) return;
     _delta += TouchInput::ScaledDeltaOf(fingers);
@@ -56,6 +73,7 @@ void MoveCtrl::OnFingerSet(const Finger&) {
 }
 
 void MoveCtrl::OnFingerUp(const Finger&) {
+    _fingerWaits = false;
     EventManager::DispatchEvent(MoveEndEvent);
     SetSmokeSpeed(1.f);
     _movePos.x = 0.f;
@@ -64,7 +82,7 @@ void MoveCtrl::OnFingerUp(const Finger&) {
 }
 
 void MoveCtrl::Update() {
-    if (_movePos != Vec3(0.f) && _isMove) DriveStep();
+    if (_movePos != Vec3(0.f) && isMove()) DriveStep();
     DecayResistance();
 }
 

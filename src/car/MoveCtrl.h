@@ -11,8 +11,15 @@
 // Hard grass (harder than the car's power) slows the car for 0.5 s after the
 // last contact with grass at least as hard. Saw contacts ask for a haptic tick
 // through `needVibrate`; at most one tick is played per frame.
+//
+// The car drives only while "MoveStateEvent" last said true and none of its
+// `holds` (open views, the loading screen, a held interstitial) is on. A drive
+// that a hold interrupts goes on with its drag once the hold ends; a finger
+// that went down while driving was off and is still on the screen when driving
+// resumes becomes a new touch there (the joystick appears under it).
 #pragma once
 
+#include "car/MoveHolds.h"
 #include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
 
@@ -33,6 +40,7 @@ class MoveCtrl : public Component {
     CharacterController* character = nullptr;
     ParticleBurst* smokeClip = nullptr;
     bool needVibrate = false;  // set by the saws, consumed once a frame
+    MoveHolds holds;           // scene-set: what keeps the car still while it is on
 
     void Start() override;
     void OnEnable() override;
@@ -45,7 +53,8 @@ class MoveCtrl : public Component {
     void EnterGrass(int grassLev_);
     void ChgRotateTime(float time_) { _rotateTime = time_; }
     float GetRotateTime() const { return _rotateTime; }
-    bool isMove() const { return _isMove; }
+    // May the car be driven now: allowed by "MoveStateEvent" and held by nothing.
+    bool isMove() const { return _isMove && !holds.Any(); }
     float grassResistance() const { return _grassResistance; }
 
     void OnFingerDown(const Finger& finger);
@@ -61,6 +70,7 @@ class MoveCtrl : public Component {
     void ChgMoveState(bool isMove_);
     void BuildingTouchMove(Vec3 targetPos_);
     void DriveStep();
+    void BeginDrive(const Finger& finger);
     void DecayResistance();
     void SetSmokeSpeed(float speed);
 
@@ -68,6 +78,7 @@ class MoveCtrl : public Component {
     Vec3 _movePos{0.f};  // the drag on the ground: (_delta.x, 0, _delta.y)
     bool _isMove = false;
     bool _driving = false;      // a drive began and no finger went up since
+    bool _fingerWaits = false;  // a finger is on the screen that went down while driving was off
     float _rotateTime = 0.15f;  // share of the remaining turn taken each frame
     float _grassResistance = 0.f;
     float _grassPowClearNeedTime = 0.5f;  // seconds

@@ -1,11 +1,21 @@
 #include "scene/FarmScene.h"
 
+#include "ads/AdCtrl.h"
+#include "car/BuildingTouchCtrl.h"
 #include "car/CameraPullCtrl.h"
 #include "car/CollectCtrl.h"
 #include "car/HayCapacityCtrl.h"
 #include "car/MoveCtrl.h"
 #include "core/GameStartCtrl.h"
+#include "hud/BoxViewCtrl.h"
+#include "hud/BuyBuffViewCtrl.h"
+#include "hud/DebugViewCtrl.h"
+#include "hud/DoubleSaleViewCtrl.h"
+#include "hud/ShopViewCtrl.h"
+#include "hud/UpSkillLevelCtrl.h"
 #include "level/LevlProCtrl.h"
+#include "level/LoadingViewCtrl.h"
+#include "level/MapViewCtrl.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -37,6 +47,28 @@ void ConnectBars(FarmScene& farm) {
     farm.load->capText = farm.hud.loadText;
 }
 
+template <class View>
+void HoldWhileShown(MoveHolds& holds, const char* name, const View* view) {
+    if (view) holds.Add(name, [view] { return view->shown(); });
+}
+
+// The car stands still while any view, the loading screen or a held
+// interstitial is up; the zones that open views wait for the same holds.
+void HoldTheCar(FarmScene& farm) {
+    MoveHolds& holds = farm.car.move->holds;
+    const HudObjects& h = farm.hud;
+    HoldWhileShown(holds, "loading", h.loading);
+    HoldWhileShown(holds, "upgrade", h.upgrade);
+    HoldWhileShown(holds, "shop", h.shop);
+    HoldWhileShown(holds, "map", h.mapView);
+    HoldWhileShown(holds, "buffOffer", h.buffOffer);
+    HoldWhileShown(holds, "box", h.box);
+    HoldWhileShown(holds, "doubleSale", h.doubleSale);
+    HoldWhileShown(holds, "debug", h.debug);
+    holds.Add("interstitial", [] { return AdCtrl::isAdStand(); });
+    if (farm.car.touch) farm.car.touch->holds = &holds;
+}
+
 }  // namespace
 
 FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
@@ -58,5 +90,6 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
                                .carRoot = farm.car.root,
                                .agreement = farm.ads.agreement});
     ConnectBars(farm);
+    HoldTheCar(farm);
     return farm;
 }

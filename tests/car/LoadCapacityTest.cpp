@@ -9,6 +9,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class LoadCapacityTest : public CarTestFixture {
         cap = bar->AddComponent<HayCapacityCtrl>();
         cap->proImg = bar->AddComponent<UiImage>();
         cap->proImg->SetFillAmount(0.7f);
+        cap->capText = scene.CreateObject("CapText", bar)->AddComponent<UiLabel>();
         Record<int>("CapChgEvent");
         Record<std::string>("ShowTipsEvent");
         Frames(1);
@@ -47,19 +49,24 @@ TEST_F(LoadCapacityTest, TheBaleThatFillsTheLastPlaceShowsTheTipOnce) {
 }
 
 TEST_F(LoadCapacityTest, BarRedrawsAgainstANewCapacityAndTheLoadBoost) {
+    EXPECT_EQ(cap->capText->text(), "0/200");
     Load(100);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 0.5f);
+    EXPECT_EQ(cap->capText->text(), "100/200");
     PlayerState::SetCarCapLev(1);  // 320 bales
     EventManager::DispatchEvent(UpLevelEvent, std::string("carCapLev"));
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 100.f / 320.f);
+    EXPECT_EQ(cap->capText->text(), "100/320");
     PlayerState::SetBuffInfo(2, true);
     EventManager::DispatchEvent(BuyBuffEvent, 2);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 100.f / 999999999.f);
+    EXPECT_EQ(cap->capText->text(), "100/∞");  // not the boost's 999999999
     Load(300);
     EXPECT_FALSE(touch->GetIsHayFull());
     PlayerState::SetBuffInfo(2, false);
     EventManager::DispatchEvent(BuffOverEvent, 2);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 400.f / 320.f);  // kept as given; drawn full
+    EXPECT_EQ(cap->capText->text(), "400/320");
     EXPECT_TRUE(touch->GetIsHayFull());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/input/TouchInput.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiRect.h"
 #include "scene/CarJoyStickPrefab.h"
 
 namespace {
@@ -116,6 +117,51 @@ TEST_F(MoveCtrlTest, FingerHeldWhileDrivingGoesOffAndOnKeepsSteering) {
     const Vec3 before = Pos();
     Frames(10);
     EXPECT_GT(glm::length(Pos() - before), 0.5f);
+}
+
+// Two views open; the one closing first says "MoveStateEvent" true, the other is
+// still up: the car stays still until every hold is gone.
+TEST_F(MoveCtrlTest, TheCarDrivesOnlyOnceEveryHoldHasEnded) {
+    bool boxOpen = false, panelOpen = false;
+    move->holds.Add("box", [&boxOpen] { return boxOpen; });
+    move->holds.Add("upgrade", [&panelOpen] { return panelOpen; });
+    AllowDriving(true);
+    Down(0, kCentre);
+    MoveTo(0, kCentre + Vec2(200.f, 0.f));
+    panelOpen = boxOpen = true;
+    AllowDriving(false);
+    EXPECT_EQ(move->holds.Count(), 2);
+    boxOpen = false;
+    AllowDriving(true);  // the box closes over the still open panel
+    const Vec3 held = Pos();
+    Frames(20);
+    EXPECT_EQ(Pos(), held);
+    EXPECT_FALSE(move->isMove());
+    panelOpen = false;
+    AllowDriving(true);
+    Frames(10);
+    EXPECT_TRUE(move->isMove());
+    EXPECT_GT(glm::length(Pos() - held), 0.5f);
+}
+
+// A finger that went down while driving was off and stays on the screen: when
+// driving resumes it is a new touch where it is, and its drag from there steers.
+TEST_F(MoveCtrlTest, AFingerHeldSinceDrivingWasOffStartsADriveWhenItResumes) {
+    Down(0, kCentre);
+    MoveTo(0, kCentre + Vec2(-300.f, 0.f));
+    EXPECT_FALSE(joy->gameObject().activeSelf());
+    AllowDriving(true);
+    Frames(1);
+    EXPECT_TRUE(joy->gameObject().activeSelf());
+    EXPECT_EQ(Count("MoveStartEvent"), 1u);
+    const Vec2 here = joy->gameObject().parent()->GetComponent<UiRect>()->ScreenToLocalPoint(
+        Vec2(540.f - 300.f, 960.f));
+    EXPECT_NEAR(joy->transform().localPosition().x, here.x, 1e-3f);
+    EXPECT_EQ(move->GetMovePos(), Vec3(0.f));  // no jump from the old drag
+    MoveTo(0, kCentre + Vec2(-100.f, 0.f));
+    Frames(30);
+    EXPECT_NEAR(Yaw(), 90.f, 1.f);
+    EXPECT_GT(Pos().x - start.x, 1.f);
 }
 
 TEST(MoveCtrlSpeedTest, FactorFromGrassHardnessAgainstPower) {

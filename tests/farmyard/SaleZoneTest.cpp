@@ -138,6 +138,34 @@ TEST_P(ParkZoneTest, EnteringSendsTheZonesEventsInOrder) {
     EXPECT_EQ(Names(), GetParam().events);
 }
 
+// A zone entered while another view holds the car opens its own view only once that
+// one has closed, and only if the car is still in the zone.
+TEST_P(ParkZoneTest, AViewOpenElsewhereMakesTheZoneWaitWhileTheCarStaysInIt) {
+    BuildYard();
+    bool otherViewOpen = true;
+    car.move->holds.Add("other", [&otherViewOpen] { return otherViewOpen; });
+    car.touch->holds = &car.move->holds;
+    const std::string shows = GetParam().events.back();
+    Record(shows);
+
+    Teleport(GetParam().zone.position);
+    Frames(10);
+    EXPECT_TRUE(Names().empty()) << "opened over the other view";
+    otherViewOpen = false;
+    Frames(2);
+    EXPECT_EQ(Names(), std::vector<std::string>{shows});
+    Seconds(1.0);  // the parking, if any, is over
+
+    events.clear();
+    Teleport(car_scene::kCarStart);
+    otherViewOpen = true;
+    Teleport(GetParam().zone.position);
+    Teleport(car_scene::kCarStart);  // left before the other view closed
+    otherViewOpen = false;
+    Frames(10);
+    EXPECT_TRUE(Names().empty()) << "opened after the car had left";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , ParkZoneTest,
     ::testing::Values(

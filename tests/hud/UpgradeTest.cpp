@@ -2,6 +2,7 @@
 // and by video, the top level, the tab bar, and the panel's open and close.
 #include "HudFixture.h"
 #include "core/BaseDataInfo.h"
+#include "core/GameSettings.h"
 #include "hud/BaseLevelCtrl.h"
 #include "hud/MenuBtnCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
@@ -37,6 +38,30 @@ TEST_F(UpgradeTest, CoinButtonExactlyWhenTheSavedCoinsCoverThePrice) {
         EXPECT_EQ(Shown(row + "/AdBtn"), c.adBtn) << c.coins;
         EXPECT_EQ(Text(row + "/BuyBtn/Text"), "400");
     }
+}
+
+TEST_F(UpgradeTest, RowShowsItsLevelAndTheNextPriceGreyedWhileItCannotBePaid) {
+    PlayerState::SetValue("sawNumLev", 3);
+    SaveMoney(100.f);
+    BuildHud();
+    Open();
+    const std::string row = Row("Saw", "sawNumLev");
+    EXPECT_EQ(Text(row + "/Level/LevText"), "等级 3/20");
+    EXPECT_TRUE(Shown(row + "/NeedPrice"));
+    const std::string price = Text(row + "/BuyBtn/Text");
+    EXPECT_EQ(Text(row + "/NeedPrice/Text"), price);
+    EventManager::DispatchEvent(MoneyChgEvent, 1e6f);
+    EXPECT_FALSE(Shown(row + "/NeedPrice"));  // the coin button carries the price now
+    EXPECT_TRUE(Shown(row + "/BuyBtn"));
+    GameSettings::SetLanguage("en");
+    EXPECT_EQ(Text(row + "/Level/LevText"), "Lv 3/20");
+    EXPECT_EQ(Text(row + "/Title"), "More saws (+10 power)");
+    BaseDataInfo& item = LevelData::upLevelData("sawNumLev");
+    item.nowLev = 19;
+    EventManager::DispatchEvent(MoneyChgEvent, 1e9f);
+    ASSERT_TRUE(Click(row + "/BuyBtn"));
+    EXPECT_EQ(Text(row + "/Level/LevText"), "Max");
+    EXPECT_FALSE(Shown(row + "/NeedPrice"));
 }
 
 TEST_F(UpgradeTest, BuyingTakesCoinsFirstThenRaisesSavesAndAnnouncesTheLevel) {

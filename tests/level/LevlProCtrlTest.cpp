@@ -21,6 +21,9 @@ class LevlProCtrlTest : public LevelTest {
         for (int i = 0; i < 3; ++i) pro->starList.push_back(scene.CreateObject("Star", bar));
         pro->scoreNeedList.assign(level_scene::kScoreNeedList.begin(),
                                   level_scene::kScoreNeedList.end());
+        EventManager::AddEvent<int>(
+            "StarGetEvent", this, "star",
+            std::function<void(int)>([this](int n) { starsGot.push_back(n); }));
         Frames(1);  // Start: listening
         Enter(3);
     }
@@ -39,6 +42,7 @@ class LevlProCtrlTest : public LevelTest {
     }
 
     LevlProCtrl* pro = nullptr;
+    std::vector<int> starsGot;  // "StarGetEvent" payloads
 };
 
 TEST_F(LevlProCtrlTest, StarsAt1500And3000And5000CutsPayTheirRewardsOnce) {
@@ -74,6 +78,7 @@ TEST_F(LevlProCtrlTest, StarsAt1500And3000And5000CutsPayTheirRewardsOnce) {
     EXPECT_EQ(events.money.size(), 1u);
     EXPECT_EQ(events.diamonds.size(), 1u);
     EXPECT_EQ(PlayerState::GetGameLevel(), 2);
+    EXPECT_EQ(starsGot, (std::vector<int>{1, 2, 3}));  // each star announced once, in order
 }
 
 TEST_F(LevlProCtrlTest, MapHoldingTwoStarsPaysOnlyTheThird) {
@@ -88,6 +93,7 @@ TEST_F(LevlProCtrlTest, MapHoldingTwoStarsPaysOnlyTheThird) {
     EXPECT_TRUE(events.money.empty());
     EXPECT_TRUE(events.tipTexts.empty());
     EXPECT_EQ(events.diamonds, (std::vector<int>{5}));
+    EXPECT_EQ(starsGot, (std::vector<int>{3}));
     EXPECT_EQ(PlayerState::GetGameLevel(), 6);
     EXPECT_EQ(PlayerState::GetLevelMapStarByLevel(5), 3);
 }
