@@ -122,7 +122,7 @@ bool AdCtrl::showNativeInter(bool stand_) {
     }
     WriteLog("interOpenSuccess------------");
     CallHost("showNativeInterAd222",
-             {StateData::GetValue("delayShowTime"), StateData::GetValue("canBtnAni"),
+             {StateData::GetDelayShowTime(), StateData::GetValue("canBtnAni"),
               std::to_string(StateData::GetBtnScale())});
     if (stand_) {
         _isAdStand = true;

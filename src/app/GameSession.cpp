@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -192,6 +193,11 @@ void GameSession::Drive(Vec2 dragPx, double seconds) {
 
 void GameSession::Teleport(float x, float z) {
     if (!_farm->car.root) throw std::runtime_error("the scene has no car");
+    // Far beyond every map and the farmyard; a car out there could never come back.
+    constexpr float kWorldLimit = 100000.f;  // world units
+    if (!(std::abs(x) <= kWorldLimit && std::abs(z) <= kWorldLimit))
+        throw std::invalid_argument("teleport needs finite X and Z within " +
+                                    std::to_string(int(kWorldLimit)) + " of the origin");
     _farm->car.root->transform().SetPosition(Vec3(x, 0.f, z));
 }
 

@@ -12,6 +12,14 @@ namespace {
 
 const nlohmann::json kMissing;  // stands for an absent member
 
+// The ranges of docs/remote-config.md: wide enough for any sensible campaign,
+// narrow enough that no value stops play (an ad every view, a close button
+// that never comes, a buff after every cell) or overflows a clock.
+constexpr StateData::Range kScaleRange{250, 4000};          // thousandths
+constexpr StateData::Range kAdDelayRange{1000, 3600000};    // milliseconds: 1 s .. 1 h
+constexpr StateData::Range kDropDelayRange{1000, 3600000};  // milliseconds
+constexpr StateData::Range kCloseDelayRange{0, 10000};      // milliseconds
+
 std::optional<int> FromInteger(long double v) {
     if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
         return std::nullopt;
@@ -70,9 +78,10 @@ const nlohmann::json* StateData::Member(const std::string& key) {
     return it == dic->end() ? &kMissing : &*it;
 }
 
-void StateData::ReportMember(const std::string& key) {
+void StateData::ReportMember(const std::string& key, const std::string& why) {
     if (!_reported.insert(key).second || !_log) return;
-    _log->Write("--json--: member \"" + key + "\" is missing or of another type, default used");
+    _log->Write("--json--: member \"" + key + "\" " +
+                (why.empty() ? "is missing or of another type" : why) + ", default used");
 }
 
 bool StateData::ReadBool(const char* key, bool fallback) {
@@ -83,13 +92,27 @@ bool StateData::ReadBool(const char* key, bool fallback) {
     return fallback;
 }
 
-int StateData::ReadInt(const char* key, int fallback) {
+// The member as a number within `range`; nullopt (and one log line) when it is
+// missing, of another type or outside the range. Needs a held configuration.
+std::optional<int> StateData::ReadNumber(const char* key, Range range) {
     const nlohmann::json* member = Member(key);
-    if (!member) return fallback;
-    if (member != &kMissing)
-        if (const auto value = ToInt(*member)) return *value;
-    ReportMember(key);
-    return fallback;
+    const auto value =
+        member && member != &kMissing && !member->is_null() ? ToInt(*member) : std::nullopt;
+    if (!value) {
+        ReportMember(key);
+        return std::nullopt;
+    }
+    if (*value < range.least || *value > range.most) {
+        ReportMember(key, "is " + std::to_string(*value) + ", outside " +
+                              std::to_string(range.least) + ".." + std::to_string(range.most));
+        return std::nullopt;
+    }
+    return value;
+}
+
+int StateData::ReadInt(const char* key, int fallback, Range range) {
+    if (!Member(key)) return fallback;
+    return ReadNumber(key, range).value_or(fallback);
 }
 
 bool StateData::GetAuditState() {
@@ -99,21 +122,27 @@ bool StateData::GetIsDebug() {
     return ReadBool("isDebug", false);
 }
 int StateData::GetBtnScale() {
-    return cityblock ? 1000 : ReadInt("btnScale", 1000);
+    return cityblock ? 1000 : ReadInt("btnScale", 1000, kScaleRange);
 }
 int StateData::GetNativeInsertDelayTime() {
-    return ReadInt("nativeInsertDelayTime", 30000);
+    return ReadInt("nativeInsertDelayTime", 30000, kAdDelayRange);
 }
 int StateData::GetNativeBigDelayTime() {
-    return ReadInt("nativeBigDelayTime", 30000);
+    return ReadInt("nativeBigDelayTime", 30000, kAdDelayRange);
 }
 int StateData::GetRewardViewDelayTime() {
-    return ReadInt("rewardViewDelayTime", 30000);
+    return ReadInt("rewardViewDelayTime", 30000, kAdDelayRange);
+}
+
+std::string StateData::GetDelayShowTime() {
+    if (!Member("delayShowTime")) return {};
+    const auto ms = ReadNumber("delayShowTime", kCloseDelayRange);
+    return ms ? std::to_string(*ms) : std::string();
 }
 
 // 30 s by default; a held value is milliseconds, cut to whole seconds toward zero.
 int StateData::GetDropBuffDelayTime() {
-    return ReadInt("dropBuffDelayTime", 30000) / 1000;
+    return ReadInt("dropBuffDelayTime", 30000, kDropDelayRange) / 1000;
 }
 
 std::string StateData::GetValue(const std::string& key_) {

@@ -7,8 +7,9 @@
 //
 // Numbers read through the int conversion: integers as they are, fractions
 // rounded half to even, decimal-integer strings, booleans as 1/0, null as 0.
-// A held configuration that lacks a member or holds it as another JSON type
-// gives that reader's default and one log line naming the member.
+// A held configuration that lacks a member, holds it as another JSON type, or
+// holds a number outside the member's range (docs/remote-config.md) gives
+// that reader's default and one log line naming the member.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,15 @@ class StateData {
     static int GetNativeBigDelayTime();     // milliseconds, default 30000
     static int GetRewardViewDelayTime();    // milliseconds, default 30000
     static int GetDropBuffDelayTime();      // whole seconds, default 30
+    // "delayShowTime" as decimal milliseconds for the native interstitial; ""
+    // (the native layer's own default) without it or outside its range.
+    static std::string GetDelayShowTime();
+
+    // The range every configured number must lie in (both ends included).
+    struct Range {
+        int least;
+        int most;
+    };
     static std::string GetValue(const std::string& key_);  // text form, default ""
 
     // The conversions, for any JSON value; nullopt where the value does not convert.
@@ -40,9 +50,10 @@ class StateData {
 
   private:
     static bool ReadBool(const char* key, bool fallback);
-    static int ReadInt(const char* key, int fallback);
+    static int ReadInt(const char* key, int fallback, Range range);
+    static std::optional<int> ReadNumber(const char* key, Range range);
     static const nlohmann::json* Member(const std::string& key);  // nullptr with no config
-    static void ReportMember(const std::string& key);
+    static void ReportMember(const std::string& key, const std::string& why = {});
 
     inline static Log* _log = nullptr;
     inline static std::set<std::string> _reported;  // members already named in the log

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiLabel.h"
 
 void CoinCtrl::Start() {
@@ -15,7 +19,19 @@ void CoinCtrl::Start() {
 }
 
 void CoinCtrl::DoMoneyChg(float chgNum_) {
-    _moneyNum += chgNum_;
+    if (!std::isfinite(chgNum_)) {
+        scene().log().Write("--coin--: MoneyChgEvent of " + std::to_string(chgNum_) +
+                            " refused: not a finite number");
+        return;
+    }
+    const float total = _moneyNum + chgNum_;
+    if (std::isfinite(total)) {
+        _moneyNum = total;
+    } else {
+        // A total past the largest float stays at it: never infinity, which no save can hold.
+        _moneyNum = std::copysign(std::numeric_limits<float>::max(), total);
+        scene().log().Write("--coin--: the coin total reached its limit and stays there");
+    }
     PlayerState::SetMoney(_moneyNum);
     ShowMoney();
     EventManager::DispatchEvent(MoneyChgOverEvent, _moneyNum);

@@ -2,7 +2,9 @@
 //
 // Anyone who earns or spends coins dispatches "MoneyChgEvent" with a signed
 // float; the counter adds it, saves the total, redraws its label (whole coins,
-// truncated) and announces the new total with "MoneyChgOverEvent".
+// truncated) and announces the new total with "MoneyChgOverEvent". A change
+// that is not a finite number is refused with a log line; a total past the
+// largest float stays at it.
 //
 //   auto* coins = label->gameObject().AddComponent<CoinCtrl>();
 //   coins->coinText = label;

@@ -1,9 +1,14 @@
 #include "hud/DiamondCtrl.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiLabel.h"
 
 void DiamondCtrl::Start() {
@@ -13,7 +18,13 @@ void DiamondCtrl::Start() {
 }
 
 void DiamondCtrl::DoDiamondChg(int chgNum_) {
-    _diamondNum += chgNum_;
+    // Summed wide and held within an int: a huge gift saturates, never wraps.
+    const int64_t total = int64_t{_diamondNum} + chgNum_;
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int>::min();
+    _diamondNum = static_cast<int>(std::clamp(total, kLeast, kMost));
+    if (total != _diamondNum)
+        scene().log().Write("--diamond--: the diamond total reached its limit and stays there");
     PlayerState::SetDiamond(_diamondNum);
     ShowDiamond();
 }

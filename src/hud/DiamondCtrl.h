@@ -1,7 +1,8 @@
 // The diamond counter of the top bar, and the only writer of the saved diamonds.
 //
 // Spenders and givers dispatch "DiamondChgEvent" with a signed int; the counter
-// adds it, saves the total and redraws its label. No event follows.
+// adds it, saves the total and redraws its label. No event follows. The total
+// saturates at the int limits (with a log line) instead of wrapping.
 //
 //   auto* gems = obj->AddComponent<DiamondCtrl>();
 //   gems->diamondText = label;

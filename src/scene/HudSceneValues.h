@@ -75,8 +75,9 @@ inline const Vec2 kGuideHintPos{0.f, 520.f};  // under the save notice
 inline const Vec2 kGuideHintSize{760.f, 100.f};
 inline const Vec4 kGuideHintBack{0.10f, 0.35f, 0.15f, 0.85f};
 inline const Vec4 kGuideArrow{1.f, 0.85f, 0.10f, 1.f};
-inline const Vec3 kGuideHeadSize{1.2f, 1.2f, 1.2f};  // world units; the cone's length is y
-inline const Vec3 kGuideShaftSize{0.45f, 1.2f, 0.45f};
+// World units: x across, y along the arrow, z its thickness, flat so the camera above reads it.
+inline const Vec3 kGuideHeadSize{1.4f, 1.3f, 0.25f};
+inline const Vec3 kGuideShaftSize{0.5f, 1.3f, 0.2f};
 
 // --- rewards layer: pools of "+N" labels, flying coins and burst sparks ---
 inline constexpr int kFeedbackFloats = 4;

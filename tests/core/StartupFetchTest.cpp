@@ -74,8 +74,8 @@ TEST_F(StartupFetchTest, HttpErrorStatusLogsTrueAndKeepsDefaults) {
 TEST_F(StartupFetchTest, AGoodConfigurationIsHeldAndRead) {
     const std::string body =
         R"({"inAudit":true,"isDebug":false,"canBtnAni":true,"delayShowTime":1500,)"
-        R"("btnScale":800,"nativeInsertDelayTime":"45000","nativeBigDelayTime":2.5,)"
-        R"("rewardViewDelayTime":3.5,"dropBuffDelayTime":45999})";
+        R"("btnScale":800,"nativeInsertDelayTime":"45000","nativeBigDelayTime":2500.5,)"
+        R"("rewardViewDelayTime":3501.5,"dropBuffDelayTime":45999})";
     Answer(200, body, 200, R"({"cityBlock":false})");
     EXPECT_EQ(probe.events, (std::vector<std::string>{"JsonGetEvent", "CityJsonGetEvent"}));
     EXPECT_TRUE(LogHas("--json--:False---------" + body));
@@ -86,8 +86,8 @@ TEST_F(StartupFetchTest, AGoodConfigurationIsHeldAndRead) {
     EXPECT_EQ(StateData::GetValue("delayShowTime"), "1500");
     EXPECT_EQ(StateData::GetBtnScale(), 800);
     EXPECT_EQ(StateData::GetNativeInsertDelayTime(), 45000);  // a decimal string
-    EXPECT_EQ(StateData::GetNativeBigDelayTime(), 2);         // halves to even
-    EXPECT_EQ(StateData::GetRewardViewDelayTime(), 4);
+    EXPECT_EQ(StateData::GetNativeBigDelayTime(), 2500);      // halves to even
+    EXPECT_EQ(StateData::GetRewardViewDelayTime(), 3502);
     EXPECT_EQ(StateData::GetDropBuffDelayTime(), 45);
     StateData::cityblock = true;
     EXPECT_EQ(StateData::GetBtnScale(), 1000);

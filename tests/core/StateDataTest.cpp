@@ -65,15 +65,62 @@ TEST_F(StateDataTest, TextFormTable) {
     EXPECT_EQ(StateData::ToText(json(nullptr)), "");
 }
 
-TEST_F(StateDataTest, DropDelayIsWholeSecondsTowardZero) {
-    const std::vector<std::pair<const char*, int>> cases = {
-        {R"({"dropBuffDelayTime":45999})", 45}, {R"({"dropBuffDelayTime":999})", 0},
-        {R"({"dropBuffDelayTime":-1500})", -1}, {R"({"dropBuffDelayTime":"60000"})", 60},
-        {R"({"dropBuffDelayTime":null})", 0},
+// Every configured number has a range (docs/remote-config.md); outside it the
+// built-in default holds and the log names the member once.
+TEST_F(StateDataTest, ConfiguredNumbersOutsideTheirRangeTakeTheDefault) {
+    struct Case {
+        const char* member;
+        const char* value;  // JSON
+        std::string expected;
+        bool defaulted;
     };
-    for (const auto& [body, seconds] : cases) {
-        Hold(body);
-        EXPECT_EQ(StateData::GetDropBuffDelayTime(), seconds) << body;
+    const auto read = [](const std::string& member) -> std::string {
+        if (member == "dropBuffDelayTime") return std::to_string(StateData::GetDropBuffDelayTime());
+        if (member == "nativeInsertDelayTime")
+            return std::to_string(StateData::GetNativeInsertDelayTime());
+        if (member == "nativeBigDelayTime")
+            return std::to_string(StateData::GetNativeBigDelayTime());
+        if (member == "rewardViewDelayTime")
+            return std::to_string(StateData::GetRewardViewDelayTime());
+        if (member == "btnScale") return std::to_string(StateData::GetBtnScale());
+        return StateData::GetDelayShowTime();
+    };
+    const std::vector<Case> cases = {
+        {"dropBuffDelayTime", "45999", "45", false},  // whole seconds toward zero
+        {"dropBuffDelayTime", "\"60000\"", "60", false},
+        {"dropBuffDelayTime", "1000", "1", false},
+        {"dropBuffDelayTime", "3600000", "3600", false},
+        {"dropBuffDelayTime", "999", "30", true},  // a buff after every cell
+        {"dropBuffDelayTime", "0", "30", true},
+        {"dropBuffDelayTime", "-1500", "30", true},
+        {"dropBuffDelayTime", "null", "30", true},
+        {"dropBuffDelayTime", "3600001", "30", true},
+        {"nativeInsertDelayTime", "0", "30000", true},  // an interstitial on every view
+        {"nativeInsertDelayTime", "-5", "30000", true},
+        {"nativeInsertDelayTime", "9223372036854775807", "30000", true},
+        {"nativeInsertDelayTime", "1000", "1000", false},
+        {"nativeBigDelayTime", "0", "30000", true},
+        {"rewardViewDelayTime", "-1", "30000", true},
+        {"rewardViewDelayTime", "60000", "60000", false},
+        {"btnScale", "800", "800", false},
+        {"btnScale", "0", "1000", true},
+        {"btnScale", "5000", "1000", true},
+        {"delayShowTime", "1500", "1500", false},
+        {"delayShowTime", "\"2000\"", "2000", false},
+        {"delayShowTime", "0", "0", false},
+        {"delayShowTime", "9223372036854775807", "", true},  // a close button that never comes
+        {"delayShowTime", "10001", "", true},
+        {"delayShowTime", "-1", "", true},
+        {"delayShowTime", "\"soon\"", "", true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        log = Log();
+        Hold(std::string("{\"") + c.member + "\":" + c.value + "}");
+        const std::string where = std::string(c.member) + "=" + c.value;
+        EXPECT_EQ(read(c.member), c.expected) << where;
+        EXPECT_EQ(read(c.member), c.expected) << where;
+        EXPECT_EQ(log.AllLines().size(), c.defaulted ? 1u : 0u) << where;
     }
 }
 

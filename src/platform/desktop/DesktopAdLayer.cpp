@@ -46,6 +46,8 @@ const KindLook& LookOf(AdOverlayKind kind) {
 }
 
 // Whole decimal digits, or `fallback` for anything else ("True", "", "1.5").
+constexpr int64_t kLongestCloseDelayMs = 60000;
+
 int64_t ParseWhole(const std::string& text, int64_t fallback) {
     int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -103,7 +105,8 @@ void DesktopAdLayer::ShowVideo() {
 // btnScale: its size in thousandths.
 void DesktopAdLayer::ShowInterstitial(const std::vector<std::string>& args) {
     auto arg = [&args](size_t i) { return i < args.size() ? args[i] : std::string(); };
-    int64_t delayMs = std::max<int64_t>(0, ParseWhole(arg(0), 0));
+    // Held to a minute, whatever the game sends: a clock sum must not overflow.
+    int64_t delayMs = std::clamp<int64_t>(ParseWhole(arg(0), 0), 0, kLongestCloseDelayMs);
     int64_t scale = ParseWhole(arg(2), 1000);
     Show(AdOverlayKind::Interstitial, delayMs, scale > 0 ? scale / 1000.f : 1.f, arg(1) == "True");
 }

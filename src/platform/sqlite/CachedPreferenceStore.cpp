@@ -134,13 +134,15 @@ void CachedPreferenceStore::Change(const std::string& key, std::optional<Prefere
         _cache[key] = *value;
     else
         _cache.erase(key);
+    bool idle;  // the writer sleeps until there is work: wake it only then
     {
         std::lock_guard lock(_mutex);
+        idle = _pending.empty() || !_retry;
         _pending[key] = std::move(value);
         ++_changes;
         _retry = true;
     }
-    _wake.notify_all();
+    if (idle) _wake.notify_all();
 }
 
 StoreHealth CachedPreferenceStore::Health() const {
