@@ -51,23 +51,23 @@ TEST_F(CountersTest, DiamondChangesAreSavedAndShownWithoutAnyFollowUpEvent) {
 // payload that is no finite number changes nothing; what is saved reads back.
 TEST_F(CountersTest, HugeChangesSaturateAndNonFinitePayloadsAreRefused) {
     BuildHud();
-    EventManager::DispatchEvent("MoneyChgEvent", 3e38f);
-    EventManager::DispatchEvent("MoneyChgEvent", 3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, 3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, 3e38f);
     EXPECT_EQ(hud.coin->moneyNum(), std::numeric_limits<float>::max());
     EXPECT_EQ(PlayerState::GetMoney(), std::numeric_limits<float>::max());
     for (float bad : {std::numeric_limits<float>::infinity(), std::nanf("")})
-        EventManager::DispatchEvent("MoneyChgEvent", bad);
+        EventManager::DispatchEvent(MoneyChgEvent, bad);
     EXPECT_EQ(PlayerState::GetMoney(), std::numeric_limits<float>::max());
     EXPECT_TRUE(scene.log().Contains("refused: not a finite number"));
-    EventManager::DispatchEvent("MoneyChgEvent", -3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, -3e38f);
     EXPECT_TRUE(std::isfinite(PlayerState::GetMoney()));
 
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::max());
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::max());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::max());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::max());
     EXPECT_EQ(PlayerState::GetDiamond(), std::numeric_limits<int>::max());
     EXPECT_EQ(Text("Hud/TopBar/Diamond/Text"), "2147483647");
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::min());
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::min());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::min());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::min());
     EXPECT_EQ(PlayerState::GetDiamond(), std::numeric_limits<int>::min());
 }
 
