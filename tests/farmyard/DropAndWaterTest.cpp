@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "level/DropBuffCtrl.h"
 #include "level/DropCtrl.h"
@@ -25,8 +27,7 @@ using namespace farmyard_scene;
 class DropTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Reset();
-        HttpCtrl::Configure(nullptr, &scene.log(), &scene.random(), "", "");
+        services.emplace(ServiceBindings{.log = &scene.log(), .random = &scene.random()});
         drop = MakeBuffPickupsPrefab(scene, nullptr);
         SetFarmyardLayerRules(scene.physics().layers());
         EventManager::AddEvent<int>(
@@ -36,12 +37,8 @@ class DropTest : public ::testing::Test {
                                  std::function<void()>([this] { ++closed; }));
         scene.Step(Scene::kHeadlessFrame);
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        EventManager::Reset();
-        HttpCtrl::Reset();
-        StateData::Reset();
-    }
+    void TearDown() override { services.reset(); }
+    std::optional<ServiceBinder> services;
     void Seconds(double s) {
         const double end = scene.time() + s;
         while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
