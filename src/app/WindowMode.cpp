@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/ReplayMode.h"
 #include "app/ScriptCommand.h"
+#include "app/WindowLoop.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -40,23 +41,18 @@ class FrameTimer {
     std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
 };
 
-// The frame loop of the window: input, whole game steps, one picture. The
-// steps come from `next` (the player's: as real time allows), and an error
-// that escapes a step leaves the crash report before it goes on up.
+// The window's frames until it closes or `next` returns -1. `next` says how
+// many game steps each frame runs (the player's: as real time allows). An
+// error that escapes a step leaves the crash report before it goes on up.
 template <class NextSteps>
 void PlayFrames(GameWindow& window, GameSession& session, NextSteps&& next) {
     CrashReport crash(session);
-    // Frame 0 is the launch state, as the automation runner makes it, so the
-    // window's first screen size reaches the scene where a replay's `screen` does.
-    session.scene().Start();
+    WindowLoop loop(window, session);
     try {
         FrameTimer timer;
-        while (window.PumpEvents(session.scene())) {
+        for (;;) {
             const int steps = next(timer.Lap());
-            if (steps < 0) return;
-            session.StepFrames(steps);
-            window.Render(session.scene());
-            if (window.TakePause()) session.SaveNow();  // a phone may end a paused app
+            if (steps < 0 || !loop.Frame(steps)) return;
         }
     } catch (const RenderError&) {
         throw;
@@ -90,7 +86,6 @@ int RunWindow(const AppOptions& options) {
             window.Screenshot(*options.screenshot);
             return 0;
         }
-        window.SetClickObserver([&session](UiButton& b) { session.RecordClick(b); });
         FixedStepClock clock;
         PlayFrames(window, session, [&clock](double dt) { return clock.Advance(dt); });
         return 0;

@@ -24,6 +24,7 @@ constexpr const char* kSession =
 respond region 200 {"cityBlock":false}
 native AdInitCallBack
 seconds 1.5
+native NativeHideCallBack interstitial
 drive 0 -300 1
 teleport 6.5 17
 seconds 1.5
