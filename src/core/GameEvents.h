@@ -69,6 +69,11 @@ inline constexpr Event<> TrolleyFullEvent{"TrolleyFullEvent"};
 // TrolleyMoveCtrl.DoStartMove
 inline constexpr Event<> TrollyViewOutEvent{"TrollyViewOutEvent"};
 
+// CollectCtrl when a bale lands on the car -> SoundCtrl
+inline constexpr Event<> HayOnCarEvent{"HayOnCarEvent"};
+// BuildingTouchCtrl and TrollyCollectCtrl on each sale -> SoundCtrl
+inline constexpr Event<> HaySoldEvent{"HaySoldEvent"};
+
 // ---- money and diamonds ----
 // purchases (minus), boxes, sales, the second star, the debug button; the change
 //   -> CoinCtrl.DoMoneyChg, FeedbackCtrl.DoMoneyChg
@@ -117,6 +122,11 @@ inline constexpr Event<int> skinSelectEvent{"skinSelectEvent"};
 inline constexpr Event<> ShowDoubleSaleViewEvent{"ShowDoubleSaleViewEvent"};
 // nothing in the game (automation `dispatch` only) -> DebugViewCtrl.DoOpen
 inline constexpr Event<> DebugShowEvent{"DebugShowEvent"};
+
+// ViewStackCtrl when a view opens, the view's name -> SoundCtrl
+inline constexpr Event<std::string> ViewOpenEvent{"ViewOpenEvent"};
+// PauseCtrl, true while the game is paused -> SoundCtrl.DoPauseChg, the session's clock
+inline constexpr Event<bool> PauseChgEvent{"PauseChgEvent"};
 
 // ---- tips, configuration ----
 // purchases, the full car, a new level, the map list, the shop, a failed ad; the text
