@@ -54,7 +54,7 @@ void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
     if (other.CompareTag("Sale")) {
         if (holds &&
             _doubleSale.Offer(GetCollectNum(), PlayerState::GetTrunkCapMaxNum(), scene().time()))
-            EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+            EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
         TryStartSale();
     } else if (OpensView(other)) {
         if (holds && holds->Any()) {
