@@ -89,6 +89,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.startMap = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
         else if (a == "--maps")
             o.botMaps = static_cast<int>(ParseInteger(a, Need(args, i), 1, 30));
+        else if (a == "--record")
+            o.record = Need(args, i);
+        else if (a == "--replay")
+            o.replay = Need(args, i);
         else if (a == "--reach")
             o.botReach = true;
         else if (a == "--no-ads")
@@ -100,8 +104,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         else
             throw OptionError("unknown option '" + a + "' (see --help)");
     }
-    if (o.headless && !o.script && !o.bot && !o.help && !o.version)
-        throw OptionError("--headless needs --script FILE|- or --bot");
+    if (o.replay && o.script) throw OptionError("--replay and --script: give one of them");
+    if (o.replay && o.bot) throw OptionError("--replay and --bot: give one of them");
+    if (o.headless && !o.script && !o.bot && !o.replay && !o.help && !o.version)
+        throw OptionError("--headless needs --script FILE|-, --replay FILE or --bot");
     if (o.headless) {
         if (!httpSet) o.http = HttpMode::Fake;
         if (!nativeSet) o.native = NativeMode::Manual;
@@ -110,8 +116,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 }
 
 std::string AppUsage() {
-    return "usage: hayfield [--size WxH] [--data-dir DIR]\n"
-           "       hayfield --headless --script FILE|- [options]\n"
+    return "usage: hayfield [--size WxH] [--data-dir DIR] [--record FILE]\n"
+           "       hayfield --replay FILE [--data-dir DIR]   (the window plays a journal back)\n"
+           "       hayfield --headless --script FILE|- [--record FILE] [options]\n"
+           "       hayfield --headless --replay FILE [--data-dir DIR]\n"
            "       hayfield --headless --bot [--minutes M] [--map N] [--maps N] [--reach] "
            "[--no-ads] [options]\n"
            "       hayfield --screenshot FILE [--frames N] [options]\n"

@@ -31,6 +31,9 @@ struct AppOptions {
     std::string configUrl;  // empty: no request, built-in defaults apply
     std::string regionUrl;
     std::string caFile;
+    // Fake HTTP sends an empty address to a stand-in host that waits for `respond`;
+    // off (a replay of a session that had no hosts): it fails at once, as real HTTP does.
+    bool standInHosts = true;
     std::string assetDir;  // empty: the installed assets, else the assets/ of the source tree
     std::string fontFile;  // empty: the font the build cut (set from the install, not an option)
     int windowWidth = 540;
@@ -41,6 +44,8 @@ struct AppOptions {
     int botMaps = 0;        // --maps N: the bot stops once N maps have three stars (0: never)
     bool botReach = false;  // --reach: the bot drives to every cell of all thirty maps
     bool botNoAds = false;  // --no-ads: the bot refuses every video
+    std::optional<std::string> record;  // --record FILE: the input journal of this session
+    std::optional<std::string> replay;  // --replay FILE: a recorded journal, played back
     bool help = false;
     bool version = false;  // --version
 };

@@ -7,6 +7,7 @@
 
 #include "app/DispatchBridge.h"
 #include "app/GameSession.h"
+#include "app/JournalCommands.h"
 #include "app/StateReport.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
@@ -50,6 +51,11 @@ int WholeNumber(const std::string& text, const char* what) {
     return static_cast<int>(v);
 }
 
+bool IsFinger(const std::string& text) {
+    return !text.empty() && text.size() <= 2 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
@@ -77,25 +83,34 @@ AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
         {"screenshot", bind(&AutomationRunner::Screenshot)},
         {"texts", bind(&AutomationRunner::Texts)},
     };
+    AddJournalCommands(*this, _session);
+}
+
+void AutomationRunner::AddCommand(std::string name, Handler handler) {
+    _handlers[std::move(name)] = std::move(handler);
 }
 
 void AutomationRunner::Run(std::istream& in, std::ostream& out) {
     std::string text;
     int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        const auto cmd = ParseScriptLine(text, line);
-        if (!cmd) continue;
-        out << Execute(*cmd).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
-        out.flush();
-    }
+    while (std::getline(in, text)) RunLine(text, ++line, out);
+}
+
+void AutomationRunner::RunLine(const std::string& text, int line, std::ostream& out) {
+    const auto cmd = ParseScriptLine(text, line);
+    std::optional<json> answer = cmd ? Execute(*cmd) : _digests.Comment(text, line);
+    if (!answer) return;
+    out << answer->dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
+    out.flush();
 }
 
 json AutomationRunner::Execute(const ScriptCommand& cmd) {
     const auto it = _handlers.find(cmd.name);
     try {
         if (it == _handlers.end()) throw CommandError("unknown command '" + cmd.name + "'");
-        return it->second(cmd);
+        json answer = it->second(cmd);
+        RecordCommand(_session, cmd);
+        return answer;
     } catch (const std::exception& e) {
         return json{{"error", e.what()}, {"line", cmd.line}};
     }
@@ -116,22 +131,29 @@ json AutomationRunner::Seconds(const ScriptCommand& c) {
 }
 
 json AutomationRunner::Touch(const ScriptCommand& c) {
-    if (c.words.empty()) throw CommandError("usage: touch down X Y | touch move X Y | touch up");
+    if (c.words.empty())
+        throw CommandError("usage: touch down X Y [F] | touch move X Y [F] | touch up [F]");
     TouchInput& touch = _session.scene().touch();
     const std::string& what = c.words[0];
+    // An optional last word names the finger (0, the default, is the mouse's).
+    const size_t words = what == "up" ? 1 : 3;
+    if (c.words.size() == words + 1 && !IsFinger(c.words.back()))
+        throw CommandError("a finger is a whole number from 0 to 99, not '" + c.words.back() + "'");
+    const int finger = c.words.size() == words + 1 ? std::stoi(c.words.back()) : 0;
     if (what == "up") {
-        NeedWords(c, 1, "touch up");
-        touch.FingerUp(0);
+        if (c.words.size() > 2) throw CommandError("usage: touch up [F]");
+        touch.FingerUp(finger);
         return json{{"touch", "up"}};
     }
     if (what != "down" && what != "move") throw CommandError("touch takes down, move or up");
-    NeedWords(c, 3, "touch down|move X Y");
+    if (c.words.size() != 3 && c.words.size() != 4)
+        throw CommandError("usage: touch down|move X Y [F]");
     const Vec2 p(static_cast<float>(Number(c.words[1], "X")),
                  static_cast<float>(Number(c.words[2], "Y")));
     if (what == "down")
-        touch.FingerDown(0, p);
+        touch.FingerDown(finger, p);
     else
-        touch.FingerMove(0, p);
+        touch.FingerMove(finger, p);
     return json{{"touch", what}, {"x", p.x}, {"y", p.y}};
 }
 

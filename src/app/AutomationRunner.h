@@ -15,19 +15,27 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/DigestCheck.h"
 #include "app/ScriptCommand.h"
 
 class GameSession;
 
 class AutomationRunner {
   public:
+    using Handler = std::function<nlohmann::ordered_json(const ScriptCommand&)>;
+
     explicit AutomationRunner(GameSession& session);
     void Run(std::istream& in, std::ostream& out);
+    // One line of a script (a command, or a comment that may be a digest to check).
+    void RunLine(const std::string& text, int line, std::ostream& out);
     // One command; the answer object (an "error" object for a failure).
     nlohmann::ordered_json Execute(const ScriptCommand& cmd);
+    // A command of another file (the journal's); throw to answer with an error.
+    void AddCommand(std::string name, Handler handler);
+    // The `# digest N HEX` lines met so far (a recorded journal replayed).
+    const DigestCheck& digests() const { return _digests; }
 
   private:
-    using Handler = std::function<nlohmann::ordered_json(const ScriptCommand&)>;
     nlohmann::ordered_json Frames(const ScriptCommand& c);
     nlohmann::ordered_json Seconds(const ScriptCommand& c);
     nlohmann::ordered_json Touch(const ScriptCommand& c);
@@ -47,4 +55,5 @@ class AutomationRunner {
 
     GameSession& _session;
     std::map<std::string, Handler> _handlers;
+    DigestCheck _digests{_session};
 };

@@ -7,6 +7,10 @@
 #include <system_error>
 
 #include "ads/AdCtrl.h"
+#include "app/InputJournal.h"
+#include "app/JournalHeader.h"
+#include "app/JournalLines.h"
+#include "app/StateDigest.h"
 #include "core/EventManager.h"
 #include "core/GameTexts.h"
 #include "core/HttpCtrl.h"
@@ -21,11 +25,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeHttpClient.h"
 #include "platform/services/NativeCallbacks.h"
+#include "platform/services/ObservedHttpClient.h"
 #include "platform/services/RecordingHostActivity.h"
+#include "platform/services/ScriptedClock.h"
 #include "platform/services/WallClock.h"
 #include "platform/sqlite/CachedPreferenceStore.h"
 #include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "platform/ui/UiButton.h"
 #include "scene/FarmScene.h"
 
 namespace fs = std::filesystem;
@@ -66,21 +73,34 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     _folderLock = std::make_unique<DataFolderLock>(_dataDir);
     _store = std::make_unique<CachedPreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
 
+    StartJournal();
+
+    std::unique_ptr<IHttpClient> client;
     if (options.http == HttpMode::Fake) {
         auto fake = std::make_unique<FakeHttpClient>();
         _fakeHttp = fake.get();
-        _http = std::move(fake);
+        client = std::move(fake);
     } else {
         auto curl = std::make_unique<CurlHttpClient>();
         if (!options.caFile.empty()) curl->SetCaFile(options.caFile);
-        _http = std::move(curl);
+        client = std::move(curl);
     }
+    // Every answer the game sees goes into the journal, for a replay through the fake.
+    _http = std::make_unique<ObservedHttpClient>(std::move(client), [this](const HttpRequest& r) {
+        if (_journal) _journal->Note(AnswerLine(r));
+    });
 
     Scene* scene = _scene.get();
     if (options.headless)
-        _clock = std::make_unique<GameTimeClock>([scene] { return scene->time(); });
+        _realClock = std::make_unique<GameTimeClock>([scene] { return scene->time(); });
     else
-        _clock = std::make_unique<SystemClock>();
+        _realClock = std::make_unique<SystemClock>();
+    // The game reads the clock through the journal; the desktop ad layer is the
+    // outside world and reads the real one (what it does comes back as callbacks).
+    _clock = std::make_unique<ScriptedClock>(*_realClock);
+    _clock->SetReadingObserver([this](int64_t ms) {
+        if (_journal) _journal->Note(ClockLine(ms));
+    });
 
     _callbacks = std::make_unique<NativeCallbacks>();
     switch (options.native) {
@@ -94,7 +114,7 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
             break;
         case NativeMode::Desktop:
             _desktopAds = std::make_unique<DesktopAdLayer>(
-                *_clock, *_callbacks,
+                *_realClock, *_callbacks,
                 DesktopAdOptions{.initDelayMs = kDesktopAdsReadyMs, .seed = options.seed});
             _host = _desktopAds.get();
             break;
@@ -104,10 +124,14 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     IHttpClient* http = _http.get();
     _scene->AddFramePoller([http] { http->Poll(); });
     DesktopAdLayer* desktop = _desktopAds.get();
-    NativeCallbacks* callbacks = _callbacks.get();
-    _scene->AddFramePoller([desktop, callbacks, scene] {
-        if (desktop) desktop->Update();
-        callbacks->Deliver(scene->log());
+    // The native layer's reports are delivered between two steps (StepOnce), where
+    // a replay's `native` lines deliver them too.
+    if (desktop) _scene->AddFramePoller([desktop] { desktop->Update(); });
+    _callbacks->SetDeliveryObserver([this](const NativeCallbacks::Report& r) {
+        if (_journal) _journal->Input(NativeLine(r));
+    });
+    _scene->touch().SetInputObserver([this](const TouchInput::RawInput& in) {
+        if (_journal) _journal->Input(TouchLine(in));
     });
 
     _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
@@ -118,6 +142,7 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
 }
 
 GameSession::~GameSession() {
+    _journal.reset();  // writes what is pending
     // The scene's components refer to the static services; unbind them after it goes.
     _farm.reset();
     _scene.reset();
@@ -150,13 +175,19 @@ void GameSession::BindStaticServices() {
     StateData::Reset();
     HttpCtrl::Reset();
     std::string configHost = _options.configUrl, regionHost = _options.regionUrl;
-    if (_fakeHttp) {
+    if (_fakeHttp && _options.standInHosts) {
         if (configHost.empty()) configHost = kFakeConfigHost;
         if (regionHost.empty()) regionHost = kFakeRegionHost;
     }
     HttpCtrl::Configure(_http.get(), &_scene->log(), &_scene->random(), configHost, regionHost);
     AdCtrl::Reset();
     AdCtrl::Configure(_host, _clock.get(), &_scene->log());
+}
+
+void GameSession::StepOnce() {
+    _callbacks->Deliver(_scene->log());
+    _scene->Step(Scene::kHeadlessFrame);
+    if (_journal) _journal->StepDone(_scene->frameCount());
 }
 
 StoreHealth GameSession::SaveNow() {
@@ -169,7 +200,7 @@ StoreHealth GameSession::storeHealth() const {
 }
 
 void GameSession::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) _scene->Step(Scene::kHeadlessFrame);
+    for (int i = 0; i < count; ++i) StepOnce();
 }
 
 void GameSession::StepSeconds(double seconds) {
@@ -177,8 +208,27 @@ void GameSession::StepSeconds(double seconds) {
     while (_scene->time() < until) StepFrames(1);
 }
 
-void GameSession::StepFrame(double seconds) {
-    _scene->Step(seconds);
+void GameSession::StartJournal() {
+    // The window always keeps one, so a crash report has the steps that led to it.
+    if (!_options.record && _options.headless) return;
+    _journal = std::make_unique<InputJournal>(MakeJournalHeader(_options, PrefsJson()),
+                                              [this] { return StateDigest(*this); });
+    if (_options.record) _journal->WriteTo(*_options.record);
+}
+
+void GameSession::RecordInput(const std::string& line) {
+    if (_journal) _journal->Input(line);
+}
+
+void GameSession::RecordClick(const UiButton& button) {
+    // A stand-in ad's button is the ad layer's: what it does comes back as a callback.
+    const GameObject* root = &button.gameObject();
+    while (root->parent()) root = root->parent();
+    if (_journal && root->name() != kDesktopAdsRoot) _journal->Input(ClickLine(button));
+}
+
+void GameSession::QueueClockReading(int64_t ms) {
+    _clock->QueueReading(ms);
 }
 
 void GameSession::Drive(Vec2 dragPx, double seconds) {

@@ -9,6 +9,8 @@
 // are reset and bound to this session's store, log and clock on construction.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +22,9 @@
 class DataFolderLock;
 class DesktopAdLayer;
 class FakeHttpClient;
+class InputJournal;
+class ScriptedClock;
+class UiButton;
 class IHostActivity;
 class IHttpClient;
 class IPreferenceStore;
@@ -44,8 +49,15 @@ class GameSession {
     void StepFrames(int count);
     // Headless frames until at least `seconds` more of game time have passed.
     void StepSeconds(double seconds);
-    // A frame of a measured length (window mode).
-    void StepFrame(double seconds);
+
+    // --- the input journal (--record; the window keeps one for crash reports) ---
+    InputJournal* journal() { return _journal.get(); }
+    // Something that came in between two steps, as its automation command.
+    void RecordInput(const std::string& line);
+    void RecordClick(const UiButton& button);
+    // The next wall-clock reading of the game returns `ms` (replay of `clock`).
+    void QueueClockReading(int64_t ms);
+    const std::string& dataDir() const { return _dataDir; }
 
     // Waits until every change so far is on disk (pause, quit, the bot's end)
     // and says whether it got there.
@@ -68,6 +80,8 @@ class GameSession {
   private:
     void MakeDataDir();
     void BindStaticServices();
+    void StartJournal();
+    void StepOnce();
 
     AppOptions _options;
     std::string _dataDir;
@@ -77,10 +91,12 @@ class GameSession {
     std::unique_ptr<IHttpClient> _http;
     FakeHttpClient* _fakeHttp = nullptr;  // _http when --http fake
     std::unique_ptr<NativeCallbacks> _callbacks;
-    std::unique_ptr<IWallClock> _clock;
+    std::unique_ptr<IWallClock> _realClock;            // system or game time
+    std::unique_ptr<ScriptedClock> _clock;             // what the game reads: replayable readings
     std::unique_ptr<RecordingHostActivity> _recorder;  // --native manual (and none: unavailable)
     std::unique_ptr<DesktopAdLayer> _desktopAds;       // --native desktop
     IHostActivity* _host = nullptr;                    // null: the host never starts
     std::unique_ptr<FarmScene> _farm;
     std::function<void(const std::string&)> _screenshotter;
+    std::unique_ptr<InputJournal> _journal;  // null: nothing recorded
 };

@@ -53,8 +53,9 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line) 
     cmd.name = body.substr(0, sp);
     std::string rest = sp == std::string::npos ? std::string{} : Trim(body.substr(sp));
 
-    // `respond KIND STATUS BODY`: the body is the rest of the line, verbatim.
-    if (cmd.name == "respond") {
+    // `respond KIND STATUS BODY`: the body is the rest of the line, verbatim
+    // (`answer` too, its body quoted).
+    if (cmd.name == "respond" || cmd.name == "answer") {
         std::istringstream in(rest);
         std::string kind, status;
         in >> kind >> status;

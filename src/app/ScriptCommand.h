@@ -4,7 +4,7 @@
 //   // cmd->name == "dispatch", cmd->words == {"ShowTipsEvent", "s:hello world"}
 //
 // `#` starts a comment; blank lines give no command. For `dispatch` a final
-// `s:` argument takes the rest of the line, and for `respond` the body does.
+// `s:` argument takes the rest of the line, and for `respond` (and `answer`) the body does.
 #pragma once
 
 #include <optional>

@@ -1,10 +1,20 @@
 #include "app/WindowMode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
+#include "app/AutomationRunner.h"
+#include "app/CrashReport.h"
+#include "app/FixedStepClock.h"
 #include "app/GameSession.h"
+#include "app/ReplayMode.h"
+#include "app/ScriptCommand.h"
+#include "app/WindowLoop.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -13,13 +23,46 @@
 #include "platform/sdl/RenderError.h"
 #endif
 
+#ifdef HAYFIELD_HAS_WINDOW
+
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // seconds: a stall (dragging the window) is not game time
+// Real seconds since the last call: the window's frame time.
+class FrameTimer {
+  public:
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = std::chrono::duration<double>(now - _last).count();
+        _last = now;
+        return dt;
+    }
+
+  private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
+
+// The window's frames until it closes or `next` returns -1. `next` says how
+// many game steps each frame runs (the player's: as real time allows). An
+// error that escapes a step leaves the crash report before it goes on up.
+template <class NextSteps>
+void PlayFrames(GameWindow& window, GameSession& session, NextSteps&& next) {
+    CrashReport crash(session);
+    WindowLoop loop(window, session);
+    try {
+        FrameTimer timer;
+        for (;;) {
+            const int steps = next(timer.Lap());
+            if (steps < 0 || !loop.Frame(steps)) return;
+        }
+    } catch (const RenderError&) {
+        throw;
+    } catch (const std::exception& e) {
+        crash.Write(e.what());
+        throw;
+    }
+}
 
 }  // namespace
-
-#ifdef HAYFIELD_HAS_WINDOW
 
 int RunWindow(const AppOptions& options) {
     try {
@@ -43,16 +86,8 @@ int RunWindow(const AppOptions& options) {
             window.Screenshot(*options.screenshot);
             return 0;
         }
-        auto last = std::chrono::steady_clock::now();
-        while (window.PumpEvents(session.scene())) {
-            const auto now = std::chrono::steady_clock::now();
-            double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            if (dt > kLongestFrame) dt = kLongestFrame;
-            session.StepFrame(dt);
-            window.Render(session.scene());
-            if (window.TakePause()) session.SaveNow();  // a phone may end a paused app
-        }
+        FixedStepClock clock;
+        PlayFrames(window, session, [&clock](double dt) { return clock.Advance(dt); });
         return 0;
     } catch (const RenderError& e) {
         std::fprintf(stderr, "hayfield: %s\n", e.what());
@@ -60,7 +95,57 @@ int RunWindow(const AppOptions& options) {
     }
 }
 
+// Plays the journal's commands, its `frames` at the pace of real time; the
+// player's mouse and touches are not taken. Answers are dropped, errors (a
+// departure among them) go to stderr.
+int RunWindowReplay(const AppOptions& options) {
+    try {
+        const ReplayPlan plan = PrepareReplay(options);
+        GameWindow window;
+        const glm::ivec2 size{plan.options.windowWidth, plan.options.windowHeight};
+        if (options.fontFile.empty())
+            window.Open(size, false);
+        else
+            window.Open(size, false, options.fontFile);
+        window.SetTakesInput(false);
+        GameSession session(plan.options);
+        session.scene().log().SetEcho(true);
+        AutomationRunner runner(session);
+        std::ifstream in(*options.replay);
+        FixedStepClock clock;
+        int line = 0, framesLeft = 0;
+        PlayFrames(window, session, [&](double dt) {
+            std::string text;
+            while (framesLeft == 0 && std::getline(in, text)) {
+                ++line;
+                const auto cmd = ParseScriptLine(text, line);
+                if (cmd && cmd->name == "frames" && cmd->words.size() == 1) {
+                    framesLeft = std::max(0, std::atoi(cmd->words[0].c_str()));
+                    break;
+                }
+                std::ostringstream answer;
+                runner.RunLine(text, line, answer);
+                if (answer.str().find("\"error\"") != std::string::npos) std::cerr << answer.str();
+            }
+            if (framesLeft == 0) return -1;  // the journal is over
+            const int steps = std::min(framesLeft, clock.Advance(dt));
+            framesLeft -= steps;
+            return steps;
+        });
+        std::cerr << runner.digests().Summary().dump() << "\n";
+        return runner.digests().departed() ? 1 : 0;
+    } catch (const RenderError& e) {
+        std::fprintf(stderr, "hayfield: %s\n", e.what());
+        return 3;
+    }
+}
+
 #else
+
+int RunWindowReplay(const AppOptions&) {
+    std::fprintf(stderr, "hayfield: this build has no window; use --headless --replay\n");
+    return 2;
+}
 
 int RunWindow(const AppOptions&) {
     std::fprintf(stderr, "hayfield: this build has no window; use --headless\n");

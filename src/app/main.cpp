@@ -4,6 +4,7 @@
 //   hayfield --headless --script FILE|-        automation protocol on stdout
 //   hayfield --headless --bot [--minutes M]    built-in player, one summary line
 //   hayfield --screenshot FILE [--frames N]    offscreen picture after N frames
+//   hayfield [--headless] --replay FILE        a recorded input journal played back
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/AutomationRunner.h"
 #include "app/GameSession.h"
 #include "app/InstallPaths.h"
+#include "app/ReplayMode.h"
 #include "app/WindowMode.h"
 
 #ifdef HAYFIELD_HAS_WINDOW
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
         const InstallPaths installed = FindInstallPaths(RunningBinary());
         if (options.assetDir.empty()) options.assetDir = installed.assetDir;
         options.fontFile = installed.fontFile;
+        if (options.replay) return options.headless ? RunReplay(options) : RunWindowReplay(options);
         if (options.headless && options.bot) return RunBot(options);
         if (options.headless) return RunScript(options);
         return RunWindow(options);

@@ -103,7 +103,7 @@ void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parent
 }
 
 DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
-    GameObject* root = scene.CreateObject("DesktopAds");
+    GameObject* root = scene.CreateObject(kDesktopAdsRoot);
     auto* view = root->AddComponent<DesktopAdView>();
     view->layer = &layer;
     view->canvas = root->AddComponent<CanvasScaler>();

@@ -20,6 +20,9 @@
 #include "platform/desktop/AdOverlay.h"
 #include "platform/scene/Component.h"
 
+// The root object of the stand-in ads: clicks on it are the ad layer's, not the game's.
+inline constexpr const char* kDesktopAdsRoot = "DesktopAds";
+
 class CanvasScaler;
 class DesktopAdLayer;
 class GameObject;

@@ -11,6 +11,8 @@
 #include "platform/ui/CanvasScaler.h"
 
 void TouchInput::SetScreenSize(float widthPx, float heightPx) {
+    if (widthPx != _width || heightPx != _height)
+        Observe(RawInput::Kind::Screen, 0, Vec2(widthPx, heightPx));
     _width = widthPx;
     _height = heightPx;
     RecomputeScale();
@@ -28,7 +30,12 @@ void TouchInput::RecomputeScale() {
     _unitsPerPixel = pxPerUnit > 0.f ? 1.f / pxPerUnit : 1.f;
 }
 
+void TouchInput::Observe(RawInput::Kind kind, int id, Vec2 position) const {
+    if (_observer) _observer(RawInput{kind, id, position});
+}
+
 void TouchInput::FingerDown(int id, Vec2 topLeftPx) {
+    Observe(RawInput::Kind::Down, id, topLeftPx);
     // A second down of a known id without an up in between: the old touch ends first.
     for (Raw& r : _raw)
         if (r.id == id && !r.released) r.released = true;
@@ -36,11 +43,13 @@ void TouchInput::FingerDown(int id, Vec2 topLeftPx) {
 }
 
 void TouchInput::FingerMove(int id, Vec2 topLeftPx) {
+    Observe(RawInput::Kind::Move, id, topLeftPx);
     for (Raw& r : _raw)
         if (r.id == id && !r.released) r.position = Flip(topLeftPx);
 }
 
 void TouchInput::FingerUp(int id) {
+    Observe(RawInput::Kind::Up, id, {});
     for (Raw& r : _raw)
         if (r.id == id) r.released = true;
 }

@@ -18,6 +18,10 @@
 //   touch.RemoveListeners(this);     // from OnDisable
 //   Vec2 drag = TouchInput::ScaledDeltaOf(touch.Fingers());
 //
+// An input observer (the session's journal) hears every raw input and screen
+// size change as it comes in, before the frame sees it:
+//   touch.SetInputObserver([&](const TouchInput::RawInput& in) { journal.Touch(in); });
+//
 // Listeners of components that are not active and enabled are skipped; a
 // listener added during a pass hears from the next pass on. Errors thrown by a
 // listener are logged and the other listeners still run.
@@ -40,7 +44,20 @@ class TouchInput {
     static constexpr float kReferenceWidth = CanvasScaler::kReferenceWidth;  // the canvas's
     static constexpr float kReferenceHeight = CanvasScaler::kReferenceHeight;
 
+    // One raw input as it came in: kind, finger id and top-left pixels (Screen:
+    // the new size in `position`).
+    struct RawInput {
+        enum class Kind : uint8_t { Down, Move, Up, Screen };
+        Kind kind;
+        int id = 0;
+        Vec2 position{0.f, 0.f};
+    };
+    using InputObserver = std::function<void(const RawInput&)>;
+
     explicit TouchInput(Scene& scene) : _scene(scene) {}
+
+    // Null: none. Screen sizes are reported only when they change.
+    void SetInputObserver(InputObserver observer) { _observer = std::move(observer); }
 
     // Screen size in pixels (default 1080×1920); also sets the camera's (and so
     // the canvas's) screen size, so the window layer calls this one alone. The
@@ -93,6 +110,7 @@ class TouchInput {
     void RaisePass(Pass pass);
     void Raise(Entry& e, const Finger& f);
     void RecomputeScale();
+    void Observe(RawInput::Kind kind, int id, Vec2 position) const;
 
     Scene& _scene;
     std::vector<Raw> _raw;         // fingers known to the input, in order of going down
@@ -102,4 +120,5 @@ class TouchInput {
     float _width = kReferenceWidth, _height = kReferenceHeight;  // pixels
     float _match = 0.f;
     float _unitsPerPixel = 1.f;
+    InputObserver _observer;
 };

@@ -118,7 +118,8 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
     UiButton* pressed = it->second;
     _pressedButtons.erase(it);
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
-    if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed) pressed->Click();
+    if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed && pressed->Click() && _clickObserver)
+        _clickObserver(*pressed);
 }
 
 bool GameWindow::PumpEvents(Scene& scene) {
@@ -133,6 +134,7 @@ bool GameWindow::PumpEvents(Scene& scene) {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (!_takesInput && e.type != SDL_QUIT) continue;
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -65,6 +66,12 @@ class GameWindow {
     // drawable size to the camera brain and the touch input. False: the player
     // closed the window.
     bool PumpEvents(Scene& scene);
+    // Hears every button the player pressed, after its Click; null: none.
+    void SetClickObserver(std::function<void(UiButton&)> observer) {
+        _clickObserver = std::move(observer);
+    }
+    // Off: mouse and touches are dropped (a replay plays alone); closing still works.
+    void SetTakesInput(bool on) { _takesInput = on; }
     // True once after the app went to the background or lost focus since the
     // last call: the moment to put progress on disk.
     bool TakePause() { return std::exchange(_paused, false); }
@@ -104,6 +111,8 @@ class GameWindow {
     std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
+    std::function<void(UiButton&)> _clickObserver;
+    bool _takesInput = true;
     std::chrono::steady_clock::time_point _lastPresent{};
     double _lastSceneTime = 0.0;
 };

@@ -23,10 +23,10 @@ class FakeHttpClient : public IHttpClient {
     bool Respond(const std::string& urlPrefixOrKind, long status, const std::string& body);
     size_t PendingCount() const;
     const std::vector<std::string>& requestedUrls() const { return _requestedUrls; }
-
-  private:
+    // Whether `url` is a request that Respond(urlPrefixOrKind, ...) answers.
     static bool Matches(const std::string& url, const std::string& urlPrefixOrKind);
 
+  private:
     std::vector<std::shared_ptr<HttpRequest>> _pending;  // oldest first
     std::vector<std::string> _requestedUrls;             // every Get, in order
 };

@@ -26,15 +26,16 @@ void NativeCallbacks::Deliver(Log& log) {
         batch.swap(_queue);
     }
     for (const auto& r : batch) {
-        const Handler* handler = FindHandler(r, log);
-        if (!handler) continue;
-        // Copied: a handler may register another handler for the same method.
-        Handler call = *handler;
-        RunGuarded([&] { call(r.arg); },
-                   [&](const char* what) {
-                       log.Write("--native--: " + r.objectName + "." + r.methodName + " failed" +
-                                 (what ? std::string(": ") + what : std::string()));
-                   });
+        if (const Handler* handler = FindHandler(r, log)) {
+            // Copied: a handler may register another handler for the same method.
+            Handler call = *handler;
+            RunGuarded([&] { call(r.arg); },
+                       [&](const char* what) {
+                           log.Write("--native--: " + r.objectName + "." + r.methodName +
+                                     " failed" + (what ? std::string(": ") + what : std::string()));
+                       });
+        }
+        if (_observer) _observer(r);
     }
 }
 

@@ -12,6 +12,10 @@
 //   scene.AddFramePoller([&] { callbacks.Deliver(scene.log()); });
 //   callbacks.Post("VideoAdCtrl", "VideoOverCallBack", "");   // any thread
 //
+// A delivery observer (the session's journal) hears each report once its
+// handler has run, so whatever the handler did comes before it:
+//   callbacks.SetDeliveryObserver([&](const NativeCallbacks::Report& r) { ... });
+//
 // A report for an unknown object or method writes one log line and is
 // dropped; an error thrown by a handler is logged and delivery goes on with
 // the next report. Reports posted while a frame's delivery runs wait for the
@@ -51,6 +55,10 @@ class NativeCallbacks {
     void Deliver(Log& log);
 
     size_t pending() const;
+    // Null: none. Hears every delivered report, handled or not, in order.
+    void SetDeliveryObserver(std::function<void(const Report&)> observer) {
+        _observer = std::move(observer);
+    }
 
   private:
     const Handler* FindHandler(const Report& r, Log& log) const;
@@ -58,4 +66,5 @@ class NativeCallbacks {
     mutable std::mutex _queueMutex;
     std::vector<Report> _queue;                                        // guarded by _queueMutex
     std::map<std::string, std::map<std::string, Handler>> _receivers;  // frame thread only
+    std::function<void(const Report&)> _observer;                      // frame thread only
 };

@@ -1,0 +1,25 @@
+#include "app/WindowLoop.h"
+
+#ifdef HAYFIELD_HAS_WINDOW
+
+#include "app/GameSession.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/GameWindow.h"
+
+WindowLoop::WindowLoop(GameWindow& window, GameSession& session)
+    : _window(window), _session(session) {
+    window.SetClickObserver([&session](UiButton& b) { session.RecordClick(b); });
+    // Frame 0 is the launch state, as the automation runner makes it, so the
+    // window's first screen size reaches the scene where a replay's `screen` does.
+    session.scene().Start();
+}
+
+bool WindowLoop::Frame(int steps) {
+    if (!_window.PumpEvents(_session.scene())) return false;
+    _session.StepFrames(steps);
+    _window.Render(_session.scene());
+    if (_window.TakePause()) _session.SaveNow();  // a phone may end a paused app
+    return true;
+}
+
+#endif

@@ -1,0 +1,141 @@
+// A session played through a real window (SDL's offscreen driver, events pushed
+// into SDL as a mouse would make them) records a journal that replays headless
+// to the same final state.
+#ifdef HAYFIELD_HAS_WINDOW
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/AutomationRunner.h"
+#include "app/FixedStepClock.h"
+#include "app/GameSession.h"
+#include "app/ReplayMode.h"
+#include "app/StateReport.h"
+#include "app/WindowLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/ui/UiButton.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr glm::ivec2 kWindow{270, 480};  // small: each frame is drawn on the CPU
+
+void Mouse(Uint32 type, glm::ivec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+    }
+    SDL_PushEvent(&e);
+}
+
+// Where a mouse press lands on the button at `path`: found as the window finds it.
+glm::ivec2 SpotOf(Scene& scene, const std::string& path) {
+    GameObject* o = scene.Find(path);
+    const UiButton* target = o ? o->GetComponent<UiButton>() : nullptr;
+    for (int y = 4; target && y < kWindow.y; y += 8)
+        for (int x = 4; x < kWindow.x; x += 8)
+            if (UiRenderer::ButtonAt(scene, Vec2(x, kWindow.y - y)) == target) return {x, y};
+    ADD_FAILURE() << "no spot presses " << path;
+    return {0, 0};
+}
+
+struct Player {
+    Player(GameWindow& w, GameSession& s) : session(s), loop(w, s) {}
+    GameSession& session;
+    WindowLoop loop;
+    FixedStepClock clock;
+    size_t next = 0;
+
+    // Frames of uneven real length: 144 Hz, 60 Hz, 30 Hz and now and then a stall.
+    void Play(int frames) {
+        static const std::vector<double> kFrameSeconds = {1 / 144.0, 1 / 60.0, 1 / 30.0,
+                                                          1 / 60.0,  0.3,      1 / 60.0};
+        for (int i = 0; i < frames; ++i)
+            ASSERT_TRUE(loop.Frame(clock.Advance(kFrameSeconds[next++ % kFrameSeconds.size()])));
+    }
+    void Press(const std::string& path) {
+        const glm::ivec2 at = SpotOf(session.scene(), path);
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Play(2);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Play(2);
+    }
+};
+
+TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    TempFolder dir{"hayfield-window-journal"};
+    const std::string journal = dir.File("window.hfs");
+    AppOptions played;  // as the window runs: system clock, desktop ads, no hosts
+    played.dataDir = dir.File("played");
+    played.record = journal;
+    played.windowWidth = kWindow.x;
+    played.windowHeight = kWindow.y;
+
+    GameWindow window;
+    window.Open(kWindow, /*offscreen=*/true);
+    std::string finalState;
+    {
+        GameSession session(played);
+        Player player(window, session);
+        player.Play(150);  // the map is built and the first interstitial shows its close button
+        player.Press("DesktopAds/Interstitial/CloseBtn");
+        Mouse(SDL_MOUSEBUTTONDOWN, {135, 350});  // a drag on the field steers the car
+        for (int y = 345; y >= 300; y -= 5) {
+            Mouse(SDL_MOUSEMOTION, {135, y});
+            player.Play(1);
+        }
+        player.Play(90);
+        Mouse(SDL_MOUSEBUTTONUP, {135, 300});
+        player.Play(5);
+        player.Press("Hud/DebugBtn");
+        player.Play(30);
+        const auto state = BuildStateReport(session);
+        EXPECT_TRUE(state["views"]["debug"]);
+        EXPECT_FALSE(state["ads"]["adStand"]) << "the interstitial was closed";
+        EXPECT_NE(state["car"]["pos"][2], 10.0) << "the car was driven";
+        finalState = state.dump();
+    }
+
+    std::ifstream in(journal);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* line : {"\nscreen 270 480\n", "\nnative NativeHideCallBack interstitial\n",
+                             "\ntouch down 135 350\n", "\nclick Hud/DebugBtn\n", "\nclock "})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+    EXPECT_EQ(text.str().find("DesktopAds"), std::string::npos) << "the ad layer's own button";
+
+    AppOptions given;
+    given.headless = true;
+    given.replay = journal;
+    given.dataDir = dir.File("replayed");
+    const ReplayPlan plan = PrepareReplay(given);
+    GameSession replayed(plan.options);
+    AutomationRunner runner(replayed);
+    std::istringstream script(text.str());
+    std::ostringstream answers;
+    runner.Run(script, answers);
+    EXPECT_EQ(answers.str().find("error"), std::string::npos) << answers.str();
+    EXPECT_GE(runner.digests().checked(), 5);
+    EXPECT_FALSE(runner.digests().departed()) << runner.digests().Summary();
+    EXPECT_EQ(BuildStateReport(replayed).dump(), finalState);
+}
+
+}  // namespace
+
+#endif
