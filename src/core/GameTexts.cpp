@@ -28,6 +28,11 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"解锁运载小推车", "Unlock the hay trolley"},
         {"免费", "Free"},
         {"钻石", "Diamonds"},
+        // the farmyard's zone labels (the upgrade zone shares the panel's title)
+        {"出售", "Sell"},
+        {"商店", "Shop"},
+        {"地图", "Map"},
+        {"装车", "Load"},
         // upgrade panel
         {"升级", "Upgrades"},
         {"齿轮", "Saws"},
@@ -35,7 +40,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"小火车", "Trolley"},
         {"齿轮数量升级", "More saws"},
         {"齿轮转速升级", "Faster saws"},
-        {"齿轮齿数升级", "More prongs"},
+        {"齿轮齿数升级", "Prongs"},  // short: the power gain follows on one line
         {"汽车移速升级", "Faster car"},
         {"汽车载货量升级", "Bigger load"},
         {"小火车速度升级", "Faster trolley"},
@@ -77,6 +82,17 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
          "Some saved data could not be read: a backup was kept and what could be was restored"},
         // desktop stand-in ads
         {"跳过", "Skip"},
+        {"{}秒", "{}s"},
+        {"广告", "Sponsored"},
+        {"横幅广告", "Banner ad"},
+        {"插屏广告", "Interstitial ad"},
+        {"原生广告", "Native ad"},
+        {"图片广告", "Image ad"},
+        {"激励视频", "Rewarded video"},
+        {"看完视频即可领取奖励", "Watch to the end for the reward"},
+        {"游戏进度只保存在本设备上。桌面版的广告都是替身，没有任何数据离开游戏。",
+         "Hayfield keeps your progress on this device only. Ads are stand-ins on desktop: no "
+         "data leaves the game."},
         // first-run guide
         {"开进田里割草", "Drive into the field to mow"},
         {"把干草运到出售区", "Bring the hay to the sale zone"},

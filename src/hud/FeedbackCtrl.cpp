@@ -70,21 +70,38 @@ void FeedbackCtrl::DoMoneyChg(float chg_) {
 void FeedbackCtrl::Flush() {
     const float coins = _pending;
     _pending = 0.f;
-    const Vec2 counter = CanvasPos(coinTarget);
-    if (GameObject* f = Take(floatPool)) {
-        _lastFloat = "+" + WholeCoins(coins);
-        f->GetComponent<UiLabel>()->SetText(_lastFloat);
-        const Vec2 at = counter + Vec2(0.f, -80.f);
-        _live.push_back({Kind::Float, f, at, at + Vec2(0.f, floatRise), 0.f, 0.f, floatSeconds});
-    }
-    const int n = std::clamp(static_cast<int>(std::ceil(coins)), 1, maxCoins);
     const Vec2 from = SourcePos();
+    RaiseFloat(coins, from);
+    const int n = std::clamp(static_cast<int>(std::ceil(coins)), 1, maxCoins);
+    const Vec2 counter = CanvasPos(coinTarget);
     for (int k = 0; k < n; ++k) {
         GameObject* c = Take(coinPool);
         if (!c) break;
         _live.push_back(
             {Kind::Coin, c, from, counter, coinStagger * static_cast<float>(k), 0.f, coinSeconds});
     }
+}
+
+void FeedbackCtrl::RaiseFloat(float coins, const Vec2& at) {
+    // A sale pays bale by bale: while the last "+N" is young it counts on and rises again.
+    for (Effect& e : _live) {
+        if (e.kind != Kind::Float || e.obj != _float || e.age > mergeSeconds) continue;
+        _floatCoins += coins;
+        e.age = 0.f;
+        ShowFloatText();
+        return;
+    }
+    GameObject* f = Take(floatPool);
+    if (!f) return;
+    _float = f;
+    _floatCoins = coins;
+    ShowFloatText();
+    _live.push_back({Kind::Float, f, at, at + Vec2(0.f, floatRise), 0.f, 0.f, floatSeconds});
+}
+
+void FeedbackCtrl::ShowFloatText() {
+    _lastFloat = "+" + WholeCoins(_floatCoins);
+    if (auto* label = _float->GetComponent<UiLabel>()) label->SetText(_lastFloat);
 }
 
 void FeedbackCtrl::DoUpLevel(std::string key_) {
@@ -155,13 +172,13 @@ Vec2 FeedbackCtrl::CanvasPos(const GameObject* o) const {
 }
 
 Vec2 FeedbackCtrl::SourcePos() const {
-    const Vec3 px = scene().cameras().WorldToScreen(coinSource);
     const auto* layer = gameObject().GetComponent<UiRect>();
+    const Vec3 px = scene().cameras().WorldToScreen(coinSource);
+    if (!layer || px.z <= 0.f) return Vec2(0.f);  // behind the camera: from the middle
+    // Off screen (the shed beside the camera's view): from the nearest edge.
     const Vec2 screen = scene().cameras().screenSize();
-    // Behind the camera or off screen: the coins come from the middle.
-    if (!layer || px.z <= 0.f || px.x < 0.f || px.y < 0.f || px.x > screen.x || px.y > screen.y)
-        return Vec2(0.f);
-    return layer->ScreenToLocalPoint(Vec2(px.x, px.y));
+    const Vec2 margin = screen * sourceMargin;
+    return layer->ScreenToLocalPoint(glm::clamp(Vec2(px.x, px.y), margin, screen - margin));
 }
 
 int FeedbackCtrl::Count(Kind k) const {

@@ -1,8 +1,8 @@
 // The HUD's small rewards for what the player did, all drawn in one layer so
 // their looks can be restyled in one place:
-//   - coins earned (a sale, a box, a star's prize): one rising "+N" by the coin
-//     counter for the coins of a short moment, and up to `maxCoins` coins flying
-//     from where they were earned to the counter;
+//   - coins earned (a sale, a box, a star's prize): a "+N" rising over the sale
+//     point that counts on while the coins keep coming, and up to `maxCoins`
+//     coins flying from there to the counter;
 //   - an upgrade bought ("UpLevelEvent") and a star earned ("StarGetEvent"): a
 //     short burst of sparks around the row or the star.
 //
@@ -35,7 +35,8 @@ class FeedbackCtrl : public Component {
     std::map<std::string, GameObject*> upgradeRows;  // by upgrade key
     std::vector<GameObject*> stars;                  // the progress bar's three stars
 
-    float gatherSeconds = 0.25f;  // coins earned this close together share one "+N"
+    float gatherSeconds = 0.25f;  // coins earned this close together share one flight
+    float mergeSeconds = 0.4f;    // a "+N" this young counts further coins on
     float floatSeconds = 1.f;
     float floatRise = 110.f;    // reference units
     float coinSeconds = 0.6f;   // one coin's flight
@@ -44,6 +45,8 @@ class FeedbackCtrl : public Component {
     int sparksPerBurst = 8;
     float burstSeconds = 0.5f;
     float burstRadius = 120.f;  // reference units
+    // Share of the screen kept between a coin's start and its edges: clear of the buff column.
+    Vec2 sourceMargin{0.22f, 0.12f};
 
     void Start() override;
     void Update() override;
@@ -69,6 +72,8 @@ class FeedbackCtrl : public Component {
     void DoUpLevel(std::string key_);
     void DoStarGet(int star_);
     void Flush();
+    void RaiseFloat(float coins, const Vec2& at);
+    void ShowFloatText();
     void Burst(const Vec2& at);
     bool Step(Effect& e, float dt);  // false once it is over
     GameObject* Take(std::vector<GameObject*>& pool) const;
@@ -80,4 +85,6 @@ class FeedbackCtrl : public Component {
     float _pending = 0.f;     // coins gathered for the next "+N"
     float _pendingAge = 0.f;  // seconds since the first of them
     std::string _lastFloat;
+    GameObject* _float = nullptr;  // the latest "+N"
+    float _floatCoins = 0.f;       // what it shows
 };

@@ -8,6 +8,7 @@
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrolleyPlans.h"
 #include "farmyard/TrollyCollectCtrl.h"
+#include "farmyard/ZonePadCtrl.h"
 #include "level/DropBuffCtrl.h"
 #include "level/DropCtrl.h"
 #include "level/WaterCtrl.h"
@@ -20,7 +21,11 @@
 #include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "scene/CarSceneValues.h"
+#include "scene/HudUiParts.h"
 #include "scene/LevelSceneValues.h"
 
 using namespace farmyard_scene;
@@ -77,6 +82,31 @@ GameObject* MakeRails(Scene& scene, GameObject* parent, int plan) {
     return rails;
 }
 
+GameObject* MakeZonePad(Scene& scene, GameObject* zone, const Zone& look, bool needsHay,
+                        bool needsTrolley) {
+    GameObject* pad = scene.CreateObject("Pad", zone);
+    pad->transform().SetLocalPosition({0.f, kPadY, 0.f});
+    pad->transform().SetLocalScale({look.padSize, 1.f, look.padSize});
+    AddModel(pad, MeshShape::Of(MeshKind::ZonePad, look.icon), look.padColor, Vec3(1.f))
+        ->SetCastShadows(false);
+    auto* breath = pad->AddComponent<ZonePadCtrl>();
+    breath->needsHay = needsHay;
+    breath->needsTrolley = needsTrolley;
+    return pad;
+}
+
+GameObject* MakeZoneLabel(Scene& scene, GameObject* canvas, GameObject* zone, const Zone& look) {
+    using namespace hud_ui;
+    UiImage* back = Image(scene, canvas, std::string(look.tag) + "Label", kLabelSize, {0.f, 0.f},
+                          "bar", kLabelBack);
+    Label(scene, &back->gameObject(), "Text", kLabelSize, {0.f, 0.f}, look.label, kLabelFontSize,
+          Vec4(1.f));
+    auto* anchor = back->gameObject().AddComponent<UiWorldAnchor>();
+    anchor->target = &zone->transform();
+    anchor->offset = {0.f, 0.f, -0.5f * look.padSize - 0.4f};
+    return &back->gameObject();
+}
+
 }  // namespace
 
 GameObject* MakeFarmyardZone(Scene& scene, GameObject* parent, const Zone& zone) {
@@ -84,11 +114,7 @@ GameObject* MakeFarmyardZone(Scene& scene, GameObject* parent, const Zone& zone)
     o->SetTag(zone.tag);
     o->transform().SetPosition(zone.position);
     AddTrigger(o, zone.half, kZoneLayer);
-    GameObject* mark = scene.CreateObject("Mark", o);
-    mark->transform().SetLocalPosition({0.f, 0.02f, 0.f});
-    AddModel(mark, MeshShape::Of(MeshKind::Ring), kZoneMarkColor,
-             {2.f * zone.half.x, 1.f, 2.f * zone.half.z}, Shading::Unlit)
-        ->SetCastShadows(false);
+    MakeZonePad(scene, o, zone, zone.icon == kSaleZone.icon, false);
     return o;
 }
 
@@ -137,6 +163,7 @@ TrolleyLineParts MakeTrolleyLinePrefab(Scene& scene, GameObject* parent, GameObj
     t.loadingPoint->SetTag("TrollyCollect");
     t.loadingPoint->transform().SetPosition(TrolleyPlans::Plan(0).startPos);
     AddTrigger(t.loadingPoint, kTrollyCollectHalf, kZoneLayer);
+    MakeZonePad(scene, t.loadingPoint, kTrolleyPad, true, true);
 
     t.head = scene.CreateObject("TrolleyHead", t.root);
     AddModel(t.head, MeshShape::Of(MeshKind::Box), kHeadColor, kHeadSize);
@@ -220,14 +247,26 @@ FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
     AddModel(ground, MeshShape::Of(MeshKind::Plane), kGroundColor, kGroundSize, Shading::Lit,
              Pattern::Stripes)
         ->SetCastShadows(false);
+    GameObject* land = scene.CreateObject("Countryside", f.root);
+    land->transform().SetPosition(kCountrysideCenter);
+    AddModel(land, MeshShape::Of(MeshKind::Plane), kCountrysideColor, kCountrysideSize)
+        ->SetCastShadows(false);
     for (size_t i = 0; i < kBuildings.size(); ++i)
         f.buildings[i] = MakeBuilding(scene, f.root, kBuildings[i]);
     f.saleZone = MakeFarmyardZone(scene, f.root, kSaleZone);
     f.upLevelZone = MakeFarmyardZone(scene, f.root, kUpLevelZone);
     f.shopZone = MakeFarmyardZone(scene, f.root, kShopZone);
     f.mapZone = MakeFarmyardZone(scene, f.root, kMapZone);
+    f.zoneLabels = scene.CreateObject("ZoneLabels");  // a canvas under the joystick and the HUD
+    f.zoneLabels->AddComponent<CanvasScaler>();
+    for (auto [zone, look] : {std::pair{f.saleZone, kSaleZone},
+                              {f.upLevelZone, kUpLevelZone},
+                              {f.shopZone, kShopZone},
+                              {f.mapZone, kMapZone}})
+        MakeZoneLabel(scene, f.zoneLabels, zone, look);
     f.salePoint = MakeSalePointPrefab(scene, f.root);
     f.trolley = MakeTrolleyLinePrefab(scene, f.root, f.salePoint.root);
+    MakeZoneLabel(scene, f.zoneLabels, f.trolley.loadingPoint, kTrolleyPad);
     f.water = MakeWaterPrefab(scene, f.root, kWaterPos, kWaterSize);
     f.drops = MakeBuffPickupsPrefab(scene, f.root);
     if (values.carTouch) ConnectCarToFarmyard(*values.carTouch, f.salePoint, f.trolley);

@@ -62,6 +62,7 @@ struct FarmyardParts {
     GameObject* upLevelZone = nullptr;
     GameObject* shopZone = nullptr;
     GameObject* mapZone = nullptr;
+    GameObject* zoneLabels = nullptr;  // a canvas of the zones' labels, each over its pad
     SalePointParts salePoint;
     TrolleyLineParts trolley;
     WaterCtrl* water = nullptr;
@@ -70,7 +71,7 @@ struct FarmyardParts {
 
 FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
                                  const FarmyardPrefabValues& values);
-// A trigger zone with the zone's tag, on kZoneLayer, with a mark on the ground.
+// A trigger zone with the zone's tag, on kZoneLayer, with its painted pad on the ground.
 GameObject* MakeFarmyardZone(Scene& scene, GameObject* parent, const farmyard_scene::Zone& zone);
 SalePointParts MakeSalePointPrefab(Scene& scene, GameObject* parent);
 TrolleyLineParts MakeTrolleyLinePrefab(Scene& scene, GameObject* parent, GameObject* saleTra);

@@ -26,7 +26,10 @@ inline constexpr int kTrolleyLayer = 15;  // the trolley's trigger: meets the sa
 inline const Vec3 kGroundCenter{0.f, -0.01f, 6.f};
 inline const Vec3 kGroundSize{170.f, 1.f, 32.f};  // x -85..85 (the tracks' sides), z -10..22
 inline const Vec4 kGroundColor{0.56f, 0.70f, 0.36f, 1.f};  // a mown farmyard lawn
-inline const Vec4 kZoneMarkColor{1.f, 0.95f, 0.6f, 0.8f};
+// Meadows all round, a little lower, so the land reaches the haze of the horizon.
+inline const Vec3 kCountrysideCenter{0.f, -0.15f, 60.f};
+inline const Vec3 kCountrysideSize{900.f, 1.f, 900.f};
+inline const Vec4 kCountrysideColor{0.5f, 0.64f, 0.32f, 1.f};
 
 // --- the four buildings: style 0 upgrade barn, 1 shop, 2 map house, 3 sale shed ---
 struct Building {
@@ -49,14 +52,33 @@ struct Zone {
     const char* tag;
     Vec3 position;  // world
     Vec3 half;
+    int icon;           // painted on its pad: 0 sell, 1 upgrade, 2 shop, 3 map, 4 trolley
+    const char* label;  // shown beside its pad
+    Vec4 padColor;
+    float padSize;  // world units a side: the pads are square, inside the zone
 };
-inline const Zone kSaleZone{"Sale", {-8.f, 0.f, 8.f}, {2.5f, 1.5f, 4.f}};  // z 4..12
-inline const Zone kUpLevelZone{"UpLevel", {6.5f, 0.f, 18.f}, {2.f, 1.5f, 2.2f}};
-inline const Zone kShopZone{"Shop", {6.5f, 0.f, 12.f}, {2.f, 1.5f, 2.2f}};
-inline const Zone kMapZone{"Map", {-9.f, 0.f, 18.f}, {2.f, 1.5f, 2.2f}};
-// Around the trolley's loading point, which stands 4 units from the nearest cell:
-// the zone reaches 2 units over the far fence, so the car unloads from inside the map.
+inline const Zone kSaleZone{
+    "Sale", {-8.f, 0.f, 8.f}, {2.5f, 1.5f, 4.f}, 0, "出售", {0.93f, 0.66f, 0.18f, 1.f}, 4.6f};
+inline const Zone kUpLevelZone{
+    "UpLevel", {6.5f, 0.f, 18.f}, {2.f, 1.5f, 2.2f}, 1, "升级", {0.86f, 0.3f, 0.24f, 1.f}, 3.8f};
+inline const Zone kShopZone{
+    "Shop", {6.5f, 0.f, 12.f}, {2.f, 1.5f, 2.2f}, 2, "商店", {0.3f, 0.56f, 0.86f, 1.f}, 3.8f};
+inline const Zone kMapZone{
+    "Map", {-9.f, 0.f, 18.f}, {2.f, 1.5f, 2.2f}, 3, "地图", {0.36f, 0.68f, 0.36f, 1.f}, 3.8f};
+inline constexpr float kPadY = 0.015f;  // over the ground, under the car's soft shade
+// The labels stand at the pads' near edge, towards the camera.
+inline constexpr float kLabelFontSize = 44.f;
+inline const Vec2 kLabelSize{150.f, 64.f};  // canvas units
+inline const Vec4 kLabelBack{0.f, 0.f, 0.f, 0.5f};
 inline const Vec3 kTrollyCollectHalf{6.f, 1.5f, 6.f};
+// Its pad: smaller than the zone, so it stays off the field.
+inline const Zone kTrolleyPad{"TrollyCollect",
+                              {0.f, 0.f, 0.f},
+                              kTrollyCollectHalf,
+                              4,
+                              "装车",
+                              {0.62f, 0.42f, 0.26f, 1.f},
+                              4.f};
 
 // --- the sale point: bales fly to kSaleTarget, local to it, and land in the shed ---
 inline const Vec3 kSaleLanding{-14.f, 1.5f, 10.f};  // world

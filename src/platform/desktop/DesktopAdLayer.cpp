@@ -17,25 +17,17 @@ struct KindLook {
     const char* hideKind;  // the kind "NativeHideCallBack" names when it goes away
 };
 
+// The stand-ins' words are the game's Chinese; the view draws them through the game's text table.
 constexpr KindLook kLooks[] = {
-    {AdOverlayKind::Banner, {0.f, 0.92f, 1.f, 0.08f}, "Sponsored", "Banner ad", "small"},
-    {AdOverlayKind::Interstitial,
-     {0.1f, 0.25f, 0.8f, 0.5f},
-     "Sponsored",
-     "Interstitial ad",
-     "interstitial"},
-    {AdOverlayKind::BigPanel, {0.05f, 0.55f, 0.9f, 0.3f}, "Sponsored", "Native ad", "big"},
-    {AdOverlayKind::RewardedVideo,
-     {0.f, 0.f, 1.f, 1.f},
-     "Rewarded video",
-     "Watch to the end for the reward",
-     ""},
-    {AdOverlayKind::InsertImage, {0.2f, 0.3f, 0.6f, 0.4f}, "Sponsored", "Image ad", "float"},
+    {AdOverlayKind::Banner, {0.f, 0.92f, 1.f, 0.08f}, "广告", "横幅广告", "small"},
+    {AdOverlayKind::Interstitial, {0.1f, 0.25f, 0.8f, 0.5f}, "广告", "插屏广告", "interstitial"},
+    {AdOverlayKind::BigPanel, {0.05f, 0.55f, 0.9f, 0.3f}, "广告", "原生广告", "big"},
+    {AdOverlayKind::RewardedVideo, {0.f, 0.f, 1.f, 1.f}, "激励视频", "看完视频即可领取奖励", ""},
+    {AdOverlayKind::InsertImage, {0.2f, 0.3f, 0.6f, 0.4f}, "广告", "图片广告", "float"},
     {AdOverlayKind::Agreement,
      {0.05f, 0.1f, 0.9f, 0.8f},
-     "User agreement",
-     "Hayfield keeps your progress on this device only. Ads are stand-ins on desktop: "
-     "no data leaves the game.",
+     "用户协议",
+     "游戏进度只保存在本设备上。桌面版的广告都是替身，没有任何数据离开游戏。",
      "null"},
 };
 

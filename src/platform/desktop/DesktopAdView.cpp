@@ -44,6 +44,7 @@ UiLabel* MakeLabel(Scene& scene, GameObject* parent, const char* name, float siz
 }
 
 constexpr const char* kSkipCaption = "跳过";
+constexpr const char* kCountdownPattern = "{}秒";  // seconds left of a video
 
 GameObject* MakeButton(Scene& scene, GameObject* parent, const char* name, const char* caption,
                        UiRect** rectOut) {
@@ -79,17 +80,24 @@ void DesktopAdView::LateUpdate() {
 void DesktopAdView::Show(Panel& panel, const AdOverlay& overlay) {
     panel.root->SetActive(true);
     Place(*panel.rect, overlay.area, AdRect{0.f, 0.f, 1.f, 1.f});
-    panel.title->SetText(overlay.title);
-    panel.text->SetText(overlay.text);
+    panel.title->SetText(Words(overlay.title));
+    panel.text->SetText(Words(overlay.text));
     panel.countdown->gameObject().SetActive(overlay.countdownSeconds >= 0);
-    if (overlay.countdownSeconds >= 0)
-        panel.countdown->SetText(std::to_string(overlay.countdownSeconds) + "s");
+    if (overlay.countdownSeconds >= 0) {
+        std::string count = Words(kCountdownPattern);
+        if (const size_t at = count.find("{}"); at != std::string::npos)
+            count.replace(at, 2, std::to_string(overlay.countdownSeconds));
+        panel.countdown->SetText(std::move(count));
+    }
     panel.close->SetActive(overlay.closeButton);
     if (overlay.closeButton) Place(*panel.closeRect, overlay.closeArea, overlay.area);
     panel.skip->SetActive(overlay.skipButton);
-    if (overlay.skipButton && panel.skipText)
-        panel.skipText->SetText(translate ? translate(kSkipCaption) : std::string(kSkipCaption));
+    if (overlay.skipButton && panel.skipText) panel.skipText->SetText(Words(kSkipCaption));
     if (overlay.skipButton) Place(*panel.skipRect, overlay.skipArea, overlay.area);
+}
+
+std::string DesktopAdView::Words(const std::string& zh) const {
+    return translate ? translate(zh) : zh;
 }
 
 void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const {

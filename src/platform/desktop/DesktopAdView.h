@@ -38,8 +38,8 @@ class DesktopAdView : public Component {
 
     DesktopAdLayer* layer = nullptr;
     CanvasScaler* canvas = nullptr;
-    // The game's words for a caption written in Chinese (the skip button's);
-    // unset: drawn as written.
+    // The game's words for the stand-ins' Chinese (titles, texts, the countdown
+    // and the skip button); unset: drawn as written.
     std::function<std::string(const std::string&)> translate;
 
     void LateUpdate() override;
@@ -60,6 +60,7 @@ class DesktopAdView : public Component {
 
   private:
     void Show(Panel& panel, const AdOverlay& overlay);
+    std::string Words(const std::string& zh) const;
     // Places `rect` over a screen area given in fractions (origin top-left),
     // relative to the parent whose screen area is `parentArea`.
     void Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const;

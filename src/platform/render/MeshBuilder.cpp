@@ -312,6 +312,9 @@ MeshData MeshBuilder::Build(const MeshShape& shape) {
         case MeshKind::Reel:
             b.Reel();
             break;
+        case MeshKind::ZonePad:
+            b.ZonePad(shape.detail);
+            break;
     }
     return out;
 }

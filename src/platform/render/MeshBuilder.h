@@ -63,6 +63,12 @@ class MeshBuilder {
     void Rail();
     void Diamond();
     void Tree();
+    // Flat shapes lying at height y, for paint on the ground (MeshBuilderFarm.cpp).
+    void RoundedRect(float halfX, float halfZ, float corner, float y, const Vec4& tint);
+    void FlatDisc(float x, float z, float radius, float y, const Vec4& tint);
+    void FlatBox(float x0, float z0, float x1, float z1, float y, const Vec4& tint);
+    void ZonePad(int icon);
+    void ZoneIcon(int icon);
     void Harvester(int skin);  // MeshBuilderCar.cpp
     void CutterHeader();
     void Reel();

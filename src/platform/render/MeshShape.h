@@ -39,6 +39,9 @@ enum class MeshKind {
     Harvester,     // the car's body of skin `detail` (0..3), half size: the car scales it by 2
     CutterHeader,  // the open frame over the saws, 1 long along X
     Reel,          // the cutter reel, axis X, radius 0.5, centred at y = 0.5, 1 long
+    ZonePad,       // a painted pad on the ground, 1 x 1: white border, fill in the material
+                   // colour, the zone's icon in the middle (`detail` 0 sell, 1 upgrade,
+                   // 2 shop, 3 map, 4 trolley)
 };
 
 struct MeshShape {

@@ -184,7 +184,8 @@ const char* const kSkyFragment =
     "out vec4 fragColor;\n"
     "void main() {\n"
     "  float up = clamp(normalize(vDir).y, 0.0, 1.0);\n"
-    "  fragColor = vec4(mix(uHorizon, uZenith, pow(up, 0.6)), 1.0);\n"
+    // A thin warm haze on the horizon, the clear blue soon above it.
+    "  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(0.0, 0.3, up)), 1.0);\n"
     "}\n";
 
 const char* const kUiVertex =

@@ -70,7 +70,7 @@ class WorldRenderer {
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
 
-    static constexpr Vec3 kSkyColor{0.93f, 0.87f, 0.72f};  // the horizon haze; fog fades to it
+    static constexpr Vec3 kSkyColor{0.9f, 0.88f, 0.78f};  // the horizon haze; fog fades to it
     static constexpr Vec3 kZenithColor{0.4f, 0.64f, 0.9f};
 
   private:

@@ -1,0 +1,31 @@
+// Keeps a UI object over a point of the 3D world: each frame it moves the
+// object (a direct child of a canvas) to where the game camera shows the
+// point, and hides its drawing while the point is behind the camera.
+//
+//   auto* tag = hud_ui::Label(scene, canvas, "SaleLabel", {200, 70}, {0, 0}, "出售", 44, white);
+//   auto* anchor = tag->gameObject().AddComponent<UiWorldAnchor>();
+//   anchor->target = &saleZone->transform();
+//   anchor->offset = {0, 0, -3};                 // world units from the target
+//
+// The camera's last pose is used (the brain moves after LateUpdate), so the
+// object trails the camera by at most one frame.
+#pragma once
+
+#include "platform/base/MathTypes.h"
+#include "platform/scene/Component.h"
+
+class Transform;
+
+class UiWorldAnchor : public Component {
+  public:
+    Transform* target = nullptr;
+    Vec3 offset{0.f};  // world units, added to the target's position
+
+    void LateUpdate() override;
+    bool onScreen() const { return _onScreen; }
+
+  private:
+    void ShowDrawing(bool on);
+
+    bool _onScreen = true;
+};
