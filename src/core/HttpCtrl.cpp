@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/RemoteAnswers.h"
 #include "core/StateData.h"
 #include "platform/base/GameRandom.h"
@@ -76,7 +76,7 @@ bool HttpCtrl::TakeJsonBody(const std::string& body) {
         return false;
     }
     _jsonDic = std::move(answer.document);
-    EventManager::DispatchEvent("JsonGetEvent");
+    EventManager::DispatchEvent(JsonGetEvent);
     return true;
 }
 
@@ -84,7 +84,7 @@ bool HttpCtrl::TakeCityBody(const std::string& body) {
     const RegionAnswer answer = ReadRegionAnswer(body);
     if (!answer.taken) return false;
     StateData::cityblock = answer.cityBlock;
-    EventManager::DispatchEvent("CityJsonGetEvent");
+    EventManager::DispatchEvent(CityJsonGetEvent);
     return true;
 }
 
