@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/MapItemCtrl.h"
 #include "platform/scene/GameObject.h"
@@ -26,8 +26,8 @@ std::pair<float, float> SpanY(const GameObject& o) {
 }  // namespace
 
 void MapViewCtrl::Start() {
-    EventManager::AddEvent("MapShowEvent", this, &MapViewCtrl::OpenView);
-    EventManager::AddEvent("MapChgEvent", this, &MapViewCtrl::DoMapChg);
+    EventManager::AddEvent(MapShowEvent, this, &MapViewCtrl::OpenView);
+    EventManager::AddEvent(MapChgEvent, this, &MapViewCtrl::DoMapChg);
     gameObject().SetActive(false);
 }
 
@@ -90,8 +90,8 @@ void MapViewCtrl::DoMapChg(int /*lev_*/) {
 }
 
 void MapViewCtrl::CloseView() {
-    EventManager::DispatchEvent("MoveStateEvent", true);
-    EventManager::DispatchEvent("CameraChgEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
+    EventManager::DispatchEvent(CameraChgEvent, true);
     gameObject().SetActive(false);
 }
 
