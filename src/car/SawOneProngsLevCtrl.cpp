@@ -12,8 +12,14 @@ void SawOneProngsLevCtrl::Start() {
     EventManager::AddEvent("UpLevelEvent", this, &SawOneProngsLevCtrl::SawLevelChg);
     EventManager::AddEvent("BuyBuffEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
     EventManager::AddEvent("BuffOverEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
-    ShowPowerEffect(false);
+    ShowPowerEffect(PlayerState::GetPowerBuffState());
     ShowLevel();
+}
+
+void SawOneProngsLevCtrl::OnEnable() {
+    // A set hidden while the boost began or ended (another saw-count level was
+    // shown) missed those events: it follows the boost again when it is shown.
+    if (started()) ShowPowerEffect(PlayerState::GetPowerBuffState());
 }
 
 void SawOneProngsLevCtrl::SawLevelChg(std::string key_) {

@@ -1,5 +1,6 @@
 // The blade mesh of one saw by the prongs upgrade, and the glow that plays on
-// the blade while the power boost runs.
+// the blade while the power boost runs: also on a blade first shown (a saw
+// level bought) while it runs.
 //
 //   prongs->sawMeshList = {MeshShape::Saw(4), MeshShape::Saw(5)};
 //   prongs->sawMeshHolder = blade->GetComponent<MeshRenderer>();   // shows entry 0
@@ -22,6 +23,7 @@ class SawOneProngsLevCtrl : public Component {
     ParticleBurst* showClip = nullptr;  // the power-boost glow
 
     void Start() override;
+    void OnEnable() override;
     int nowNumLev() const { return _nowNumLev; }
 
   private:

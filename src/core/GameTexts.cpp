@@ -26,6 +26,15 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"吸力升级3分钟", "Wide pickup for 3 minutes"},
         {"快速切割3分钟", "Fast cutting for 3 minutes"},
         {"解锁运载小推车", "Unlock the hay trolley"},
+        {"齿轮满级", "All saws"},
+        {"载货无限", "Unlimited load"},
+        {"吸力升级", "Wide pickup"},
+        {"快速切割", "Fast cutting"},
+        {"运载小推车", "Hay trolley"},
+        // debug panel and the loading screen
+        {"调试未开启", "Debugging is off"},
+        {"已是最后一关", "This is the last map"},
+        {"用户协议", "User agreement"},
         {"免费", "Free"},
         {"钻石", "Diamonds"},
         // the farmyard's zone labels (the upgrade zone shares the panel's title)
@@ -40,7 +49,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"小火车", "Trolley"},
         {"齿轮数量升级", "More saws"},
         {"齿轮转速升级", "Faster saws"},
-        {"齿轮齿数升级", "More prongs"},
+        {"齿轮齿数升级", "Prongs"},  // short: the power gain follows on one line
         {"汽车移速升级", "Faster car"},
         {"汽车载货量升级", "Bigger load"},
         {"小火车速度升级", "Faster trolley"},

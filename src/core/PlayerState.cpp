@@ -259,6 +259,23 @@ void PlayerState::SetBuffInfo(int type_, bool state_) {
     }
 }
 
+bool PlayerState::GetBuffInfo(int type_) {
+    switch (type_) {
+        case kSawBuff:
+            return buffSaw;
+        case kLoadBuff:
+            return buffTrunkCap;
+        case kPickupBuff:
+            return buffMoneyGet;
+        case kPowerBuff:
+            return buffPower;
+        case kTrolleyUnlock:
+            return buffTrollyUnLock;
+        default:
+            return false;
+    }
+}
+
 float PlayerState::GetTrunkSpeed() {
     return static_cast<float>(GetCarSpeedLev()) * 0.3f + 6.f;
 }

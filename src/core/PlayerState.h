@@ -99,6 +99,7 @@ class PlayerState {
     static constexpr int kTrolleyUnlock = 5;  // buffTrollyUnLock
     static void SetBuffInfo(int type_, bool state_);
     static bool GetTrollyState() { return buffTrollyUnLock; }
+    static bool GetBuffInfo(int type_);  // the flag of buff type 1..5; false for others
     static bool GetPowerBuffState() { return buffPower; }
 
     static float GetTrunkSpeed();      // world units per second

@@ -53,11 +53,27 @@ void BoxViewCtrl::ChgAdCell() {
 }
 
 void BoxViewCtrl::DoCellOpen(int /*index_*/) {
-    if (_freeNum <= 0) return;
-    _freeNum -= 1;
-    log().Write("2剩余：" + std::to_string(_freeNum));
-    ChgAdCell();
-    if (_freeNum == 0 && btnView && !btnView->activeSelf()) btnView->SetActive(true);
+    if (_freeNum > 0) {
+        _freeNum -= 1;
+        log().Write("2剩余：" + std::to_string(_freeNum));
+        ChgAdCell();
+    }
+    ShowStrip();
+}
+
+bool BoxViewCtrl::AnyBoxClosed() const {
+    for (GameObject* box : boxList)
+        if (auto* cell = box->GetComponent<BoxCellCtrl>(); cell && !cell->isOpen()) return true;
+    return false;
+}
+
+void BoxViewCtrl::ShowStrip() {
+    if (!btnView) return;
+    // Extra opens are offered once the free ones are used up, while a box is left to open.
+    if (!AnyBoxClosed())
+        btnView->SetActive(false);
+    else if (_freeNum == 0 && !btnView->activeSelf())
+        btnView->SetActive(true);
 }
 
 void BoxViewCtrl::DoAddTimes(int times_) {

@@ -1,7 +1,8 @@
 // The reward box view: offered by the ad bridge after a panel closes. Each
 // opening grants free opens (3 the first time, then 1 and 2 by turns); when
 // they are used up the closed boxes need a video and the strip of extra-open
-// buttons shows. The view stops the car while it is open.
+// buttons shows, until every box is open. The view stops the car while it is
+// open.
 //
 //   auto* view = obj->AddComponent<BoxViewCtrl>();
 //   view->boxList = {...};  view->btnView = strip;  view->btnCtrl = stripCtrl;
@@ -38,6 +39,8 @@ class BoxViewCtrl : public Component {
 
   private:
     void ShowInsert();
+    bool AnyBoxClosed() const;
+    void ShowStrip();
 
     int _freeNum = 0;
     int _nowLev = 0;  // openings since the app started

@@ -22,6 +22,12 @@ void BuffShowItemCtrl::OnDisable() {
     _countDownCor = 0;  // the scene ends an owner's sequences when it is hidden
 }
 
+void BuffShowItemCtrl::Update() {
+    if (_countDownCor == 0 || PlayerState::GetBuffInfo(type)) return;
+    StopCoroutine(_countDownCor);
+    StopCountDown();
+}
+
 void BuffShowItemCtrl::ShowState() {
     if (adBtn) adBtn->SetActive(_countDownTime == 0);
     if (countDownObj) countDownObj->SetActive(_countDownTime != 0);

@@ -1,7 +1,9 @@
 // A buff item of the HUD for one buff type: a video button while the buff is
 // idle, a "mm:ss" countdown while it runs. Every purchase of the type (here or
 // in the offer popup) adds 180 seconds; when the countdown passes zero the
-// buff's flag is cleared and "BuffOverEvent" is dispatched.
+// buff's flag is cleared and "BuffOverEvent" is dispatched. A flag cleared
+// elsewhere (a map build locks the trolley again) ends the countdown the same
+// way, in the frame it happens.
 //
 //   auto* item = obj->AddComponent<BuffShowItemCtrl>();
 //   item->type = 2;  item->adBtn = ...;  item->countDownObj = ...;
@@ -27,6 +29,7 @@ class BuffShowItemCtrl : public Component {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void StartUseBuff(int type_);
     void OnAdBtnClick();
 

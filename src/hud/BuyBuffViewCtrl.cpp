@@ -28,6 +28,7 @@ void BuyBuffViewCtrl::OpenBuffView(int type_) {
     _type = type_;
     ShowSprite(titleImg, titleList, type_);
     ShowSprite(iconImg, iconList, type_);
+    LangTextCtrl::Keep(titleText, BuffTexts::TitleText(type_));
     LangTextCtrl::Keep(showText, BuffTexts::OfferText(type_));
     gameObject().SetActive(true);
     AdCtrl::viewShowNativeInsert(&gameObject(), true);

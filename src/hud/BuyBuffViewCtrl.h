@@ -1,7 +1,8 @@
 // The buff offer popup: a buff pickup (or the locked trolley zone) offers one
 // buff type for 5 diamonds or a rewarded video. It opens on "ShowBuffViewEvent"
 // and closes on "CloseBuffViewEvent" (the car drove off), by its close button,
-// or once the buff is taken. It never stops the car itself.
+// or once the buff is taken. While it is open the car stands (it is one of the
+// car's holds). Its title bar names the buff type.
 //
 //   auto* offer = obj->AddComponent<BuyBuffViewCtrl>();
 //   offer->showText = label;  offer->titleList = {...};   // hides itself at start
@@ -19,6 +20,7 @@ class UiLabel;
 class BuyBuffViewCtrl : public Component {
   public:
     UiImage* titleImg = nullptr;
+    UiLabel* titleText = nullptr;  // on the title bar: the buff type's name
     UiImage* iconImg = nullptr;
     UiLabel* showText = nullptr;
     std::vector<std::string> titleList;  // sprites by type - 1

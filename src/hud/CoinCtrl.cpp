@@ -38,7 +38,12 @@ void CoinCtrl::DoMoneyChg(float chgNum_) {
 }
 
 void CoinCtrl::DoDebugMoney() {
-    if (!StateData::GetIsDebug() || _moneyNum >= kDebugMoney) return;
+    if (!StateData::GetIsDebug()) {
+        // The button says why it gives nothing: the configuration has debugging off.
+        EventManager::DispatchEvent("ShowTipsEvent", std::string("调试未开启"));
+        return;
+    }
+    if (_moneyNum >= kDebugMoney) return;
     EventManager::DispatchEvent("MoneyChgEvent", kDebugMoney);
     EventManager::DispatchEvent("DiamondChgEvent", static_cast<int>(kDebugMoney));
 }

@@ -40,7 +40,16 @@ void DebugViewCtrl::ChgTime(float chg_) {
 }
 
 void DebugViewCtrl::GoNextLevel() {
+    // Past the last map there is nothing to build: the loading screen would wait forever.
+    if (PlayerState::nowStayLevel >= PlayerState::mapLevMax) {
+        EventManager::DispatchEvent("ShowTipsEvent", std::string("已是最后一关"));
+        return;
+    }
+    // The trip goes through the loading screen, as from the map view, and the
+    // panel gets out of the way of the new map.
+    EventManager::DispatchEvent("LoadingStartEvent");
     EventManager::DispatchEvent("MapChgEvent", PlayerState::nowStayLevel + 1);
+    DoClose();
 }
 
 void DebugViewCtrl::ShowNum() {

@@ -1,6 +1,7 @@
 // The tester's tuning panel: shows the car's speed and power every frame, the
 // renderer's draw calls and frame time,
-// steps the car's turning factor and jumps to the next map.
+// steps the car's turning factor and jumps to the next map (locked or not:
+// it is a tester's tool), through the loading screen, closing the panel.
 //
 //   auto* debug = obj->AddComponent<DebugViewCtrl>();
 //   debug->moveCtrl = car;  debug->numText = ...;  debug->showText = ...;

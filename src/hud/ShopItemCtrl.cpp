@@ -24,6 +24,7 @@ void ShopItemCtrl::BindView() {
     }
     if (costText) costText->SetText(std::to_string(s.price));
     if (buyBtn) buyBtn->SetActive(!s.isBuy);
+    if (adBtn) adBtn->SetActive(!s.isBuy);  // a video for a skin owned would grant nothing
     if (selectBtn) selectBtn->SetActive(s.isBuy && !s.isSelect);
     if (selectImg) selectImg->SetActive(s.isSelect);
     if (inSelectText) inSelectText->SetActive(s.isSelect);
@@ -40,6 +41,7 @@ void ShopItemCtrl::BuyBtnClick() {
 }
 
 void ShopItemCtrl::AdBtnClick() {
+    if (!_shopItemInfo || _shopItemInfo->isBuy) return;
     AdCtrl::showVideoAd([this] { BuySkin(); });
 }
 

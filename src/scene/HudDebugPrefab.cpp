@@ -28,8 +28,9 @@ DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, C
     debug->numText =
         Label(scene, window, "NumText", {300.f, 90.f}, {0.f, 90.f}, "", kFontBig, kTextDark);
     debug->renderStats = view->AddComponent<RenderStats>();
+    // The renderer's figures sit under the buttons, clear of the title bar.
     debug->renderText =
-        Label(scene, window, "RenderText", {700.f, 70.f}, {0.f, 340.f}, "", kFontSmall, kTextDark);
+        Label(scene, window, "RenderText", {700.f, 70.f}, {0.f, -380.f}, "", kFontSmall, kTextDark);
     UiButton* minus = Button(scene, window, "Minus", kSmallBtn, {-280.f, 90.f}, kPlainBtn, "-", {});
     minus->Bind([debug](float step) { debug->ChgTime(step); }, -kRotateStep);
     UiButton* plus = Button(scene, window, "Plus", kSmallBtn, {280.f, 90.f}, kPlainBtn, "+", {});

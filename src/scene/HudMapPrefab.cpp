@@ -12,6 +12,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScrollView.h"
+#include "scene/AgreementButtonPrefab.h"
 #include "scene/HudPrefab.h"
 #include "scene/HudSceneValues.h"
 #include "scene/HudUiParts.h"
@@ -30,6 +31,7 @@ LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl*
     loading->proImg =
         FilledBar(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, kCoinGold, 12.f, 0.f);
     Label(scene, view, "Text", {760.f, 80.f}, {0.f, -490.f}, "Loading...", kFont, kTextLight);
+    MakeAgreementButton(scene, view, kLoadingAgreementPos);
     return loading;
 }
 

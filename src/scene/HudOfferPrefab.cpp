@@ -27,6 +27,8 @@ BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
     CloseButton(scene, window, kPopup, [offer] { offer->OnClose(); });
     offer->titleImg = Image(scene, window, "TitleImg", {560.f, 110.f},
                             {0.f, kPopup.y * 0.5f - 90.f}, "title_bar", kCoinBtn);
+    offer->titleText = Label(scene, &offer->titleImg->gameObject(), "Title", {520.f, 100.f},
+                             {0.f, 0.f}, "", kFontBig, kTextLight);
     offer->iconImg =
         Image(scene, window, "Icon", {220.f, 220.f}, {0.f, 130.f}, "buff_saw", kCoinGold);
     offer->showText = Label(scene, window, "Text", {kPopup.x - 80.f, 100.f}, {0.f, -60.f}, "",

@@ -110,6 +110,10 @@ inline const Vec2 kCloseBtnSize{110.f, 110.f};
 inline const Vec2 kWideBtn{300.f, 110.f};
 inline const Vec2 kSmallBtn{200.f, 96.f};
 
+// --- the agreement button, in the loading screen's top-right corner ---
+inline const Vec2 kAgreementBtnSize{220.f, 80.f};
+inline const Vec2 kLoadingAgreementPos{400.f, 860.f};
+
 // --- upgrade panel ---
 inline const Vec2 kTabSize{280.f, 100.f};
 inline constexpr float kTabY = 520.f;

@@ -1,5 +1,6 @@
 // The always-on part of the HUD: coin and diamond counters, the map's progress
 // bar with its three stars, the car's load bar, the buff items and the tip.
+#include <algorithm>
 #include <string>
 
 #include "hud/BuffBtnCtrl.h"
@@ -49,7 +50,10 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
         FilledBar(scene, bar, "Progress", kProgressSize, kProgressPos, kProgressGreen, 8.f, 0.f);
     GameObject* progress = out.progressFill->gameObject().parent();
     for (size_t i = 0; i < kStarAt.size(); ++i) {
-        const float x = (kStarAt[i] - 0.5f) * kProgressSize.x;
+        // At its share of the bar, but never past the bar's end: the third star
+        // (at the full bar) sits inside the end instead of hanging off it.
+        const float x =
+            std::min((kStarAt[i] - 0.5f) * kProgressSize.x, (kProgressSize.x - kStarSize) * 0.5f);
         Image(scene, progress, "StarBack" + std::to_string(i), Vec2(kStarSize), {x, 0.f}, "star",
               kBarBack);
         GameObject* star = &Image(scene, progress, "Star" + std::to_string(i), Vec2(kStarSize),

@@ -170,4 +170,31 @@ TEST_F(SawTest, BladeMeshFollowsProngsAndThePowerBoostShowsTheGlow) {
     EXPECT_TRUE(prongs->showClip->isPaused());
 }
 
+// The car's saw sets: a set first shown while the power boost runs (a saw level
+// bought during it) shows the glow on its blades, and loses it with the boost.
+TEST_F(SawTest, ASawSetBoughtDuringThePowerBoostShowsTheGlow) {
+    CarParts car = MakeCarPrefab(scene, nullptr, {.position = Vec3(0.f)});
+    Frames(1);
+    auto glowsOf = [&](int set) {
+        std::vector<SawOneProngsLevCtrl*> prongs;
+        car.saws->sawObjList[static_cast<size_t>(set)]->GetComponentsInChildren(prongs, true);
+        int on = 0;
+        for (auto* p : prongs) on += p->showClip->gameObject().activeInHierarchy() ? 1 : 0;
+        return std::pair{on, static_cast<int>(prongs.size())};
+    };
+    PlayerState::SetBuffInfo(PlayerState::kPowerBuff, true);
+    EventManager::DispatchEvent("BuyBuffEvent", PlayerState::kPowerBuff);
+    Frames(1);
+    EXPECT_EQ(glowsOf(0).first, glowsOf(0).second);
+    PlayerState::SetSawNumLev(1);
+    EventManager::DispatchEvent("UpLevelEvent", std::string("sawNumLev"));
+    Frames(1);
+    ASSERT_GT(glowsOf(1).second, 0);
+    EXPECT_EQ(glowsOf(1).first, glowsOf(1).second) << "the new blades glow while the boost runs";
+    PlayerState::SetBuffInfo(PlayerState::kPowerBuff, false);
+    EventManager::DispatchEvent("BuffOverEvent", PlayerState::kPowerBuff);
+    Frames(1);
+    EXPECT_EQ(glowsOf(1).first, 0);
+}
+
 }  // namespace

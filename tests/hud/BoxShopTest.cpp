@@ -87,6 +87,17 @@ TEST_F(BoxTest, StripVideoAddsFreeOpensAndAVideoBoxLeavesTheCountAtZero) {
     EXPECT_TRUE(Shown("Hud/BoxView/Window/Strip"));
     Cell(4)->OpenBox();
     EXPECT_EQ(hud.box->GetFreeNum(), 1);
+    Cell(5)->OpenBox();
+    EXPECT_FALSE(Shown("Hud/BoxView/Window/Strip")) << "no extra opens once every box is open";
+}
+
+TEST_F(BoxTest, TheStripGoesWhenTheLastBoxIsOpenedByVideo) {
+    BuildHud();
+    OpenView();
+    for (int i = 0; i < hud_scene::kBoxCount - 1; ++i) Cell(i)->OpenBox();  // no host: at once
+    EXPECT_TRUE(Shown("Hud/BoxView/Window/Strip"));
+    Cell(hud_scene::kBoxCount - 1)->OpenBox();
+    EXPECT_FALSE(Shown("Hud/BoxView/Window/Strip"));
 }
 
 TEST_F(BoxTest, ClosingRestartsTheOfferIntervalAndAsksForTheInsertImage) {
@@ -141,6 +152,7 @@ TEST_F(ShopTest, FirstStartOwnsAndUsesSkinZeroAndOffersTheOthers) {
     EXPECT_FALSE(Shown(Skin(0) + "/BuyBtn"));
     for (int i = 1; i < 4; ++i) {
         EXPECT_TRUE(Shown(Skin(i) + "/BuyBtn")) << i;
+        EXPECT_TRUE(Shown(Skin(i) + "/AdBtn")) << i;
         EXPECT_FALSE(Shown(Skin(i) + "/SelectBtn")) << i;
         EXPECT_EQ(Text(Skin(i) + "/Cost/Text"), std::to_string(hud_scene::kSkinPrices[i]));
     }
@@ -152,6 +164,7 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceSavesTheSkinAndOffersItsSelection) {
     Open();
     ASSERT_TRUE(Click(Skin(2) + "/BuyBtn"));
     EXPECT_EQ(PlayerState::GetDiamond(), 0);
+    EXPECT_FALSE(Shown(Skin(2) + "/AdBtn")) << "no video for a skin already owned";
     EXPECT_EQ(PlayerState::GetSkinDic().at("2"), true);
     EXPECT_EQ(PlayerState::GetSkinDic().at("0"), true);
     EXPECT_TRUE(Shown(Skin(2) + "/SelectBtn"));

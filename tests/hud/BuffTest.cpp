@@ -44,6 +44,35 @@ TEST_F(BuffTest, FreshBuffCountsDownFrom3MinutesAndEndsAfter181Seconds) {
     EXPECT_EQ(Item(3)->left(), 0);
 }
 
+// A map build locks the trolley again (its flag cleared outside the countdown):
+// the item ends with the flag and its video button is back at once.
+TEST_F(BuffTest, TrolleyCountDownEndsWhenAMapBuildClearsItsFlag) {
+    BuildHud();
+    ASSERT_TRUE(Click("Hud/Buffs/Buff5/AdBtn"));
+    Seconds(10.0);
+    ASSERT_TRUE(Item(5)->running());
+    PlayerState::SetBuffInfo(PlayerState::kTrolleyUnlock, false);  // as LevelMapCtrl does
+    Frames(1);
+    EXPECT_FALSE(Item(5)->running());
+    EXPECT_EQ(Item(5)->left(), 0);
+    EXPECT_TRUE(Shown("Hud/Buffs/Buff5/AdBtn"));
+    EXPECT_FALSE(Shown("Hud/Buffs/Buff5/CountDown"));
+    EXPECT_EQ(events.buffOver, std::vector<int>{5});
+    Seconds(200.0);
+    EXPECT_EQ(events.buffOver, std::vector<int>{5});  // no second end from the old countdown
+}
+
+// Every buff type's offer names it on the title bar.
+TEST_F(BuffTest, OfferTitleBarNamesEachBuffType) {
+    BuildHud();
+    const char* titles[] = {"齿轮满级", "载货无限", "吸力升级", "快速切割", "运载小推车"};
+    for (int type = 1; type <= 5; ++type) {
+        EventManager::DispatchEvent("ShowBuffViewEvent", type);
+        EXPECT_EQ(Text("Hud/BuffOffer/Window/TitleImg/Title"), titles[type - 1]) << type;
+        ASSERT_TRUE(Click("Hud/BuffOffer/Window/CloseBtn"));
+    }
+}
+
 TEST_F(BuffTest, TwoPurchasesWithinAMinuteAddUpAndEndOnce) {
     BuildHud();
     hud.buffItems[0]->OnAdBtnClick();

@@ -1,4 +1,5 @@
 // Coin and diamond counters (the only writers of the saved totals) and the tip popup.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -6,6 +7,7 @@
 #include "hud/CoinCtrl.h"
 #include "hud/DiamondCtrl.h"
 #include "hud/TipsCtrl.h"
+#include "platform/ui/UiRect.h"
 
 namespace hud_test {
 namespace {
@@ -18,6 +20,22 @@ TEST_F(CountersTest, CounterStartsFromTheSavedTotalAndShowsWholeCoins) {
     BuildHud();
     EXPECT_EQ(Text("Hud/TopBar/Coin/Text"), "12");
     EXPECT_EQ(Text("Hud/TopBar/Diamond/Text"), "8");
+}
+
+// Every star of the progress bar stands within the bar, the third one too.
+TEST_F(CountersTest, TheProgressStarsStayOnTheBar) {
+    BuildHud();
+    auto span = [](GameObject* o) {
+        const auto c = o->GetComponent<UiRect>()->CanvasCorners();
+        return std::pair{std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                         std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+    };
+    const auto bar = span(scene.Find("Hud/TopBar/Progress"));
+    for (GameObject* star : hud.progressStars) {
+        const auto s = span(star);
+        EXPECT_GE(s.first, bar.first - 0.01f) << star->name();
+        EXPECT_LE(s.second, bar.second + 0.01f) << star->name();
+    }
 }
 
 TEST_F(CountersTest, FreshInstallShowsZeroAndHugeTotalsPrintWhole) {
@@ -75,6 +93,7 @@ struct DebugMoneyCase {
     const char* config;
     float coins;
     int gifts;
+    size_t whyTips;  // "调试未开启": the press says why it gives nothing
 };
 
 class DebugMoneyTest : public HudTest, public ::testing::WithParamInterface<DebugMoneyCase> {};
@@ -89,12 +108,13 @@ TEST_P(DebugMoneyTest, GiftNeedsTheDebugFlagAndCoinsBelowIt) {
     EXPECT_EQ(events.money.size(), static_cast<size_t>(c.gifts));
     EXPECT_EQ(PlayerState::GetDiamond(), c.gifts * 9999999);
     EXPECT_FLOAT_EQ(PlayerState::GetMoney(), c.coins + static_cast<float>(c.gifts) * 9999999.f);
+    EXPECT_EQ(std::count(events.tips.begin(), events.tips.end(), "调试未开启"), c.whyTips);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DebugMoneyTest,
-                         ::testing::Values(DebugMoneyCase{R"({"isDebug":false})", 100.f, 0},
-                                           DebugMoneyCase{R"({"isDebug":true})", 9999999.f, 0},
-                                           DebugMoneyCase{R"({"isDebug":true})", 100.f, 1}));
+                         ::testing::Values(DebugMoneyCase{R"({"isDebug":false})", 100.f, 0, 2},
+                                           DebugMoneyCase{R"({"isDebug":true})", 9999999.f, 0, 0},
+                                           DebugMoneyCase{R"({"isDebug":true})", 100.f, 1, 0}));
 
 class TipsTest : public HudTest {};
 

@@ -4,6 +4,7 @@
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/StartBtnCtrl.h"
+#include "platform/ui/UiRect.h"
 
 namespace hud_test {
 namespace {
@@ -96,10 +97,42 @@ TEST_F(DebugTest, SpeedAndPowerFollowEveryFrameOnlyWhileShown) {
 
 TEST_F(DebugTest, NextMapIsTheMapPlayedNowPlusOneAndStartOnlyLogs) {
     PlayerState::nowStayLevel = 3;
+    ASSERT_TRUE(Click("Hud/DebugBtn"));
+    ASSERT_TRUE(Click("Hud/DebugView/Window/NextBtn"));
+    EXPECT_EQ(events.mapChg, std::vector<int>{4});
+    EXPECT_EQ(events.loadingStart, 1) << "the trip goes through the loading screen";
+    EXPECT_FALSE(hud.debug->shown());
+    PlayerState::nowStayLevel = PlayerState::mapLevMax;  // no map after the last
     hud.debug->GoNextLevel();
     EXPECT_EQ(events.mapChg, std::vector<int>{4});
+    EXPECT_EQ(events.tips.back(), "已是最后一关");
     hud.start->DoStart();
     EXPECT_TRUE(scene.log().Contains("-------------start-----------"));
+}
+
+// The panel's lines stand apart: the renderer's figures never cross the title bar
+// or another label.
+TEST_F(DebugTest, NoTwoLabelsOfThePanelOverlap) {
+    ASSERT_TRUE(Click("Hud/DebugBtn"));
+    std::vector<std::pair<std::string, std::array<Vec2, 4>>> boxes;
+    for (const char* name : {"Title", "ShowText", "NumText", "RenderText", "NextBtn", "StartBtn"}) {
+        GameObject* o = scene.Find(std::string("Hud/DebugView/Window/") + name);
+        ASSERT_NE(o, nullptr) << name;
+        boxes.emplace_back(name, o->GetComponent<UiRect>()->CanvasCorners());
+    }
+    auto lo = [](const std::array<Vec2, 4>& c) {
+        return glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    };
+    auto hi = [](const std::array<Vec2, 4>& c) {
+        return glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    };
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const auto &a = boxes[i].second, &b = boxes[j].second;
+            const bool apart = hi(a).y <= lo(b).y || hi(b).y <= lo(a).y || hi(a).x <= lo(b).x ||
+                               hi(b).x <= lo(a).x;
+            EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
+        }
 }
 
 }  // namespace
