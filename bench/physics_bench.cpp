@@ -7,8 +7,17 @@
 // The process keeps to one core; each side drives a fresh field along the
 // path six times, alternating with the other, and the first pass only warms up.
 //
+// What each side's step time holds. Ours: the whole PhysicsWorld::Step (movers
+// re-read from their transforms, grid candidates, exact tests, pairs, and the
+// enter/exit/stay callbacks that record the events). Bullet, fairly: what does
+// the same job — the AABB update of the ghosts, the broadphase overlap pass
+// that fills each ghost's overlap list, and the exact overlap test of each
+// listed object that turns the lists into the same enter and exit events. Its
+// narrowphase contact generation (performDiscreteCollisionDetection), which
+// the events never use, is timed separately as the old figure.
+//
 //   physics_bench [--benchmark_filter=...]
-//   last line: "bullet/ours step ratio: X" (Bullet's median step over ours)
+//   last line: "bullet/ours step ratio: X" (Bullet's median step over ours, fairly timed)
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
@@ -333,7 +342,9 @@ class OursSide {
 
 class BulletSide {
   public:
-    explicit BulletSide(const Field& f) : _field(f) {
+    // withContacts: the step also generates the contacts the events never use (the old figure).
+    explicit BulletSide(const Field& f, bool withContacts = false)
+        : _field(f), _withContacts(withContacts) {
         _broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&_ghostPairs);
         _world.setForceUpdateAllAabbs(false);
         for (btBoxShape* s : {&_tuftShape, &_baleShape, &_sawShape}) s->setMargin(0.f);
@@ -370,10 +381,18 @@ class BulletSide {
             _ghosts[m]->setWorldTransform(btTransform(q, btVector3(at.x, at.y, at.z)));
         }
         const auto t0 = std::chrono::steady_clock::now();
-        _world.performDiscreteCollisionDetection();
-        const double ns = Nanoseconds(t0, std::chrono::steady_clock::now());
+        if (_withContacts) {
+            _world.performDiscreteCollisionDetection();
+        } else {
+            _world.updateAabbs();
+            _world.computeOverlappingPairs();
+        }
+        const auto t1 = std::chrono::steady_clock::now();
         Confirm(k);
-        return ns;
+        const auto t2 = std::chrono::steady_clock::now();
+        // The exact test makes the events: it is Bullet's share of the work unless the
+        // step also generated contacts (the old figure, which left it out).
+        return _withContacts ? Nanoseconds(t0, t1) : Nanoseconds(t0, t2);
     }
     const std::vector<Event>& Events() {
         std::sort(_events.begin(), _events.end());
@@ -409,6 +428,7 @@ class BulletSide {
     }
 
     const Field& _field;
+    bool _withContacts;
     btDefaultCollisionConfiguration _config;
     btCollisionDispatcher _dispatcher{&_config};
     btDbvtBroadphase _broadphase;
@@ -448,9 +468,16 @@ void BM_BulletStep(benchmark::State& s) {
 BENCHMARK(BM_OursStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
+struct Figures {  // of one side's step times, nanoseconds
+    double median, mean, p99, max;
+};
+
+Figures FiguresOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    double sum = 0;
+    for (double x : v) sum += x;
+    const auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
+    return {at(0.5), sum / v.size(), at(0.99), v.back()};
 }
 
 // One core for the whole comparison, so neither side pays for migrations the
@@ -473,10 +500,10 @@ struct PassResult {
 };
 
 // Drives a fresh side along the whole path, appending its step times.
-template <class Side>
+template <class Side, class... Args>
 void RunPass(const Field& field, const std::vector<Event>& reference, bool keep,
-             std::vector<double>& ns, PassResult& result) {
-    Side side(field);
+             std::vector<double>& ns, PassResult& result, Args... args) {
+    Side side(field, args...);
     for (int k = 0; k <= kSteps; ++k) {
         const double t = side.Step(k);
         if (keep) ns.push_back(t);
@@ -501,21 +528,30 @@ int main(int argc, char** argv) {
     // data; passes alternate so both meet the same machine load. The first
     // pass of each only warms up.
     constexpr int kPasses = 6;
-    std::vector<double> oursNs, bulletNs;
-    PassResult ours, bullet;
+    std::vector<double> oursNs, bulletNs, contactsNs;
+    PassResult ours, bullet, contacts;
     for (int pass = 0; pass < kPasses; ++pass) {
         RunPass<OursSide>(field, reference, pass > 0, oursNs, ours);
-        RunPass<BulletSide>(field, reference, pass > 0, bulletNs, bullet);
+        RunPass<BulletSide>(field, reference, pass > 0, bulletNs, bullet, false);
+        RunPass<BulletSide>(field, reference, pass > 0, contactsNs, contacts, true);
     }
     std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s, %d passes\n",
                 field.tufts.size(), field.bales.size(), kSaws, kSteps, kStep, kPasses - 1);
     std::printf("reference events: %zu; ours %s (%zu); bullet %s (%zu); saw placement %s\n",
                 reference.size(), ours.same ? "same" : "DIFFERENT", ours.events,
-                bullet.same ? "same" : "DIFFERENT", bullet.events,
+                bullet.same && contacts.same ? "same" : "DIFFERENT", bullet.events,
                 ours.placed ? "exact" : "DIFFERENT");
-    const double oursMedian = Median(oursNs), bulletMedian = Median(bulletNs);
-    std::printf("median step: ours %.2f us, bullet %.2f us\n", oursMedian / 1e3,
-                bulletMedian / 1e3);
-    std::printf("bullet/ours step ratio: %.1f\n", bulletMedian / oursMedian);
-    return ours.same && bullet.same ? 0 : 1;
+    const Figures o = FiguresOf(oursNs), b = FiguresOf(bulletNs), c = FiguresOf(contactsNs);
+    const auto line = [](const char* who, const Figures& f) {
+        std::printf("%-44s median %7.2f us, mean %7.2f us, p99 %7.2f us, max %8.2f us\n", who,
+                    f.median / 1e3, f.mean / 1e3, f.p99 / 1e3, f.max / 1e3);
+    };
+    line("ours (whole step, callbacks included):", o);
+    line("bullet (broadphase + exact test):", b);
+    line("bullet (with contacts, without exact test):", c);
+    std::printf("bullet/ours fairly: median %.1f, mean %.1f, p99 %.1f\n", b.median / o.median,
+                b.mean / o.mean, b.p99 / o.p99);
+    std::printf("old figure, bullet with contacts/ours: median %.1f\n", c.median / o.median);
+    std::printf("bullet/ours step ratio: %.1f\n", b.median / o.median);
+    return ours.same && bullet.same && contacts.same ? 0 : 1;
 }

@@ -106,6 +106,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (o.replay && o.script) throw OptionError("--replay and --script: give one of them");
     if (o.replay && o.bot) throw OptionError("--replay and --bot: give one of them");
+    // The bot presses its buttons past the journal; a recording of it would not replay.
+    if (o.record && o.bot) throw OptionError("--record does not record the bot; record a script");
     if (o.headless && !o.script && !o.bot && !o.replay && !o.help && !o.version)
         throw OptionError("--headless needs --script FILE|-, --replay FILE or --bot");
     if (o.headless) {

@@ -47,7 +47,8 @@ struct AppOptions {
     std::optional<std::string> record;  // --record FILE: the input journal of this session
     std::optional<std::string> replay;  // --replay FILE: a recorded journal, played back
     bool help = false;
-    bool version = false;  // --version
+    bool version = false;     // --version
+    std::string gameVersion;  // the build's version text (set by main, not an option)
 };
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args);

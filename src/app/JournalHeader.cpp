@@ -54,15 +54,15 @@ std::string ReplayOptions(const AppOptions& o) {
 
 }  // namespace
 
-std::string GameVersion() {
-    return HAYFIELD_VERSION;
+std::string GameVersion(const AppOptions& options) {
+    return options.gameVersion.empty() ? HAYFIELD_VERSION : options.gameVersion;
 }
 
 std::vector<std::string> MakeJournalHeader(const AppOptions& o,
                                            const nlohmann::ordered_json& prefs) {
     std::vector<std::string> h = {
         "# hayfield input journal: `hayfield --headless --replay FILE` replays it",
-        "# version " + GameVersion(),
+        "# version " + GameVersion(o),
         "# seed " + std::to_string(o.seed),
         std::string("# native ") + NativeName(o.native),
         "# options " + Options(o),

@@ -31,8 +31,9 @@ struct JournalStart {
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
 };
 
-// The running game's version ("0.1").
-std::string GameVersion();
+// The running game's version: the build's text in `options` (with the commit it
+// was built from), else the project's version number.
+std::string GameVersion(const AppOptions& options);
 
 std::vector<std::string> MakeJournalHeader(const AppOptions& options,
                                            const nlohmann::ordered_json& prefs);

@@ -56,9 +56,10 @@ ReplayPlan PrepareReplay(const AppOptions& given) {
     std::ifstream in(*given.replay);
     if (!in) throw std::runtime_error("cannot read the journal " + *given.replay);
     ReplayPlan plan{ReadJournalStart(in), given};
-    if (plan.start.version != GameVersion())
+    // Another build may play the same inputs differently: worth knowing when it departs.
+    if (plan.start.version != GameVersion(given))
         std::fprintf(stderr, "hayfield: the journal was recorded by version %s, this is %s\n",
-                     plan.start.version.c_str(), GameVersion().c_str());
+                     plan.start.version.c_str(), GameVersion(given).c_str());
     ApplyJournalStart(plan.start, plan.options);
     if (!plan.options.dataDir) plan.options.dataDir = FreshReplayDir();
     fs::create_directories(*plan.options.dataDir);

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         const InstallPaths installed = FindInstallPaths(RunningBinary());
         if (options.assetDir.empty()) options.assetDir = installed.assetDir;
         options.fontFile = installed.fontFile;
+        options.gameVersion = HAYFIELD_VERSION_TEXT;  // journals name the build they came from
         if (options.replay) return options.headless ? RunReplay(options) : RunWindowReplay(options);
         if (options.headless && options.bot) return RunBot(options);
         if (options.headless) return RunScript(options);

@@ -49,7 +49,7 @@ void GrassCtrl::DoDrop(Transform& tra_) {
     hayCtrl->SetTrigger(false);
     const float r = random().Range(0.f, 360.f);
     scene().tweens().LocalRotate(dropObj->transform(), Vec3(0.f, r, 0.f), kBaleTurnSeconds);
-    auto* body = dropObj->GetComponent<Rigidbody>();
+    Rigidbody* body = hayCtrl->body ? hayCtrl->body : dropObj->GetComponent<Rigidbody>();
     if (!body || !body->enabled()) return;  // stays thrown; every reset gives a body back
     // Up, and a little against the way the car is steering.
     body->AddImpulse(kImpulseScale * (kThrowUp - v));

@@ -42,9 +42,10 @@ void HayCtrl::ResetInfo() {
     if (grassParent) gameObject().SetParent(&grassParent->gameObject(), true);
     transform().SetLocalPosition(Vec3(0.f));
     SetState(kHome);
-    auto* body = gameObject().GetComponent<Rigidbody>();
+    // Thousands of bales go home at every planting: the body is kept at hand, not searched for.
+    if (!body) body = gameObject().GetComponent<Rigidbody>();
     if (!body)
-        gameObject().AddComponent<Rigidbody>();
+        body = gameObject().AddComponent<Rigidbody>();
     else if (!body->enabled())
         body->SetEnabled(true);
     SetTrigger(true);

@@ -16,6 +16,7 @@
 
 class BoxCollider;
 class MeshRenderer;
+class Rigidbody;
 class Transform;
 
 class HayCtrl : public Component {
@@ -32,6 +33,7 @@ class HayCtrl : public Component {
     static constexpr int kSold = 8;
 
     BoxCollider* itCollider = nullptr;  // trigger at home and when carried, solid when free
+    Rigidbody* body = nullptr;          // falls when thrown; off while carried
     Transform* grassParent = nullptr;   // home inside the tuft
     MeshRenderer* render = nullptr;
     std::vector<MaterialRef> hayLevMaterList;  // entry 0 for level 1; not empty

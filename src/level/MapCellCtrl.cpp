@@ -82,7 +82,7 @@ void MapCellCtrl::ResetGrassPlane(int x_, int z_) {
     grass.SetColor(_grassLev, MaterialOf(_grassLev));
     tuft.transform().SetLocalPosition(ScatteredPosition(x_, z_));
     // Tuft colliders are static: tell the physics the tuft stands somewhere new.
-    if (auto* c = tuft.GetComponent<Collider>()) c->MarkMoved();
+    if (Collider* c = _tuftColliders[PoolIndex(x_, z_)]) c->MarkMoved();
 }
 
 void MapCellCtrl::OnCellMoved() {
@@ -108,6 +108,7 @@ GrassCtrl& MapCellCtrl::TakeTuft(int i) {
     if (!grass) throw std::logic_error("the tuft template carries no GrassCtrl");
     _grassList.push_back(tuft);
     _grassCtrlList.push_back(grass);
+    _tuftColliders.push_back(tuft->GetComponent<Collider>());
     return *grass;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/scene/Component.h"
 
 class BoxCollider;
+class Collider;
 class GameObject;
 class MeshRenderer;
 class GrassCtrl;
@@ -73,6 +74,7 @@ class MapCellCtrl : public Component {
     int32_t _halfNum = 7;
     std::vector<GameObject*> _grassList;
     std::vector<GrassCtrl*> _grassCtrlList;  // the GrassCtrl of each pool entry
+    std::vector<Collider*> _tuftColliders;   // the collider of each pool entry, or null
     bool _isLeft = false, _isRight = false, _isUp = false, _isDown = false;
     uint64_t _planting = 0;  // id of the running planting sequence, 0 for none
 };

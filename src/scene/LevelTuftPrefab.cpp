@@ -46,6 +46,7 @@ HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& 
                                                   values.hayLevMaterList.front());
     auto* hay = bale->AddComponent<HayCtrl>();
     hay->itCollider = box;
+    hay->body = body;
     hay->grassParent = &tuft->transform();
     hay->render = look;
     hay->hayLevMaterList = values.hayLevMaterList;

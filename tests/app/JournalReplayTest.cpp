@@ -11,7 +11,10 @@
 #include "app/JournalHeader.h"
 #include "app/JournalLines.h"
 #include "app/ReplayMode.h"
+#include "app/ScriptCommand.h"
 #include "app/StateReport.h"
+#include "platform/input/TouchInput.h"
+#include "platform/scene/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
@@ -166,6 +169,37 @@ TEST(JournalLines, QuotedTextsComeBackByteForByte) {
 TEST(JournalLines, NumbersReadBackAsTheSameFloat) {
     for (const float v : {0.f, 540.f, 320.25f, 1.f / 3.f, 1080.f * 0.7f, -12.0625f, 3.4e38f})
         EXPECT_EQ(std::stof(FloatText(v)), v) << FloatText(v);
+}
+
+TEST(JournalOptions, ReplayAndRecordRefuseWhatTheyCannotDo) {
+    using Args = std::vector<std::string>;
+    for (const Args& args : {Args{"--replay", "a.hfs", "--script", "b.hfs"},
+                             Args{"--headless", "--replay", "a.hfs", "--bot"},
+                             Args{"--headless", "--bot", "--record", "a.hfs"}, Args{"--record"}})
+        EXPECT_THROW(ParseAppOptions(args), OptionError) << args[0] << " " << args[1];
+    const AppOptions o = ParseAppOptions({"--headless", "--replay", "a.hfs", "--record", "b.hfs"});
+    EXPECT_EQ(o.replay, "a.hfs");
+    EXPECT_EQ(o.record, "b.hfs");
+}
+
+TEST(JournalCommands, BadArgumentsAreErrorsAndChangeNothing) {
+    TempFolder dir{"hayfield-journal-commands"};
+    GameSession session(Headless(dir.path()));
+    AutomationRunner runner(session);
+    for (const char* line :
+         {"screen 0 960", "screen 540", "screen wide 960", "clock -5", "clock 12.5", "clock",
+          "answer config 200 unquoted", "answer config 200 \"open", "answer other 200 \"\"",
+          "answer config 2000 \"\"", "touch down 1 2 x", "touch up 1 2", "touch down 1 2 3 4"}) {
+        const auto cmd = ParseScriptLine(line, 1);
+        ASSERT_TRUE(cmd);
+        EXPECT_TRUE(runner.Execute(*cmd).contains("error")) << line;
+    }
+    EXPECT_EQ(session.scene().touch().screenSize(), Vec2(1080, 1920));
+    // A good answer reaches the waiting request with its bytes as they were quoted.
+    const auto good = ParseScriptLine(R"(answer region 200 "{\"cityBlock\":\n true}")", 2);
+    EXPECT_FALSE(runner.Execute(*good).contains("error"));
+    EXPECT_TRUE(runner.Execute(*ParseScriptLine("answer region 200 \"\"", 3)).contains("error"))
+        << "nothing left to answer";
 }
 
 }  // namespace

@@ -182,3 +182,56 @@ TEST_F(PhysicsControllerTest, IgnoresTriggersItsOwnCollidersAndUnmetLayers) {
 }
 
 }  // namespace
+
+// A collider joining below a body or controller moves with it only while that
+// carrier is enabled and its object active: the scene keeps the count that the
+// physics asks, through every way a carrier is switched on and off.
+TEST(PhysicsCarriers, ACollidersBelowACarrierMoveOnlyWhileTheCarrierIsOn) {
+    struct Case {
+        const char* what;
+        void (*before)(Component& carrier, GameObject& carrierObject);
+        bool moving;
+    };
+    const Case cases[] = {
+        {"carrier on", [](Component&, GameObject&) {}, true},
+        {"carrier disabled", [](Component& c, GameObject&) { c.SetEnabled(false); }, false},
+        {"disabled twice, enabled once",
+         [](Component& c, GameObject&) {
+             c.SetEnabled(false);
+             c.SetEnabled(false);
+             c.SetEnabled(true);
+         },
+         true},
+        {"object off, then carrier disabled, object on",
+         [](Component& c, GameObject& o) {
+             o.SetActive(false);
+             c.SetEnabled(false);
+             o.SetActive(true);
+         },
+         false},
+        {"object off and on",
+         [](Component&, GameObject& o) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         true},
+    };
+    for (const bool controller : {false, true}) {
+        for (const Case& c : cases) {
+            Scene scene;
+            GameObject* car = scene.CreateObject("car");
+            Component* carrier =
+                controller ? static_cast<Component*>(car->AddComponent<CharacterController>())
+                           : car->AddComponent<Rigidbody>();
+            c.before(*carrier, *car);
+            GameObject* rack = scene.CreateObject("rack", car);
+            GameObject* load = scene.CreateObject("load", rack);
+            auto* box = load->AddComponent<BoxCollider>(Vec3(0.2f));
+            box->SetIsTrigger(true);
+            scene.Step(Scene::kFixedStep);
+            EXPECT_EQ(box->isMoving(), c.moving)
+                << (controller ? "controller, " : "body, ") << c.what;
+            EXPECT_EQ(car->physicsMovers(), carrier->isActiveAndEnabled() ? 1 : 0) << c.what;
+        }
+    }
+}

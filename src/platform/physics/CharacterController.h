@@ -33,7 +33,9 @@ class CharacterController : public Component {
   public:
     explicit CharacterController(float radius = 0.5f, float height = 2.f,
                                  const Vec3& center = Vec3(0.f, 1.f, 0.f))
-        : _radius(radius), _height(height), _center(center) {}
+        : _radius(radius), _height(height), _center(center) {
+        MarkAsPhysicsMover();
+    }
 
     float radius() const { return _radius; }
     void SetRadius(float r) { _radius = r; }

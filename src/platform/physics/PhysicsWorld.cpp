@@ -12,15 +12,11 @@
 
 namespace {
 
+// A body or controller on the object or an ancestor carries the collider: a
+// number on each object up the chain (the scene keeps it), no component scan.
 bool DrivenFromAbove(const GameObject& o) {
-    for (const GameObject* at = &o; at; at = at->parent()) {
-        for (const auto& c : at->components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (dynamic_cast<const Rigidbody*>(c.get()) ||
-                dynamic_cast<const CharacterController*>(c.get()))
-                return true;
-        }
-    }
+    for (const GameObject* at = &o; at; at = at->parent())
+        if (at->physicsMovers() > 0) return true;
     return false;
 }
 

@@ -21,6 +21,7 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
   public:
+    Rigidbody() { MarkAsPhysicsMover(); }
     float mass() const { return _mass; }
     void SetMass(float kg);  // > 0
     bool useGravity() const { return _useGravity; }

@@ -79,6 +79,10 @@ class Component {
 
   protected:
     Component() = default;
+    // For rigid bodies and character controllers: while active and enabled, this
+    // component moves its object and everything below it, which the physics asks
+    // of every collider it places (GameObject::physicsMovers).
+    void MarkAsPhysicsMover() { _movesByPhysics = true; }
 
   private:
     friend class GameObject;
@@ -99,4 +103,5 @@ class Component {
     bool _started = false;
     bool _startQueued = false;
     bool _enabledNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool _movesByPhysics = false;   // counted in its object's physicsMovers while notified
 };

@@ -110,8 +110,13 @@ class GameObject {
     // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
     unsigned hookMask(size_t i) const { return _hookMasks[i]; }
     unsigned triggerHooks() const { return _triggerHooks; }
+    // Enabled components on this object that move it by physics (rigid bodies,
+    // character controllers): kept by the scene as they are enabled and disabled,
+    // so placing a collider asks its ancestors a number, not their components.
+    int physicsMovers() const { return _physicsMovers; }
 
   private:
+    friend class Scene;  // keeps _physicsMovers
     void Attach(std::unique_ptr<Component> component, unsigned hookMask);
     // Recomputes activeInHierarchy below this object and runs the enable hooks.
     void PropagateActive();
@@ -128,4 +133,5 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<unsigned> _hookMasks;  // per component, same order
     unsigned _triggerHooks = 0;
+    int _physicsMovers = 0;
 };
