@@ -82,6 +82,9 @@ AutomationRunner::AutomationRunner(GameSession& session) : _session(session) {
         {"log", bind(&AutomationRunner::LogLines)},
         {"screenshot", bind(&AutomationRunner::Screenshot)},
         {"texts", bind(&AutomationRunner::Texts)},
+        {"sounds", bind(&AutomationRunner::Sounds)},
+        {"key", bind(&AutomationRunner::Key)},
+        {"app", bind(&AutomationRunner::App)},
     };
     AddJournalCommands(*this, _session);
 }
@@ -268,4 +271,29 @@ json AutomationRunner::Texts(const ScriptCommand& c) {
                 texts.push_back(label->text());
     }
     return json{{"texts", texts}};
+}
+
+json AutomationRunner::Sounds(const ScriptCommand& c) {
+    NeedWords(c, 0, "sounds");
+    return _session.TakeSounds();
+}
+
+json AutomationRunner::Key(const ScriptCommand& c) {
+    NeedWords(c, 2, "key down|up NAME");
+    const std::string& what = c.words[0];
+    if (what != "down" && what != "up") throw CommandError("key takes down or up");
+    if (what == "down")
+        _session.KeyDown(c.words[1]);
+    else
+        _session.KeyUp(c.words[1]);
+    return json{{"key", c.words[1]}, {"down", what == "down"}};
+}
+
+json AutomationRunner::App(const ScriptCommand& c) {
+    NeedWords(c, 1, "app background|foreground");
+    const std::string& what = c.words[0];
+    if (what != "background" && what != "foreground")
+        throw CommandError("app takes background or foreground");
+    _session.SetAppForeground(what == "foreground");
+    return json{{"app", what}, {"paused", _session.paused()}};
 }

@@ -52,6 +52,9 @@ class AutomationRunner {
     nlohmann::ordered_json State(const ScriptCommand& c);
     nlohmann::ordered_json Screenshot(const ScriptCommand& c);
     nlohmann::ordered_json Texts(const ScriptCommand& c);
+    nlohmann::ordered_json Sounds(const ScriptCommand& c);
+    nlohmann::ordered_json Key(const ScriptCommand& c);
+    nlohmann::ordered_json App(const ScriptCommand& c);
 
     GameSession& _session;
     std::map<std::string, Handler> _handlers;

@@ -17,12 +17,17 @@
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "hud/GameSounds.h"
+#include "hud/PauseCtrl.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/desktop/DesktopAdLayer.h"
 #include "platform/desktop/DesktopAdView.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/AudioDevice.h"
 #include "platform/services/FakeHttpClient.h"
 #include "platform/services/NativeCallbacks.h"
 #include "platform/services/ObservedHttpClient.h"
@@ -66,9 +71,11 @@ constexpr Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 automat
 
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options) : _options(options) {
+GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _options(options) {
     MakeDataDir();
     _scene = std::make_unique<Scene>(options.seed);
+    // The window prints its log from the first line (a missing audio device is told at start).
+    _scene->log().SetEcho(!options.headless && !options.screenshot);
     if (!options.assetDir.empty()) _scene->resources().SetRoot(options.assetDir);
     _folderLock = std::make_unique<DataFolderLock>(_dataDir);
     _store = std::make_unique<CachedPreferenceStore>(SqlitePreferenceStore::FileIn(_dataDir));
@@ -93,8 +100,12 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
     Scene* scene = _scene.get();
     if (options.headless)
         _realClock = std::make_unique<GameTimeClock>([scene] { return scene->time(); });
-    else
-        _realClock = std::make_unique<SystemClock>();
+    else {
+        // The window's clock leaves the paused time out, so the ads' intervals wait too.
+        auto clock = std::make_unique<PausableClock>(std::make_unique<SystemClock>());
+        _pausableClock = clock.get();
+        _realClock = std::move(clock);
+    }
     // The game reads the clock through the journal; the desktop ad layer is the
     // outside world and reads the real one (what it does comes back as callbacks).
     _clock = std::make_unique<ScriptedClock>(*_realClock);
@@ -134,11 +145,23 @@ GameSession::GameSession(const AppOptions& options) : _options(options) {
         if (_journal) _journal->Input(TouchLine(in));
     });
 
-    _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks));
+    if (!audio) {
+        _nullAudio = std::make_unique<NullAudioDevice>();
+        audio = _nullAudio.get();
+    }
+    _sounds = std::make_unique<SoundPlayer>(*audio, _scene->log());
+    _sounds->Load(GameSounds::Recipes());
+
+    _farm = std::make_unique<FarmScene>(BuildFarmScene(*_scene, *_callbacks, _sounds.get()));
     if (_desktopAds)
         MakeDesktopAdView(*_scene, *_desktopAds)->translate = [](const std::string& zh) {
             return GameTexts::Show(zh);
         };
+    PausableClock* clock = _pausableClock;
+    EventManager::AddEvent("PauseChgEvent", this, "clock",
+                           std::function<void(bool)>([clock](bool p) {
+                               if (clock) clock->SetPaused(p);
+                           }));
 }
 
 GameSession::~GameSession() {
@@ -147,6 +170,7 @@ GameSession::~GameSession() {
     _farm.reset();
     _scene.reset();
     _store->Flush();
+    _sounds.reset();
     AdCtrl::Reset();
     HttpCtrl::Reset();
     PlayerState::Reset();
@@ -204,6 +228,7 @@ void GameSession::StepFrames(int count) {
 }
 
 void GameSession::StepSeconds(double seconds) {
+    if (_scene->paused()) return;
     const double until = _scene->time() + seconds - 1e-9;  // frame times are sums of 1/60
     while (_scene->time() < until) StepFrames(1);
 }
@@ -282,4 +307,27 @@ void GameSession::Screenshot(const std::string& path) {
         throw std::runtime_error(
             "screenshot needs a GL context (window or --screenshot offscreen)");
     _screenshotter(path);
+}
+
+void GameSession::SetAppForeground(bool foreground) {
+    if (_farm->hud.pause) _farm->hud.pause->SetBackground(!foreground);
+}
+
+bool GameSession::paused() const {
+    return _scene->paused();
+}
+
+void GameSession::KeyDown(const std::string& key) {
+    _scene->keys().KeyDown(key);
+}
+
+void GameSession::KeyUp(const std::string& key) {
+    _scene->keys().KeyUp(key);
+}
+
+nlohmann::ordered_json GameSession::TakeSounds() {
+    auto list = nlohmann::ordered_json::array();
+    for (const PlayedSound& s : _sounds->TakePlayed())
+        list.push_back({{"name", s.name}, {"volume", s.volume}});
+    return {{"sounds", list}};
 }

@@ -4,7 +4,10 @@
 //   GameSession session(options);     // builds the scene; the first frame starts it
 //   session.StepFrames(60);           // one second of headless game time
 //   session.farm().car->...           // components of the scene
+//   session.SetAppForeground(false);  // the window lost focus: paused
 //
+// Sounds go to `audio` when given (the window's device), else to a null device;
+// either way the journal of what was played is kept for TakeSounds().
 // The static services (event bus, progress store, configuration, ad bridge)
 // are reset and bound to this session's store, log and clock on construction.
 #pragma once
@@ -21,6 +24,10 @@
 
 class DataFolderLock;
 class DesktopAdLayer;
+class IAudioDevice;
+class NullAudioDevice;
+class PausableClock;
+class SoundPlayer;
 class FakeHttpClient;
 class InputJournal;
 class ScriptedClock;
@@ -36,7 +43,7 @@ struct FarmScene;
 
 class GameSession {
   public:
-    explicit GameSession(const AppOptions& options);
+    explicit GameSession(const AppOptions& options, IAudioDevice* audio = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -47,7 +54,8 @@ class GameSession {
 
     // Headless frames of exactly 1/60 s.
     void StepFrames(int count);
-    // Headless frames until at least `seconds` more of game time have passed.
+    // Headless frames until at least `seconds` more of game time have passed;
+    // none while paused (no game time passes then).
     void StepSeconds(double seconds);
 
     // --- the input journal (--record; the window keeps one for crash reports) ---
@@ -71,6 +79,15 @@ class GameSession {
     void DeliverNative(const std::string& method, const std::string& arg);
     nlohmann::ordered_json TakeNativeCalls();
     nlohmann::ordered_json PrefsJson() const;
+    // The window in the foreground (focus) or not; away, the game is paused.
+    void SetAppForeground(bool foreground);
+    bool paused() const;
+    // A key by SDL name (KeyInput::Known()); std::invalid_argument for another.
+    void KeyDown(const std::string& key);
+    void KeyUp(const std::string& key);
+    // The sounds played since the last call: [{"name", "volume"}].
+    nlohmann::ordered_json TakeSounds();
+    SoundPlayer& sounds() { return *_sounds; }
     // Writes the current frame as PNG; throws when there is no GL context.
     void Screenshot(const std::string& path);
     void SetScreenshotter(std::function<void(const std::string&)> shoot) {
@@ -91,8 +108,11 @@ class GameSession {
     std::unique_ptr<IHttpClient> _http;
     FakeHttpClient* _fakeHttp = nullptr;  // _http when --http fake
     std::unique_ptr<NativeCallbacks> _callbacks;
-    std::unique_ptr<IWallClock> _realClock;            // system or game time
-    std::unique_ptr<ScriptedClock> _clock;             // what the game reads: replayable readings
+    std::unique_ptr<IWallClock> _realClock;   // system or game time
+    std::unique_ptr<ScriptedClock> _clock;    // what the game reads: replayable readings
+    PausableClock* _pausableClock = nullptr;  // _realClock in window mode
+    std::unique_ptr<NullAudioDevice> _nullAudio;
+    std::unique_ptr<SoundPlayer> _sounds;
     std::unique_ptr<RecordingHostActivity> _recorder;  // --native manual (and none: unavailable)
     std::unique_ptr<DesktopAdLayer> _desktopAds;       // --native desktop
     IHostActivity* _host = nullptr;                    // null: the host never starts

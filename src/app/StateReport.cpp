@@ -18,6 +18,7 @@
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/GuideCtrl.h"
+#include "hud/PauseCtrl.h"
 #include "hud/SaveNoticeCtrl.h"
 #include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
@@ -157,7 +158,8 @@ json Views(const FarmScene& farm) {
                 {"box", Shown(h.box)},
                 {"doubleSale", Shown(h.doubleSale)},
                 {"debug", Shown(h.debug)},
-                {"settings", Shown(h.settings)}};
+                {"settings", Shown(h.settings)},
+                {"pause", Shown(h.pause)}};
 }
 
 json Tip(const FarmScene& farm) {
@@ -219,5 +221,6 @@ json BuildStateReport(GameSession& session) {
     const std::string hint = farm.hud.guide ? farm.hud.guide->HintName() : std::string{};
     s["hint"] = hint.empty() ? json(nullptr) : json(hint);
     s["store"] = Store(session, farm);
+    s["paused"] = scene.paused();
     return s;
 }

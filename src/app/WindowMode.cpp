@@ -21,6 +21,7 @@
 #ifdef HAYFIELD_HAS_WINDOW
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #endif
 
 #ifdef HAYFIELD_HAS_WINDOW
@@ -73,8 +74,11 @@ int RunWindow(const AppOptions& options) {
             window.Open(size, offscreen);
         else
             window.Open(size, offscreen, options.fontFile);
-        GameSession session(options);
+        // Offscreen pictures need no sound: the session's null device takes it.
+        SdlAudioDevice audio;
+        GameSession session(options, offscreen ? nullptr : &audio);
         session.scene().log().SetEcho(!offscreen);
+        window.SetFocusListener([&session](bool focused) { session.SetAppForeground(focused); });
         session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });
 
         if (offscreen) {

@@ -190,6 +190,7 @@ void BuildingTouchCtrl::DoHand() {
             // Paid at landing, at the double-sale flag of that moment.
             const float price = hay ? hay->saleMoney : 1.f;
             if (hay) hay->SetState(HayCtrl::kSold);
+            EventManager::DispatchEvent("HaySoldEvent");
             EventManager::DispatchEvent("MoneyChgEvent",
                                         PlayerState::doubleSaleBuff ? price * 2.f : price);
             bale->SetActive(false);

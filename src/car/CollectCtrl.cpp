@@ -1,6 +1,7 @@
 #include "car/CollectCtrl.h"
 
 #include "car/BuildingTouchCtrl.h"
+#include "core/EventManager.h"
 #include "level/HayCtrl.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/physics/Collider.h"
@@ -39,5 +40,8 @@ void CollectCtrl::DoCollect(GameObject* tra_) {
     const float seconds = slot.y / 10.f + kBaseJumpSeconds;
     tweens.LocalJump(tra_->transform(), slot, kJumpHeight, 1, seconds)
         .SetEase(Ease::OutCubic)
-        .OnComplete([hay] { hay->SetState(HayCtrl::kOnCar); });
+        .OnComplete([hay] {
+            hay->SetState(HayCtrl::kOnCar);
+            EventManager::DispatchEvent("HayOnCarEvent");
+        });
 }

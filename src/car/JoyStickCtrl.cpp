@@ -54,3 +54,7 @@ void JoyStickCtrl::OnFingerUp(const Finger&) {
 Vec3 JoyStickCtrl::GetMovePos() const {
     return joy ? joy->transform().localPosition() : Vec3(0.f);
 }
+
+void JoyStickCtrl::SetKnob(Vec2 knob) {
+    if (joy) joy->transform().SetLocalPosition({knob.x, knob.y, 0.f});
+}

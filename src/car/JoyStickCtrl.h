@@ -31,6 +31,8 @@ class JoyStickCtrl : public Component {
     void OnFingerSet(const Finger& finger);
     void OnFingerUp(const Finger& finger);
     Vec3 GetMovePos() const;
+    // The knob put at `knob` (parent-rect units) without a finger: the keys steer.
+    void SetKnob(Vec2 knob);
 
   private:
     Vec2 ScreenToParentLocal(const Vec2& screenPx) const;

@@ -1,6 +1,7 @@
 #include "car/MoveCtrl.h"
 
 #include "car/JoyStickCtrl.h"
+#include "car/KeySteer.h"
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/LevelData.h"
@@ -50,6 +51,7 @@ void MoveCtrl::BeginDrive(const Finger& finger) {
     _delta = Vec2(0.f);
     _driving = true;
     _fingerWaits = false;
+    _keyDriving = false;  // the finger takes over; its own up event ends the drive
     if (joyStick) joyStick->OnFingerDown(finger);
 }
 
@@ -74,14 +76,36 @@ void MoveCtrl::OnFingerSet(const Finger& finger) {
 
 void MoveCtrl::OnFingerUp(const Finger&) {
     _fingerWaits = false;
+    EndDrive();
+    _driving = false;
+}
+
+void MoveCtrl::EndDrive() {
     EventManager::DispatchEvent("MoveEndEvent");
     SetSmokeSpeed(1.f);
     _movePos.x = 0.f;
     _movePos.z = 0.f;
-    _driving = false;
+}
+
+void MoveCtrl::SteerByKeys(Vec2 dir) {
+    if (_driving) return;  // a finger steers
+    if (!isMove() || dir == Vec2(0.f)) {
+        if (_keyDriving) EndDrive();
+        _keyDriving = false;
+        return;
+    }
+    if (!_keyDriving) {
+        EventManager::DispatchEvent("MoveStartEvent", joyStick);
+        SetSmokeSpeed(2.f);
+    }
+    _keyDriving = true;
+    const Vec2 knob = dir * (joyStick ? joyStick->radius : 1.f);
+    if (joyStick) joyStick->SetKnob(knob);
+    _movePos = {knob.x, 0.f, knob.y};
 }
 
 void MoveCtrl::Update() {
+    SteerByKeys(KeySteer::Direction(scene().keys()));
     if (_movePos != Vec3(0.f) && isMove()) DriveStep();
     DecayResistance();
 }

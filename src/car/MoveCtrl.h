@@ -17,6 +17,9 @@
 // that a hold interrupts goes on with its drag once the hold ends; a finger
 // that went down while driving was off and is still on the screen when driving
 // resumes becomes a new touch there (the joystick appears under it).
+// Keys, the d-pad and the stick (KeySteer) drive the same way while no finger
+// does: they set the knob at the rim in their direction, and the drive starts
+// and ends with the same events as a finger's.
 #pragma once
 
 #include "car/MoveHolds.h"
@@ -73,12 +76,15 @@ class MoveCtrl : public Component {
     void BeginDrive(const Finger& finger);
     void DecayResistance();
     void SetSmokeSpeed(float speed);
+    void EndDrive();
+    void SteerByKeys(Vec2 dir);
 
     Vec2 _delta{0.f};    // drag since the last finger-down, reference units, unclamped
     Vec3 _movePos{0.f};  // the drag on the ground: (_delta.x, 0, _delta.y)
     bool _isMove = false;
     bool _driving = false;      // a drive began and no finger went up since
     bool _fingerWaits = false;  // a finger is on the screen that went down while driving was off
+    bool _keyDriving = false;   // the keys are driving (no finger is)
     float _rotateTime = 0.15f;  // share of the remaining turn taken each frame
     float _grassResistance = 0.f;
     float _grassPowClearNeedTime = 0.5f;  // seconds

@@ -115,6 +115,10 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"开", "On"},
         {"关", "Off"},
         {"用户协议", "User agreement"},
+        // pause card
+        {"暂停", "Paused"},
+        {"游戏已暂停", "The game is paused"},
+        {"继续", "Resume"},
     };
     return table;
 }

@@ -31,6 +31,7 @@ void TrollyCollectCtrl::DoSaleHay() {
     const int n = GetCollectNum();
     if (n == 0) return;
     // The trolley pays one coin a bale, whatever the grass and the double-sale offer.
+    EventManager::DispatchEvent("HaySoldEvent");
     EventManager::DispatchEvent("MoneyChgEvent", static_cast<float>(n));
     for (GameObject* bale : _collectList) {
         if (saleTra) bale->SetParent(saleTra, true);

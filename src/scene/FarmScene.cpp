@@ -71,7 +71,7 @@ void HoldTheCar(FarmScene& farm) {
 
 }  // namespace
 
-FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
+FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* sounds) {
     FarmScene farm;
     SetLevelLayerRules(scene.physics().layers());  // the car and the farmyard set theirs
     BuildStartUp(scene);
@@ -88,7 +88,8 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks) {
     farm.hud = MakeHud(scene, {.levelCtrl = farm.map,
                                .moveCtrl = farm.car.move,
                                .carRoot = farm.car.root,
-                               .agreement = farm.ads.agreement});
+                               .agreement = farm.ads.agreement,
+                               .sounds = sounds});
     ConnectBars(farm);
     HoldTheCar(farm);
     return farm;

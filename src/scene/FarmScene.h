@@ -20,6 +20,7 @@ class LevelMapCtrl;
 class LevlProCtrl;
 class NativeCallbacks;
 class Scene;
+class SoundPlayer;
 
 struct FarmScene {
     CarParts car;
@@ -32,4 +33,5 @@ struct FarmScene {
     HayCapacityCtrl* load = nullptr;  // on the HUD's load bar
 };
 
-FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks);
+// `sounds` null: the game raises no sound (tests of other parts).
+FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* sounds = nullptr);

@@ -1,7 +1,9 @@
 // The whole HUD canvas, in drawing order: the bars first, the views over
-// them, the tip over the views and the loading screen over everything.
+// them, the tip over the views, the loading screen over them and the pause
+// card over everything.
 #include "scene/HudPrefab.h"
 
+#include "car/MoveCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/SettingsViewCtrl.h"
 #include "platform/scene/GameObject.h"
@@ -40,5 +42,8 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.tips = MakeHudTips(scene, hud.canvas);
     hud.saveNotice = MakeHudSaveNotice(scene, hud.canvas);
     hud.loading = MakeLoadingView(scene, hud.canvas, refs.levelCtrl);
+    hud.pause = MakePauseView(scene, hud.canvas);
+    hud.views = MakeViewStack(scene, hud);
+    hud.sound = MakeSoundCtrl(hud, refs.sounds, refs.carRoot);
     return hud;
 }

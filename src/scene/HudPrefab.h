@@ -16,7 +16,7 @@
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
 // Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
 // Hud/SettingsBtn, Hud/SettingsView/Window/SoundBtn (MusicBtn, HapticsBtn, LanguageBtn,
-// AgreementBtn, CloseBtn).
+// AgreementBtn, CloseBtn), Hud/PauseView/Window/ResumeBtn.
 #pragma once
 
 #include <array>
@@ -43,21 +43,26 @@ class MapViewCtrl;
 class MenuBtnCtrl;
 class MoveCtrl;
 class Scene;
+class PauseCtrl;
 class SettingsViewCtrl;
 class SaveNoticeCtrl;
 class ShopViewCtrl;
+class SoundCtrl;
+class SoundPlayer;
 class StartBtnCtrl;
 class TipsCtrl;
 class UiButton;
 class UiImage;
 class UiLabel;
 class UpSkillLevelCtrl;
+class ViewStackCtrl;
 
 struct HudRefs {
     LevelMapCtrl* levelCtrl = nullptr;    // the loading screen builds the first map with it
     MoveCtrl* moveCtrl = nullptr;         // the debug panel reads and tunes it
-    GameObject* carRoot = nullptr;        // the guide's arrow floats over it
+    GameObject* carRoot = nullptr;        // the guide's arrow floats over it; the engine follows it
     AgreenmentCtrl* agreement = nullptr;  // the settings view's agreement button opens it
+    SoundPlayer* sounds = nullptr;        // null: a silent game
 };
 
 struct HudObjects {
@@ -86,6 +91,9 @@ struct HudObjects {
     GuideCtrl* guide = nullptr;
     FeedbackCtrl* feedback = nullptr;
     SettingsViewCtrl* settings = nullptr;
+    PauseCtrl* pause = nullptr;
+    ViewStackCtrl* views = nullptr;  // the open views in order; Escape
+    SoundCtrl* sound = nullptr;
 };
 
 HudObjects MakeHud(Scene& scene, const HudRefs& refs);
@@ -113,3 +121,7 @@ UiButton* MakeSettingsButton(Scene& scene, GameObject* parent);
 // The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
 GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl);
+PauseCtrl* MakePauseView(Scene& scene, GameObject* parent);
+// On the canvas, once every view of `hud` is built.
+ViewStackCtrl* MakeViewStack(Scene& scene, HudObjects& hud);
+SoundCtrl* MakeSoundCtrl(HudObjects& hud, SoundPlayer* sounds, GameObject* car);

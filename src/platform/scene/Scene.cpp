@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/base/TypeName.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/motion/TweenManager.h"
@@ -20,6 +21,7 @@ Scene::Scene(uint32_t seed)
       _resources(HAYFIELD_ASSET_DIR),
       _physics(std::make_unique<PhysicsWorld>(*this)),
       _touch(std::make_unique<TouchInput>(*this)),
+      _keys(std::make_unique<KeyInput>()),
       _tweens(std::make_unique<TweenManager>(*this)),
       _cameras(std::make_unique<CameraBrain>(*this)) {}
 
@@ -28,6 +30,11 @@ Scene::~Scene() {
     _routines.Clear();
     _delayed.Clear();
     _pollers.clear();
+    _clickListeners.clear();
+}
+
+void Scene::NotifyClick() {
+    for (auto& heard : _clickListeners) heard();
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -124,6 +131,7 @@ void Scene::RunFixedSteps(double dt) {
 }
 
 void Scene::Step(double dt) {
+    if (_paused) return;
     ++_frame;
     _time += dt;
     _deltaTime = static_cast<float>(dt);

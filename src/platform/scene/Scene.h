@@ -13,6 +13,8 @@
 //   7. tweens
 //   8. LateUpdate of every component, then the camera rigs
 // Headless runs step exactly 1/60 s, so a run repeats for a given seed.
+// A paused scene's Step does nothing at all: no frame, no time, no callback,
+// so every countdown, sequence and tween waits where it was.
 // An error thrown by any callback ends that callback, is logged ("error in
 // MoveCtrl.Update on Car: ..."), and the frame goes on. A change of parent
 // while the tree is being walked is refused.
@@ -36,6 +38,7 @@
 class CameraBrain;
 class Component;
 class GameObject;
+class KeyInput;
 class PhysicsWorld;
 class TouchInput;
 class TweenManager;
@@ -59,7 +62,9 @@ class Scene {
     const std::vector<GameObject*>& roots() const { return _roots; }
     size_t objectCount() const { return _objects.size(); }
 
-    void Step(double dt);  // one frame of dt seconds
+    void Step(double dt);  // one frame of dt seconds; nothing while paused
+    void SetPaused(bool paused) { _paused = paused; }
+    bool paused() const { return _paused; }
     // The pending Starts now, as the first frame would run them: after it the
     // scene shows its launch state before any frame has passed.
     void Start();
@@ -79,6 +84,7 @@ class Scene {
     void SetHaptics(IHaptics* haptics) { _haptics = haptics ? haptics : &_countingHaptics; }
     PhysicsWorld& physics() { return *_physics; }
     TouchInput& touch() { return *_touch; }
+    KeyInput& keys() { return *_keys; }
     TweenManager& tweens() { return *_tweens; }
     CameraBrain& cameras() { return *_cameras; }
     // Counts components added with a trigger hook: while it stands still, no
@@ -87,6 +93,11 @@ class Scene {
 
     // Called once per frame at stage 6, before delayed calls and sequences.
     void AddFramePoller(std::function<void()> poll) { _pollers.push_back(std::move(poll)); }
+    // Called after every button press that ran (the click sound).
+    void AddClickListener(std::function<void()> heard) {
+        _clickListeners.push_back(std::move(heard));
+    }
+    void NotifyClick();
 
     // Runs `call` as hook `hook` of `c`: an error is logged and swallowed.
     template <class F>
@@ -121,9 +132,11 @@ class Scene {
     std::vector<Component*> _pendingStarts;
     std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;
     std::vector<std::function<void()>> _pollers;
+    std::vector<std::function<void()>> _clickListeners;
 
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<TouchInput> _touch;
+    std::unique_ptr<KeyInput> _keys;
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<CameraBrain> _cameras;
 
@@ -133,6 +146,7 @@ class Scene {
     uint64_t _frame = 0;
     uint64_t _triggerListenerAdds = 0;
     int _treeWalks = 0;
+    bool _paused = false;
 };
 
 template <class F>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/render/RenderStats.h"
@@ -29,6 +30,9 @@ float MillisecondsSince(std::chrono::steady_clock::time_point t) {
 GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
+    for (void* c : _controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+    if (!_controllers.empty() || SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     _ui.reset();
     _world.reset();
     _target.reset();
@@ -68,6 +72,8 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
         throw RenderError(SdlError("the game window cannot be made"));
     }
     CreateContext();
+    // A controller is welcome, not needed: without the subsystem the keys still drive.
+    if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     _target = std::make_unique<FrameTarget>();
     _target->Resize(_size);
     _world = std::make_unique<WorldRenderer>();
@@ -139,14 +145,6 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_QUIT:
                 keepRunning = false;
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                _paused = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    _paused = true;
-                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Press(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
@@ -169,6 +167,32 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_FINGERUP:
                 Release(scene, FingerOf(e.tfinger.fingerId),
                         Vec2(e.tfinger.x, e.tfinger.y) * sizePx);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                HandleKey(scene, &e);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                HandleController(scene, &e);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    _paused = true;
+                    SetFocused(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    SetFocused(true);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _paused = true;
+                SetFocused(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetFocused(true);
                 break;
             default:
                 break;
@@ -244,4 +268,82 @@ void GameWindow::SetPerObjectDraws(bool on) {
 
 void GameWindow::SetRenderSavings(const RenderSavings& savings) {
     if (_world) _world->SetSavings(savings);
+}
+
+namespace {
+
+// The SDL key name the game knows this key by, or null for a key it ignores.
+const char* GameKeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return "Escape";  // a phone's back button
+    static const char* const kKnown[] = {"W",    "A",    "S",     "D",      "Up",
+                                         "Down", "Left", "Right", "Escape", "F11"};
+    const char* name = SDL_GetKeyName(key);
+    for (const char* known : kKnown)
+        if (SDL_strcmp(name, known) == 0) return known;
+    return nullptr;
+}
+
+const char* PadName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "PadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "PadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "PadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "PadRight";
+        case SDL_CONTROLLER_BUTTON_START:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "Escape";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void GameWindow::HandleKey(Scene& scene, const void* sdlEvent) {
+    const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+    const char* name = GameKeyName(e.key.keysym.sym);
+    if (!name) return;
+    if (e.type == SDL_KEYUP) return scene.keys().KeyUp(name);
+    if (e.key.repeat) return;
+    if (SDL_strcmp(name, "F11") == 0) ToggleFullscreen();
+    scene.keys().KeyDown(name);
+}
+
+void GameWindow::HandleController(Scene& scene, const void* sdlEvent) {
+    const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+            _controllers.push_back(c);
+        return;
+    }
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        Vec2 stick = scene.keys().stick();
+        const float v = static_cast<float>(e.caxis.value) / 32767.f;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = v;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -v;  // SDL's y points down
+        scene.keys().SetStick(stick);
+        return;
+    }
+    const char* name = PadName(e.cbutton.button);
+    if (!name) return;
+    if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        scene.keys().KeyDown(name);
+    else
+        scene.keys().KeyUp(name);
+}
+
+void GameWindow::SetFocused(bool focused) {
+    if (focused == _focused) return;
+    _focused = focused;
+    if (_focus) _focus(focused);
+}
+
+void GameWindow::ToggleFullscreen() {
+    if (!_window || _offscreen) return;
+    const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -65,6 +65,10 @@ class GameWindow {
     // `click` does) when it is released over the same button. Also hands the
     // drawable size to the camera brain and the touch input. False: the player
     // closed the window.
+    // Keys go to the scene's KeyInput by SDL name (a phone's back button as
+    // Escape; F11 toggles fullscreen here), a game controller's left stick and
+    // d-pad too (its Start button as Escape). Focus lost, minimized or sent to
+    // the background calls the focus listener with false; back, with true.
     bool PumpEvents(Scene& scene);
     // Hears every button the player pressed, after its Click; null: none.
     void SetClickObserver(std::function<void(UiButton&)> observer) {
@@ -72,6 +76,8 @@ class GameWindow {
     }
     // Off: mouse and touches are dropped (a replay plays alone); closing still works.
     void SetTakesInput(bool on) { _takesInput = on; }
+    void SetFocusListener(std::function<void(bool focused)> heard) { _focus = std::move(heard); }
+    void ToggleFullscreen();
     // True once after the app went to the background or lost focus since the
     // last call: the moment to put progress on disk.
     bool TakePause() { return std::exchange(_paused, false); }
@@ -100,6 +106,9 @@ class GameWindow {
     void Release(Scene& scene, int finger, Vec2 topLeftPx);
     int FingerOf(int64_t sdlFinger);
     void FillRenderStats() const;
+    void HandleKey(Scene& scene, const void* sdlEvent);
+    void HandleController(Scene& scene, const void* sdlEvent);
+    void SetFocused(bool focused);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;  // SDL_GLContext
@@ -113,6 +122,9 @@ class GameWindow {
     Figures _figures;
     std::function<void(UiButton&)> _clickObserver;
     bool _takesInput = true;
+    std::function<void(bool)> _focus;
+    bool _focused = true;
+    std::vector<void*> _controllers;  // SDL_GameController*, opened as they are plugged in
     std::chrono::steady_clock::time_point _lastPresent{};
     double _lastSceneTime = 0.0;
 };

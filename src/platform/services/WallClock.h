@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class IWallClock {
   public:
@@ -29,4 +31,18 @@ class GameTimeClock final : public IWallClock {
   private:
     std::function<double()> _gameSeconds;
     int64_t _epochMs;
+};
+
+// Another clock with the paused stretches taken out, so that intervals measured
+// on it (the ads' minimum gaps) wait while the game is paused.
+class PausableClock final : public IWallClock {
+  public:
+    explicit PausableClock(std::unique_ptr<IWallClock> inner) : _inner(std::move(inner)) {}
+    int64_t NowMs() const override;
+    void SetPaused(bool paused);
+
+  private:
+    std::unique_ptr<IWallClock> _inner;
+    std::optional<int64_t> _pausedAt;  // the inner time the pause began
+    int64_t _pausedMs = 0;             // paused time of the pauses that ended
 };

@@ -11,6 +11,7 @@ bool UiButton::Click() {
         const std::function<void()> operation = _operation;
         scene().SafeCall(*this, "Click", operation);
     }
+    scene().NotifyClick();
     return true;
 }
 

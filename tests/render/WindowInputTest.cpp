@@ -1,0 +1,74 @@
+// The window's keyboard, controller and focus events, pushed as SDL events into
+// the offscreen window and read back where the game reads them: the farm's car
+// drives on W, Escape opens the pause card, focus lost pauses.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "FarmFixture.h"
+#include "OffscreenWindow.h"
+#include "car/MoveCtrl.h"
+#include "hud/PauseCtrl.h"
+#include "platform/input/KeyInput.h"
+
+namespace {
+
+void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+TEST(WindowInput, KeysDriveTheCarAndFocusAndEscapePause) {
+    GameWindow& window = OffscreenWindow();
+    FarmFixture f;
+    std::vector<bool> focus;
+    window.SetFocusListener([&](bool on) {
+        focus.push_back(on);
+        f.farm.hud.pause->SetBackground(!on);
+    });
+    f.Frames(80);  // the loading screen closes, the car may drive
+    ASSERT_TRUE(f.farm.car.move->isMove());
+    const Vec3 start = f.farm.car.root->transform().position();
+
+    PushKey(SDL_KEYDOWN, SDLK_w);
+    PushKey(SDL_KEYDOWN, SDLK_q);  // not a game key: ignored
+    window.PumpEvents(*f.scene);
+    EXPECT_TRUE(f.scene->keys().IsHeld("W"));
+    f.Frames(30);
+    PushKey(SDL_KEYUP, SDLK_w);
+    window.PumpEvents(*f.scene);
+    EXPECT_FALSE(f.scene->keys().IsHeld("W"));
+    const Vec3 moved = f.farm.car.root->transform().position() - start;
+    EXPECT_GT(moved.z, 2.f);  // W is world +Z, as the knob pushed up
+    EXPECT_NEAR(moved.x, 0.f, 0.05f);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: told once
+    window.PumpEvents(*f.scene);
+    EXPECT_TRUE(f.scene->paused());
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window.PumpEvents(*f.scene);
+    EXPECT_FALSE(f.scene->paused());
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+
+    PushKey(SDL_KEYDOWN, SDLK_AC_BACK);  // a phone's back button is Escape
+    window.PumpEvents(*f.scene);
+    EXPECT_TRUE(f.farm.hud.pause->shown());
+    PushKey(SDL_KEYUP, SDLK_AC_BACK);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE, /*repeat=*/true);  // a held key's repeats are no presses
+    window.PumpEvents(*f.scene);
+    EXPECT_FALSE(f.farm.hud.pause->shown());
+    window.SetFocusListener({});
+}
+
+}  // namespace
