@@ -65,6 +65,10 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"选择", "Select"},
         {"使用中", "In use"},
         {"免费钻石 +{}", "Free diamonds +{}"},
+        {"农场红", "Farm red"},
+        {"天空蓝", "Sky blue"},
+        {"丰收黄", "Harvest yellow"},
+        {"草地绿", "Meadow green"},
         // map view
         {"出发", "Go"},
         {"当前", "Here"},

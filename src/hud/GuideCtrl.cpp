@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "car/MoveCtrl.h"
 #include "core/EventManager.h"
 #include "core/GameTexts.h"
 #include "core/LevelData.h"
@@ -54,7 +55,8 @@ void GuideCtrl::Start() {
 
 void GuideCtrl::Update() {
     if (_step == Step::Done) return;
-    const bool wanted = _canMove && Wanted();
+    const bool carFree = move ? move->isMove() : _canMove;
+    const bool wanted = carFree && Wanted();
     if (wanted != _showing) Show(wanted);
     if (!_showing) return;
     if (Reached()) {

@@ -26,6 +26,7 @@
 #include "platform/scene/Component.h"
 
 class GameObject;
+class MoveCtrl;
 class Transform;
 class UiLabel;
 
@@ -41,6 +42,7 @@ class GuideCtrl : public Component {
     static constexpr const char* kKey = "guideStep";
 
     Transform* car = nullptr;
+    const MoveCtrl* move = nullptr;  // scene-set: the hint shows only while the car may drive
     std::function<std::optional<Vec3>()> fieldEntrance;  // nullopt: no open gate
     Area saleZone, upgradeZone;
     GameObject* arrow = nullptr;    // world object over the car, turned toward the goal
@@ -75,7 +77,7 @@ class GuideCtrl : public Component {
 
     Step _step = Step::Done;
     bool _showing = false;
-    bool _canMove = false;          // no view holds the car
+    bool _canMove = false;          // "MoveStateEvent" let the car go (used without `move`)
     int _load = 0;                  // bales on the car
     std::optional<Vec3> _entrance;  // read once per map
 };

@@ -4,6 +4,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/EventManager.h"
+#include "core/LangTextCtrl.h"
 #include "core/PlayerState.h"
 #include "hud/ShopItemInfo.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,7 @@ void ShopItemCtrl::BindView() {
         iconImg->SetColor(s.iconColor);
     }
     if (costText) costText->SetText(std::to_string(s.price));
+    if (nameText) LangTextCtrl::Keep(nameText, s.name);
     if (buyBtn) buyBtn->SetActive(!s.isBuy);
     if (adBtn) adBtn->SetActive(!s.isBuy);  // a video for a skin owned would grant nothing
     if (selectBtn) selectBtn->SetActive(s.isBuy && !s.isSelect);

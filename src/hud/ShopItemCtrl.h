@@ -18,6 +18,7 @@ class ShopItemCtrl : public Component {
   public:
     UiImage* iconImg = nullptr;
     UiLabel* costText = nullptr;
+    UiLabel* nameText = nullptr;  // the skin's name, in the language drawn
     GameObject* buyBtn = nullptr;
     GameObject* selectBtn = nullptr;
     GameObject* adBtn = nullptr;

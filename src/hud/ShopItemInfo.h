@@ -13,6 +13,7 @@ class ShopItemInfo {
     int id = 0;
     std::string icon;     // sprite name
     Vec4 iconColor{1.f};  // tint of the icon: the skin's body colour
+    std::string name;     // the skin's name in Chinese, a key of the text table
     bool isBuy = false;
     int price = 0;          // diamonds
     bool isSelect = false;  // the skin in use

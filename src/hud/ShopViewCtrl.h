@@ -30,6 +30,7 @@ class ShopViewCtrl : public Component {
     std::vector<std::string> iconList;  // one sprite per skin: its length is the skin count
     std::vector<int> priceList;         // diamonds, same order
     std::vector<Vec4> iconColorList;    // tints of the icons, same order (optional)
+    std::vector<std::string> nameList;  // the skins' names in Chinese, same order (optional)
 
     void Start() override;
     void OpenView();

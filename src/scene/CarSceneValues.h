@@ -36,6 +36,8 @@ inline const std::array<Vec4, kSkinCount> kSkinBodyColors{{
     {0.95f, 0.75f, 0.15f, 1.f},  // 2 harvest yellow
     {0.25f, 0.65f, 0.30f, 1.f},  // 3 meadow green
 }};
+// The names the shop shows (Chinese; the text table has their English).
+inline const std::array<const char*, kSkinCount> kSkinNames{"农场红", "天空蓝", "丰收黄", "草地绿"};
 
 // --- saws: one blade set per saw-count level, one mesh per prongs level ---
 inline constexpr int kSawSetCount = 21;       // levels 0..20

@@ -11,6 +11,8 @@
 #include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
+#include "hud/GuideCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "hud/ShopViewCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
 #include "level/LevlProCtrl.h"
@@ -65,8 +67,10 @@ void HoldTheCar(FarmScene& farm) {
     HoldWhileShown(holds, "box", h.box);
     HoldWhileShown(holds, "doubleSale", h.doubleSale);
     HoldWhileShown(holds, "debug", h.debug);
+    HoldWhileShown(holds, "settings", h.settings);
     holds.Add("interstitial", [] { return AdCtrl::isAdStand(); });
     if (farm.car.touch) farm.car.touch->holds = &holds;
+    if (h.guide) h.guide->move = farm.car.move;  // the hint waits while the car is held
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ GameObject* MakeShopRow(Scene& scene, GameObject* content) {
     const float left = -kShopRowSize.x * 0.5f;
     ctrl->iconImg =
         Image(scene, row, "Icon", {170.f, 170.f}, {left + 120.f, 0.f}, "circle", Vec4(1.f));
-    GameObject* cost = Rect(scene, row, "Cost", {220.f, 80.f}, {left + 340.f, 0.f});
+    ctrl->nameText =
+        Label(scene, row, "Name", {400.f, 70.f}, {left + 425.f, 55.f}, "", kFont, kTextDark);
+    GameObject* cost = Rect(scene, row, "Cost", {220.f, 80.f}, {left + 340.f, -35.f});
     Image(scene, cost, "Gem", {60.f, 60.f}, {-70.f, 0.f}, "diamond", kDiamondBlue);
     ctrl->costText = Label(scene, cost, "Text", {150.f, 80.f}, {40.f, 0.f}, "", kFont, kTextDark);
     const Vec2 top{kShopRowSize.x * 0.5f - kSmallBtn.x * 0.5f - 30.f, 50.f};
@@ -66,6 +68,7 @@ ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
         shop->iconList.push_back("skin_circle_" + std::to_string(i));
         shop->priceList.push_back(kSkinPrices[static_cast<size_t>(i)]);
         shop->iconColorList.push_back(car_scene::kSkinBodyColors[static_cast<size_t>(i)]);
+        shop->nameList.push_back(car_scene::kSkinNames[static_cast<size_t>(i)]);
     }
     UiButton* adDiamond =
         Button(scene, window, "AdDiamondBtn", {420.f, 110.f}, {0.f, -kBigWindow.y * 0.5f + 100.f},
