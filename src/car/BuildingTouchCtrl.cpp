@@ -52,6 +52,9 @@ bool BuildingTouchCtrl::OpensView(const Collider& zone) const {
 
 void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
     if (other.CompareTag("Sale")) {
+        if (holds &&
+            _doubleSale.Offer(GetCollectNum(), PlayerState::GetTrunkCapMaxNum(), scene().time()))
+            EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
         TryStartSale();
     } else if (OpensView(other)) {
         if (holds && holds->Any()) {
@@ -117,7 +120,7 @@ void BuildingTouchCtrl::DoStopMoveHay() {
 }
 
 void BuildingTouchCtrl::TryStartSale() {
-    if (_collectList.empty() || _inSale) return;
+    if (_collectList.empty() || _inSale || (holds && holds->Any())) return;
     _inSale = true;
     saleCor = StartCoroutine(SaleLoop());
 }

@@ -15,13 +15,16 @@
 // A zone that opens a view (upgrade, shop, map, the trolley's unlock offer)
 // while something else holds the car (another view, the loading screen, a held
 // interstitial) waits: it opens once the holds are gone, if the car is still in
-// that zone.
+// that zone. Arriving at the sale zone with enough hay may offer the double
+// sale (DoubleSaleTrigger); a sale waits while anything holds the car, so it
+// starts once the offer closes.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "car/DoubleSaleTrigger.h"
 #include "car/TrolleyDock.h"
 #include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
@@ -79,6 +82,7 @@ class BuildingTouchCtrl : public Component {
     GameObject* TakeTopBale();
     float JumpSeconds(float fromY, float toY);
 
+    DoubleSaleTrigger _doubleSale;
     std::string _waitingZone;  // tag of the zone whose view waits for the holds to end
     bool _inSale = false;
     bool _inMoveHay = false;

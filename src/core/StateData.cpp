@@ -19,6 +19,7 @@ constexpr StateData::Range kScaleRange{250, 4000};          // thousandths
 constexpr StateData::Range kAdDelayRange{1000, 3600000};    // milliseconds: 1 s .. 1 h
 constexpr StateData::Range kDropDelayRange{1000, 3600000};  // milliseconds
 constexpr StateData::Range kCloseDelayRange{0, 10000};      // milliseconds
+constexpr StateData::Range kPercentRange{1, 100};
 
 std::optional<int> FromInteger(long double v) {
     if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
@@ -143,6 +144,13 @@ std::string StateData::GetDelayShowTime() {
 // 30 s by default; a held value is milliseconds, cut to whole seconds toward zero.
 int StateData::GetDropBuffDelayTime() {
     return ReadInt("dropBuffDelayTime", 30000, kDropDelayRange) / 1000;
+}
+
+int StateData::GetDoubleSaleLoadPercent() {
+    return ReadInt("doubleSaleLoadPercent", 50, kPercentRange);
+}
+int StateData::GetDoubleSaleDelayTime() {
+    return ReadInt("doubleSaleDelayTime", 180000, kAdDelayRange);
 }
 
 std::string StateData::GetValue(const std::string& key_) {

@@ -30,6 +30,10 @@ class StateData {
     static int GetNativeBigDelayTime();     // milliseconds, default 30000
     static int GetRewardViewDelayTime();    // milliseconds, default 30000
     static int GetDropBuffDelayTime();      // whole seconds, default 30
+    // The double-sale offer: least share of a full load (percent, default 50)
+    // and least time between two offers (milliseconds, default 180000).
+    static int GetDoubleSaleLoadPercent();
+    static int GetDoubleSaleDelayTime();
     // "delayShowTime" as decimal milliseconds for the native interstitial; ""
     // (the native layer's own default) without it or outside its range.
     static std::string GetDelayShowTime();
