@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/LevelMapCtrl.h"
 #include "level/LevelReadCtrl.h"

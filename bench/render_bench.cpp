@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "level/LevelMapCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/GameWindow.h"
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         window.Open(size, /*offscreen=*/true);
         FarmParts farm;
         farm.Frames(120);  // start-up, the first map and its loading view
-        EventManager::DispatchEvent("MapChgEvent", map);
+        EventManager::DispatchEvent(MapChgEvent, map);
         farm.Frames(120);  // the new map is planted and the loading view closes
         const int laid = farm.LayBales(bales);
         const int tufts = farm.farm.map->StandingTuftCount();

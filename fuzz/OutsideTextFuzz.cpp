@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"

@@ -22,8 +22,9 @@ PACKAGES=(
   # the desktop entry and metainfo validators of the packaging tests
   desktop-file-utils appstream
 )
-# valgrind: the bot benchmark counts instructions per frame with callgrind
-BENCH_PACKAGES=(libbenchmark-dev libbullet-dev valgrind)
+# valgrind: the bot benchmark counts instructions per frame with callgrind;
+# libboost-dev: the dispatch benchmark measures the bus against Boost.Signals2
+BENCH_PACKAGES=(libbenchmark-dev libbullet-dev libboost-dev valgrind)
 # dpkg-dev: dpkg-shlibdeps finds the .deb's runtime dependencies (scripts/package.sh)
 DEV_PACKAGES=(clang-format xvfb xauth dpkg-dev)
 

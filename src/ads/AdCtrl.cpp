@@ -1,6 +1,6 @@
 #include "ads/AdCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
 #include "platform/base/Log.h"
@@ -126,7 +126,7 @@ bool AdCtrl::showNativeInter(bool stand_) {
               std::to_string(StateData::GetBtnScale())});
     if (stand_) {
         _isAdStand = true;
-        EventManager::DispatchEvent("MoveStateEvent", false);
+        EventManager::DispatchEvent(MoveStateEvent, false);
     }
     return true;
 }
@@ -158,7 +158,7 @@ void AdCtrl::showBoxRewardView() {
     }
     if (_lastRewardViewTime != 0 &&
         GetTimeStamp() - _lastRewardViewTime >= StateData::GetRewardViewDelayTime()) {
-        EventManager::DispatchEvent("OpenBoxViewEvent");
+        EventManager::DispatchEvent(OpenBoxViewEvent);
         return;
     }
     WriteLog("boxOpenFail3------------" + std::to_string(_lastRewardViewTime));
@@ -171,7 +171,7 @@ void AdCtrl::doHideNativeCallBack(const std::string& type_) {
     if (_isAdStand) {
         // Cleared first: a listener of the release may already ask for the next interstitial.
         _isAdStand = false;
-        EventManager::DispatchEvent("MoveStateEvent", true);
+        EventManager::DispatchEvent(MoveStateEvent, true);
     }
     WriteLog("show showNativeInter-----------" + std::to_string(_lastNativeInsertTime));
     _lastNativeInsertTime = GetTimeStamp();

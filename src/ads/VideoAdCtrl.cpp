@@ -1,13 +1,13 @@
 #include "ads/VideoAdCtrl.h"
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 
 void VideoAdCtrl::Start() {
     _jsonState = false;
     _adState = false;
-    EventManager::AddEvent("JsonGetEvent", this, &VideoAdCtrl::DoJosnGet);
-    EventManager::AddEvent("CityJsonGetEvent", this, &VideoAdCtrl::DoCityJosnGet);
+    EventManager::AddEvent(JsonGetEvent, this, &VideoAdCtrl::DoJosnGet);
+    EventManager::AddEvent(CityJsonGetEvent, this, &VideoAdCtrl::DoCityJosnGet);
 }
 
 void VideoAdCtrl::AdInitCallBack(const std::string&) {
@@ -21,7 +21,7 @@ void VideoAdCtrl::VideoOverCallBack(const std::string&) {
 }
 
 void VideoAdCtrl::OnErrorBack(const std::string&) {
-    EventManager::DispatchEvent("ShowTipsEvent", std::string("广告拉取失败，请稍后重试！"));
+    EventManager::DispatchEvent(ShowTipsEvent, std::string("广告拉取失败，请稍后重试！"));
 }
 
 void VideoAdCtrl::NativeHideCallBack(const std::string& type_) {

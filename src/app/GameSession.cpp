@@ -7,15 +7,17 @@
 #include <system_error>
 
 #include "ads/AdCtrl.h"
+#include "ads/AdsBinding.h"
 #include "app/InputJournal.h"
 #include "app/JournalHeader.h"
 #include "app/JournalLines.h"
 #include "app/StateDigest.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameTexts.h"
 #include "core/HttpCtrl.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "hud/GameSounds.h"
 #include "hud/PauseCtrl.h"
@@ -158,8 +160,7 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
             return GameTexts::Show(zh);
         };
     PausableClock* clock = _pausableClock;
-    EventManager::AddEvent("PauseChgEvent", this, "clock",
-                           std::function<void(bool)>([clock](bool p) {
+    EventManager::AddEvent(PauseChgEvent, this, "clock", std::function<void(bool)>([clock](bool p) {
                                if (clock) clock->SetPaused(p);
                            }));
 }
@@ -171,10 +172,7 @@ GameSession::~GameSession() {
     _scene.reset();
     _store->Flush();
     _sounds.reset();
-    AdCtrl::Reset();
-    HttpCtrl::Reset();
-    PlayerState::Reset();
-    EventManager::Reset();
+    _services.reset();
 }
 
 void GameSession::MakeDataDir() {
@@ -191,21 +189,19 @@ void GameSession::MakeDataDir() {
 }
 
 void GameSession::BindStaticServices() {
-    EventManager::Reset();
-    PlayerState::Reset();
-    PlayerState::SetStore(_store.get());
-    PlayerState::SetLog(&_scene->log());
-    LevelData::Reset();
-    StateData::Reset();
-    HttpCtrl::Reset();
-    std::string configHost = _options.configUrl, regionHost = _options.regionUrl;
+    ServiceBindings bind;
+    bind.store = _store.get();
+    bind.log = &_scene->log();
+    bind.http = _http.get();
+    bind.random = &_scene->random();
+    bind.configHost = _options.configUrl;
+    bind.regionHost = _options.regionUrl;
     if (_fakeHttp && _options.standInHosts) {
-        if (configHost.empty()) configHost = kFakeConfigHost;
-        if (regionHost.empty()) regionHost = kFakeRegionHost;
+        if (bind.configHost.empty()) bind.configHost = kFakeConfigHost;
+        if (bind.regionHost.empty()) bind.regionHost = kFakeRegionHost;
     }
-    HttpCtrl::Configure(_http.get(), &_scene->log(), &_scene->random(), configHost, regionHost);
-    AdCtrl::Reset();
-    AdCtrl::Configure(_host, _clock.get(), &_scene->log());
+    _services = std::make_unique<ServiceBinder>(bind);
+    _services->Also(std::make_unique<AdsBinding>(_host, _clock.get(), &_scene->log()));
 }
 
 void GameSession::StepOnce() {

@@ -23,6 +23,7 @@
 #include "platform/services/PreferenceStore.h"
 
 class DataFolderLock;
+class ServiceBinder;
 class DesktopAdLayer;
 class IAudioDevice;
 class NullAudioDevice;
@@ -116,6 +117,7 @@ class GameSession {
     std::unique_ptr<RecordingHostActivity> _recorder;  // --native manual (and none: unavailable)
     std::unique_ptr<DesktopAdLayer> _desktopAds;       // --native desktop
     IHostActivity* _host = nullptr;                    // null: the host never starts
+    std::unique_ptr<ServiceBinder> _services;  // the static services, bound for this session
     std::unique_ptr<FarmScene> _farm;
     std::function<void(const std::string&)> _screenshotter;
     std::unique_ptr<InputJournal> _journal;  // null: nothing recorded

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "car/MoveHolds.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/HayCtrl.h"
 #include "platform/base/GameRandom.h"
@@ -23,16 +23,16 @@ constexpr float kTurnUprightSeconds = 0.005f;
 }  // namespace
 
 void BuildingTouchCtrl::Start() {
-    EventManager::AddEvent("MapChgEvent", this, &BuildingTouchCtrl::CleanCollect);
-    EventManager::AddEvent("TrolleyFullEvent", this, &BuildingTouchCtrl::DoStopMoveHay);
+    EventManager::AddEvent(MapChgEvent, this, &BuildingTouchCtrl::CleanCollect);
+    EventManager::AddEvent(TrolleyFullEvent, this, &BuildingTouchCtrl::DoStopMoveHay);
 }
 
 void BuildingTouchCtrl::AddSaleHay(GameObject* tra_) {
     _collectList.push_back(tra_);
-    EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+    EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
     // The tip comes once, with the bale that fills the last place: a full load
     // takes no further bale, so it cannot repeat.
-    if (GetIsHayFull()) EventManager::DispatchEvent("ShowTipsEvent", std::string("已经装满"));
+    if (GetIsHayFull()) EventManager::DispatchEvent(ShowTipsEvent, std::string("已经装满"));
 }
 
 bool BuildingTouchCtrl::GetIsHayFull() const {
@@ -54,7 +54,7 @@ void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
     if (other.CompareTag("Sale")) {
         if (holds &&
             _doubleSale.Offer(GetCollectNum(), PlayerState::GetTrunkCapMaxNum(), scene().time()))
-            EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+            EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
         TryStartSale();
     } else if (OpensView(other)) {
         if (holds && holds->Any()) {
@@ -70,17 +70,17 @@ void BuildingTouchCtrl::OnTriggerEnter(Collider& other) {
 void BuildingTouchCtrl::EnterViewZone(const Collider& zone) {
     _waitingZone.clear();
     if (zone.CompareTag("UpLevel")) {
-        EventManager::DispatchEvent("BuildingTouchMoveEvent", upLevelParkPos);
-        EventManager::DispatchEvent("UpSkillLevelShowEvent");
+        EventManager::DispatchEvent(BuildingTouchMoveEvent, upLevelParkPos);
+        EventManager::DispatchEvent(UpSkillLevelShowEvent);
     } else if (zone.CompareTag("Shop")) {
-        EventManager::DispatchEvent("BuildingTouchMoveEvent", shopParkPos);
-        EventManager::DispatchEvent("ShopShowEvent");
+        EventManager::DispatchEvent(BuildingTouchMoveEvent, shopParkPos);
+        EventManager::DispatchEvent(ShopShowEvent);
     } else if (zone.CompareTag("Map")) {
-        EventManager::DispatchEvent("MoveStateEvent", false);
-        EventManager::DispatchEvent("CameraChgEvent", false);
-        EventManager::DispatchEvent("MapShowEvent");
+        EventManager::DispatchEvent(MoveStateEvent, false);
+        EventManager::DispatchEvent(CameraChgEvent, false);
+        EventManager::DispatchEvent(MapShowEvent);
     } else if (zone.CompareTag("TrollyCollect")) {
-        EventManager::DispatchEvent("ShowBuffViewEvent", PlayerState::kTrolleyUnlock);
+        EventManager::DispatchEvent(ShowBuffViewEvent, PlayerState::kTrolleyUnlock);
     }
 }
 
@@ -104,11 +104,11 @@ void BuildingTouchCtrl::OnTriggerExit(Collider& other) {
         }
     } else if (other.CompareTag("TrollyCollect")) {
         if (!PlayerState::GetTrollyState()) {
-            EventManager::DispatchEvent("CloseBuffViewEvent");
+            EventManager::DispatchEvent(CloseBuffViewEvent);
             return;
         }
         DoStopMoveHay();
-        EventManager::DispatchEvent("TrollyViewOutEvent");
+        EventManager::DispatchEvent(TrollyViewOutEvent);
     }
 }
 
@@ -193,11 +193,11 @@ void BuildingTouchCtrl::DoHand() {
             // Paid at landing, at the double-sale flag of that moment.
             const float price = hay ? hay->saleMoney : 1.f;
             if (hay) hay->SetState(HayCtrl::kSold);
-            EventManager::DispatchEvent("HaySoldEvent");
-            EventManager::DispatchEvent("MoneyChgEvent",
+            EventManager::DispatchEvent(HaySoldEvent);
+            EventManager::DispatchEvent(MoneyChgEvent,
                                         PlayerState::doubleSaleBuff ? price * 2.f : price);
             bale->SetActive(false);
-            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+            EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
         });
 }
 
@@ -219,6 +219,6 @@ void BuildingTouchCtrl::DoMoveHay() {
     tweens.LocalJump(bale->transform(), slot, kJumpHeight, 1, JumpSeconds(p.y, slot.y))
         .OnComplete([this, hay] {
             if (hay) hay->SetState(HayCtrl::kInTrolley);
-            EventManager::DispatchEvent("CapChgEvent", GetCollectNum());
+            EventManager::DispatchEvent(CapChgEvent, GetCollectNum());
         });
 }

@@ -1,12 +1,12 @@
 #include "car/CameraCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/motion/VirtualCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 
 void CameraCtrl::Start() {
-    EventManager::AddEvent("CameraChgEvent", this, &CameraCtrl::DoCameraChg);
+    EventManager::AddEvent(CameraChgEvent, this, &CameraCtrl::DoCameraChg);
 }
 
 void CameraCtrl::DoCameraChg(bool isMainPlane_) {

@@ -3,7 +3,7 @@
 // two; the car leaving it on the low-z side (z < 23) gets the main-plane rig.
 //
 //   cam->grassPlaneCamera = grassRig; cam->mainPlaneCamera = mainRig;
-//   EventManager::DispatchEvent("CameraChgEvent", true);   // back to the main plane
+//   EventManager::DispatchEvent(CameraChgEvent, true);   // back to the main plane
 //
 // The live rig has priority 50, the other 30.
 #pragma once

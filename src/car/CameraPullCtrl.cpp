@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/motion/VirtualCamera.h"
 #include "platform/scene/Scene.h"
 
@@ -12,7 +12,7 @@ constexpr float kGlidePerSecond = 3.f;  // share of the gap closed per second
 
 void CameraPullCtrl::Start() {
     for (VirtualCamera* rig : rigs) _base.push_back({rig->followOffset(), rig->lookAtOffset()});
-    EventManager::AddEvent("CapChgEvent", this, &CameraPullCtrl::DoCapChg);
+    EventManager::AddEvent(CapChgEvent, this, &CameraPullCtrl::DoCapChg);
 }
 
 float CameraPullCtrl::StackHeight(int count) const {

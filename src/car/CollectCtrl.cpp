@@ -1,7 +1,7 @@
 #include "car/CollectCtrl.h"
 
 #include "car/BuildingTouchCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "level/HayCtrl.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/physics/Collider.h"
@@ -42,6 +42,6 @@ void CollectCtrl::DoCollect(GameObject* tra_) {
         .SetEase(Ease::OutCubic)
         .OnComplete([hay] {
             hay->SetState(HayCtrl::kOnCar);
-            EventManager::DispatchEvent("HayOnCarEvent");
+            EventManager::DispatchEvent(HayOnCarEvent);
         });
 }

@@ -1,12 +1,12 @@
 #include "car/CollectRecCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/physics/SphereCollider.h"
 
 void CollectRecCtrl::Start() {
-    EventManager::AddEvent("BuyBuffEvent", this, &CollectRecCtrl::DoGetBuff);
-    EventManager::AddEvent("BuffOverEvent", this, &CollectRecCtrl::DoBuffOver);
+    EventManager::AddEvent(BuyBuffEvent, this, &CollectRecCtrl::DoGetBuff);
+    EventManager::AddEvent(BuffOverEvent, this, &CollectRecCtrl::DoBuffOver);
 }
 
 void CollectRecCtrl::DoGetBuff(int type_) {

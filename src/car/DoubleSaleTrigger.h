@@ -4,7 +4,7 @@
 // (docs/remote-config.md).
 //
 //   if (trigger.Offer(load, capacity, scene().time()))
-//       EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+//       EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
 #pragma once
 
 #include <optional>

@@ -1,16 +1,16 @@
 #include "car/HayCapacityCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 
 void HayCapacityCtrl::Start() {
-    EventManager::AddEvent("CapChgEvent", this, &HayCapacityCtrl::DoProChg);
-    EventManager::AddEvent("UpLevelEvent", this, &HayCapacityCtrl::CapMaxChg);
-    EventManager::AddEvent("BuyBuffEvent", this, &HayCapacityCtrl::CapBuffMaxChg);
-    EventManager::AddEvent("BuffOverEvent", this, &HayCapacityCtrl::CapBuffMaxChg);
-    EventManager::AddEvent("MapChgEvent", this, &HayCapacityCtrl::DoMapChg);
+    EventManager::AddEvent(CapChgEvent, this, &HayCapacityCtrl::DoProChg);
+    EventManager::AddEvent(UpLevelEvent, this, &HayCapacityCtrl::CapMaxChg);
+    EventManager::AddEvent(BuyBuffEvent, this, &HayCapacityCtrl::CapBuffMaxChg);
+    EventManager::AddEvent(BuffOverEvent, this, &HayCapacityCtrl::CapBuffMaxChg);
+    EventManager::AddEvent(MapChgEvent, this, &HayCapacityCtrl::DoMapChg);
     DoProChg(0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "car/JoyStickCtrl.h"
 #include "car/KeySteer.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameSettings.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
@@ -13,9 +13,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-void MoveCtrl::Start() {
-    EventManager::AddEvent("MoveStateEvent", this, &MoveCtrl::ChgMoveState);
-    EventManager::AddEvent("BuildingTouchMoveEvent", this, &MoveCtrl::BuildingTouchMove);
+    void
+    MoveCtrl::Start() {
+    EventManager::AddEvent(MoveStateEvent, this, &MoveCtrl::ChgMoveState);
+    EventManager::AddEvent(BuildingTouchMoveEvent, this, &MoveCtrl::BuildingTouchMove);
 }
 
 void MoveCtrl::OnEnable() {
@@ -46,7 +47,7 @@ void MoveCtrl::OnFingerDown(const Finger& finger) {
 }
 
 void MoveCtrl::BeginDrive(const Finger& finger) {
-    EventManager::DispatchEvent("MoveStartEvent", joyStick);
+    EventManager::DispatchEvent(MoveStartEvent, joyStick);
     SetSmokeSpeed(2.f);
     _delta = Vec2(0.f);
     _driving = true;
@@ -81,7 +82,7 @@ void MoveCtrl::OnFingerUp(const Finger&) {
 }
 
 void MoveCtrl::EndDrive() {
-    EventManager::DispatchEvent("MoveEndEvent");
+    EventManager::DispatchEvent(MoveEndEvent);
     SetSmokeSpeed(1.f);
     _movePos.x = 0.f;
     _movePos.z = 0.f;
@@ -95,7 +96,7 @@ void MoveCtrl::SteerByKeys(Vec2 dir) {
         return;
     }
     if (!_keyDriving) {
-        EventManager::DispatchEvent("MoveStartEvent", joyStick);
+        EventManager::DispatchEvent(MoveStartEvent, joyStick);
         SetSmokeSpeed(2.f);
     }
     _keyDriving = true;
@@ -164,5 +165,5 @@ void MoveCtrl::BuildingTouchMove(Vec3 targetPos_) {
     TweenManager& tweens = scene().tweens();
     tweens.Move(transform(), targetPos_, kParkSeconds);
     if (model) tweens.LocalRotate(model->transform(), Vec3(0.f, 90.f, 0.f), kParkSeconds);
-    EventManager::DispatchEvent("CameraChgEvent", false);
+    EventManager::DispatchEvent(CameraChgEvent, false);
 }

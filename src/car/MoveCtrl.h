@@ -3,7 +3,7 @@
 // drives along the body's forward axis through the character controller.
 //
 //   move->joyStick = joy; move->model = body; move->character = controller;
-//   EventManager::DispatchEvent("MoveStateEvent", true);   // the car may be driven
+//   EventManager::DispatchEvent(MoveStateEvent, true);   // the car may be driven
 //   Vec3 drag = move->GetMovePos();    // (drag x, 0, drag y), read by the saws
 //   move->EnterGrass(3);               // a saw touched grass of level 3
 //

@@ -1,14 +1,14 @@
 #include "car/OneWheelCtrl.h"
 
 #include "car/JoyStickCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 void OneWheelCtrl::Start() {
-    EventManager::AddEvent("MoveStartEvent", this, &OneWheelCtrl::DoRoll);
-    EventManager::AddEvent("MoveEndEvent", this, &OneWheelCtrl::RollOver);
+    EventManager::AddEvent(MoveStartEvent, this, &OneWheelCtrl::DoRoll);
+    EventManager::AddEvent(MoveEndEvent, this, &OneWheelCtrl::RollOver);
     if (_rollY > 0.f) _chgR = -_chgR;
 }
 

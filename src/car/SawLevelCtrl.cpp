@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 
 void SawLevelCtrl::Start() {
-    EventManager::AddEvent("UpLevelEvent", this, &SawLevelCtrl::SawLevelChg);
-    EventManager::AddEvent("BuyBuffEvent", this, &SawLevelCtrl::SawBuffChg);
-    EventManager::AddEvent("BuffOverEvent", this, &SawLevelCtrl::SawBuffChg);
+    EventManager::AddEvent(UpLevelEvent, this, &SawLevelCtrl::SawLevelChg);
+    EventManager::AddEvent(BuyBuffEvent, this, &SawLevelCtrl::SawBuffChg);
+    EventManager::AddEvent(BuffOverEvent, this, &SawLevelCtrl::SawBuffChg);
     ShowLevel();
 }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
 
 void SawOneProngsLevCtrl::Start() {
-    EventManager::AddEvent("UpLevelEvent", this, &SawOneProngsLevCtrl::SawLevelChg);
-    EventManager::AddEvent("BuyBuffEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
-    EventManager::AddEvent("BuffOverEvent", this, &SawOneProngsLevCtrl::SawBuffChg);
+    EventManager::AddEvent(UpLevelEvent, this, &SawOneProngsLevCtrl::SawLevelChg);
+    EventManager::AddEvent(BuyBuffEvent, this, &SawOneProngsLevCtrl::SawBuffChg);
+    EventManager::AddEvent(BuffOverEvent, this, &SawOneProngsLevCtrl::SawBuffChg);
     ShowPowerEffect(PlayerState::GetPowerBuffState());
     ShowLevel();
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 
 void SkinCtrl::Start() {
-    EventManager::AddEvent("skinSelectEvent", this, &SkinCtrl::ChgSkin);
+    EventManager::AddEvent(skinSelectEvent, this, &SkinCtrl::ChgSkin);
     ChgSkin(PlayerState::GetNowUseSkinId());
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 
 void WheelLevelCtrl::Start() {
-    EventManager::AddEvent("UpLevelEvent", this, &WheelLevelCtrl::CarLevelChg);
+    EventManager::AddEvent(UpLevelEvent, this, &WheelLevelCtrl::CarLevelChg);
     ShowLevel();
 }
 

@@ -1,69 +1,95 @@
 #include "core/EventManager.h"
 
-std::map<std::string, std::shared_ptr<EventManager::ListenerList>>& EventManager::Events() {
-    static std::map<std::string, std::shared_ptr<ListenerList>> events;
-    return events;
+namespace {
+
+// Every name the bus has seen, with its slot; a slot is never dropped, so the
+// descriptors may keep theirs. Listeners, not slots, say whether a name is there.
+std::map<std::string, std::unique_ptr<EventManager::Slot>, std::less<>>& Slots() {
+    static std::map<std::string, std::unique_ptr<EventManager::Slot>, std::less<>> slots;
+    return slots;
 }
 
-void EventManager::CommonAdd(const std::string& eventName, Listener listener) {
-    auto& events = Events();
-    auto it = events.find(eventName);
-    if (it == events.end()) it = events.emplace(eventName, std::make_shared<ListenerList>()).first;
-    it->second->items.push_back(std::move(listener));
-    ++it->second->version;
+}  // namespace
+
+EventManager::Slot& EventManager::SlotOf(std::string_view eventName) {
+    auto& slots = Slots();
+    auto it = slots.find(eventName);
+    if (it == slots.end()) {
+        auto slot = std::make_unique<Slot>();
+        slot->name = std::string(eventName);
+        it = slots.emplace(slot->name, std::move(slot)).first;
+    }
+    return *it->second;
 }
 
-void EventManager::CommonRemove(const std::string& eventName, const Listener& listener) {
-    auto& events = Events();
-    const auto it = events.find(eventName);
-    if (it == events.end()) return;
-    auto& items = it->second->items;
+EventManager::Slot* EventManager::FindSlot(std::string_view eventName) {
+    auto& slots = Slots();
+    const auto it = slots.find(eventName);
+    return it == slots.end() ? nullptr : it->second.get();
+}
+
+void EventManager::CommonAdd(Slot& slot, Listener listener) {
+    slot.list->items.push_back(std::move(listener));
+    ++slot.list->version;
+}
+
+void EventManager::CommonRemove(Slot& slot, const Listener& listener) {
+    auto& items = slot.list->items;
     for (auto l = items.begin(); l != items.end(); ++l) {
         if (!l->SameAs(listener)) continue;
         items.erase(l);
-        ++it->second->version;
-        break;
+        ++slot.list->version;
+        return;
     }
-    if (items.empty()) events.erase(it);
 }
 
 void EventManager::RemoveAllEvents() {
-    Events().clear();
-}
-
-bool EventManager::HasEvent(const std::string& eventName) {
-    return Events().count(eventName) > 0;
-}
-
-size_t EventManager::ListenerCount(const std::string& eventName) {
-    const auto it = Events().find(eventName);
-    return it == Events().end() ? 0 : it->second->items.size();
-}
-
-// Walks the live list (held alive even if its name is removed meanwhile); a
-// change to it since the walk began fails the next step instead of reading a
-// list that moved under us.
-void EventManager::Walk(const std::string& eventName, const Args& payload) {
-    const auto it = Events().find(eventName);
-    if (it == Events().end()) return;
-    const std::shared_ptr<ListenerList> list = it->second;
-    const uint64_t version = list->version;
-    for (size_t i = 0; i < list->items.size(); ++i) {
-        Args args = payload;  // every listener gets its own copy of the values
-        const auto invoke = list->items[i].invoke;
-        (*invoke)(args);
-        if (list->version != version)
-            throw std::logic_error("listeners of \"" + eventName +
-                                   "\" were changed while it was being dispatched");
+    for (auto& [name, slot] : Slots()) {
+        if (slot->walks > 0) {
+            slot->retired.push_back(std::move(slot->list));
+            slot->list = std::make_unique<ListenerList>();
+        } else {
+            slot->list->items.clear();
+            ++slot->list->version;
+        }
     }
 }
 
-void EventManager::ThrowMismatch(size_t index, const char* expected, const Args& args,
-                                 size_t count) {
-    if (!expected)
-        throw std::invalid_argument("listener takes " + std::to_string(count) +
-                                    " value(s) but the event carries " +
-                                    std::to_string(args.size()));
-    throw std::invalid_argument("event value " + std::to_string(index) + " is " +
-                                args[index].type().name() + ", listener expects " + expected);
+bool EventManager::HasEvent(std::string_view eventName) {
+    return ListenerCount(eventName) > 0;
+}
+
+size_t EventManager::ListenerCount(std::string_view eventName) {
+    const Slot* slot = FindSlot(eventName);
+    return slot ? slot->list->items.size() : 0;
+}
+
+// Walks the live list (kept alive even if RemoveAllEvents takes it meanwhile);
+// a change to it since the walk began fails the next step instead of reading a
+// list that moved under us.
+void EventManager::WalkErased(Slot& slot, const std::any* payload, size_t count) {
+    ListenerList* list = slot.list.get();
+    const WalkGuard guard(slot);
+    const uint64_t version = list->version;
+    for (size_t i = 0; i < list->items.size(); ++i) {
+        const Listener& l = list->items[i];
+        l.erased(l, payload, count);
+        if (list->version != version) ThrowChanged(slot);
+    }
+}
+
+void EventManager::ThrowChanged(const Slot& slot) {
+    throw std::logic_error("listeners of \"" + slot.name +
+                           "\" were changed while it was being dispatched");
+}
+
+void EventManager::ThrowCountMismatch(size_t takes, size_t carries) {
+    throw std::invalid_argument("listener takes " + std::to_string(takes) +
+                                " value(s) but the event carries " + std::to_string(carries));
+}
+
+void EventManager::ThrowTypeMismatch(size_t index, const std::type_info& carried,
+                                     const std::type_info& expected) {
+    throw std::invalid_argument("event value " + std::to_string(index) + " is " + carried.name() +
+                                ", listener expects " + expected.name());
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool GameSettings::Flag(const char* key) {
 
 void GameSettings::SetFlag(const char* key, bool on) {
     PlayerState::SetValue(key, on ? 1 : 0);
-    EventManager::DispatchEvent("SettingsChgEvent");
+    EventManager::DispatchEvent(SettingsChgEvent);
 }
 
 bool GameSettings::SoundOn() {
@@ -56,5 +56,5 @@ void GameSettings::SetLanguage(const std::string& language) {
     if (!KnownLanguage(language))
         throw std::invalid_argument("unknown language \"" + language + "\" (zh or en)");
     PlayerState::SetText(kLanguageKey, language);
-    EventManager::DispatchEvent("SettingsChgEvent");
+    EventManager::DispatchEvent(SettingsChgEvent);
 }

@@ -4,8 +4,8 @@
 // "settingLanguage", "zh" by default or "en").
 //
 //   if (GameSettings::SoundOn()) sounds.Play(SoundId::Click);
-//   GameSettings::SetMusicOn(false);   // saved, then "SettingsChgEvent" (no payload)
-//   EventManager::AddEvent("SettingsChgEvent", this, &MusicCtrl::DoSettingsChg);
+//   GameSettings::SetMusicOn(false);   // saved, then SettingsChgEvent (no payload)
+//   EventManager::AddEvent(SettingsChgEvent, this, &MusicCtrl::DoSettingsChg);
 //
 // Every setter saves at once and tells the bus, so what listens applies the
 // change in the same frame; what reads at launch sees the saved value.

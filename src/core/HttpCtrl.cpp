@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/StateData.h"
 #include "platform/base/GameRandom.h"
 #include "platform/base/JsonText.h"
@@ -78,7 +78,7 @@ bool HttpCtrl::TakeJsonBody(const std::string& body) {
         _jsonDic.reset();
     else
         _jsonDic = *doc;
-    EventManager::DispatchEvent("JsonGetEvent");
+    EventManager::DispatchEvent(JsonGetEvent);
     return true;
 }
 
@@ -93,7 +93,7 @@ bool HttpCtrl::TakeCityBody(const std::string& body) {
         if (member == doc->end() || !member->is_boolean()) return false;
         StateData::cityblock = member->get<bool>();
     }
-    EventManager::DispatchEvent("CityJsonGetEvent");
+    EventManager::DispatchEvent(CityJsonGetEvent);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameTexts.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiLabel.h"
@@ -19,7 +19,7 @@ LangTextCtrl* LangTextCtrl::Keep(UiLabel* label, std::string zh, std::vector<std
 void LangTextCtrl::Awake() {
     // From creation on, not from Start: a label in a view that was never opened, or that
     // opened in the very frame of the switch, must follow the language too.
-    EventManager::AddEvent("SettingsChgEvent", this, &LangTextCtrl::Apply);
+    EventManager::AddEvent(SettingsChgEvent, this, &LangTextCtrl::Apply);
 }
 
 void LangTextCtrl::SetPattern(std::string zh, std::vector<std::string> values) {

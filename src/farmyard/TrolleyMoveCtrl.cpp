@@ -1,6 +1,6 @@
 #include "farmyard/TrolleyMoveCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "farmyard/TrolleyPlans.h"
 #include "farmyard/TrollyCollectCtrl.h"
@@ -13,10 +13,10 @@ constexpr float kDepartDelay = 1.f;  // seconds from the request to the departur
 }
 
 void TrolleyMoveCtrl::Start() {
-    EventManager::AddEvent("TrolleyFullEvent", this, &TrolleyMoveCtrl::DoStartMove);
-    EventManager::AddEvent("TrollyViewOutEvent", this, &TrolleyMoveCtrl::DoStartMove);
-    EventManager::AddEvent("MapSetOverEvent", this, &TrolleyMoveCtrl::DoReset);
-    EventManager::AddEvent("GrassSetOverEvent", this, &TrolleyMoveCtrl::DoReReset);
+    EventManager::AddEvent(TrolleyFullEvent, this, &TrolleyMoveCtrl::DoStartMove);
+    EventManager::AddEvent(TrollyViewOutEvent, this, &TrolleyMoveCtrl::DoStartMove);
+    EventManager::AddEvent(MapSetOverEvent, this, &TrolleyMoveCtrl::DoReset);
+    EventManager::AddEvent(GrassSetOverEvent, this, &TrolleyMoveCtrl::DoReReset);
     DoWait();
 }
 

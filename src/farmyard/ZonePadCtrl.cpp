@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 void ZonePadCtrl::Start() {
     _baseScale = transform().localScale();
-    EventManager::AddEvent("CapChgEvent", this, &ZonePadCtrl::DoCapChg);
+    EventManager::AddEvent(CapChgEvent, this, &ZonePadCtrl::DoCapChg);
 }
 
 void ZonePadCtrl::DoCapChg(int nowNum_) {

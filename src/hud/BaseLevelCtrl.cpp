@@ -4,7 +4,7 @@
 
 #include "ads/AdCtrl.h"
 #include "core/BaseDataInfo.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameTexts.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/UiLabel.h"
 
 void BaseLevelCtrl::Start() {
-    EventManager::AddEvent("MoneyChgOverEvent", this, &BaseLevelCtrl::DoMoneyChg);
-    EventManager::AddEvent("SettingsChgEvent", this, &BaseLevelCtrl::DoSettingsChg);
+    EventManager::AddEvent(MoneyChgOverEvent, this, &BaseLevelCtrl::DoMoneyChg);
+    EventManager::AddEvent(SettingsChgEvent, this, &BaseLevelCtrl::DoSettingsChg);
     if (Init()) BindInfo();
 }
 
@@ -72,15 +72,15 @@ void BaseLevelCtrl::DoMoneyChg(float /*nowMoney_*/) {
 void BaseLevelCtrl::BuyBtnClick() {
     if (!Init()) return;
     if (_info->GetNowLev() >= _info->maxLev()) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("已满级"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("已满级"));
         return;
     }
     const int price = _info->GetNeedMoney();
     if (PlayerState::GetMoney() < static_cast<float>(price)) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("金币不足"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足"));
         return;
     }
-    EventManager::DispatchEvent("MoneyChgEvent", -static_cast<float>(price));
+    EventManager::DispatchEvent(MoneyChgEvent, -static_cast<float>(price));
     DoMyLevUp();
 }
 
@@ -100,5 +100,5 @@ void BaseLevelCtrl::DoMyLevUp() {
     _info->nowLev += 1;
     _info->SetNowLev(_info->nowLev);
     BindInfo();
-    EventManager::DispatchEvent("UpLevelEvent", keyId);
+    EventManager::DispatchEvent(UpLevelEvent, keyId);
 }

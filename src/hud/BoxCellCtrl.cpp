@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "hud/BoxCellBtnCtrl.h"
 #include "platform/base/GameRandom.h"
 #include "platform/scene/GameObject.h"
@@ -22,8 +22,8 @@ void BoxCellCtrl::DoOpenBox() {
     if (getCoinText) getCoinText->SetText(std::to_string(coins));
     _isOpen = true;
     BindShowInfo();
-    EventManager::DispatchEvent("OpenBoxEvent", index);
-    EventManager::DispatchEvent("MoneyChgEvent", static_cast<float>(coins));
+    EventManager::DispatchEvent(OpenBoxEvent, index);
+    EventManager::DispatchEvent(MoneyChgEvent, static_cast<float>(coins));
 }
 
 void BoxCellCtrl::InitCellInfo() {

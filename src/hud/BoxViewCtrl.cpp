@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "hud/BoxBtnctrl.h"
 #include "hud/BoxCellCtrl.h"
@@ -15,8 +15,8 @@ constexpr float kInsertDelay = 0.5f;  // seconds from opening to the insert imag
 }
 
 void BoxViewCtrl::Start() {
-    EventManager::AddEvent("OpenBoxEvent", this, &BoxViewCtrl::DoCellOpen);
-    EventManager::AddEvent("OpenBoxViewEvent", this, &BoxViewCtrl::OpenView);
+    EventManager::AddEvent(OpenBoxEvent, this, &BoxViewCtrl::DoCellOpen);
+    EventManager::AddEvent(OpenBoxViewEvent, this, &BoxViewCtrl::OpenView);
     gameObject().SetActive(false);
 }
 
@@ -26,7 +26,7 @@ int BoxViewCtrl::FreeNumFor(int opening) {
 }
 
 void BoxViewCtrl::OpenView() {
-    EventManager::DispatchEvent("MoveStateEvent", false);
+    EventManager::DispatchEvent(MoveStateEvent, false);
     PlayerState::isInBoxView = true;
     _nowLev += 1;
     Invoke(&BoxViewCtrl::ShowInsert, kInsertDelay);
@@ -91,7 +91,7 @@ void BoxViewCtrl::DoClose() {
     PlayerState::isInBoxView = false;
     AdCtrl::hideNativeBigAd();
     AdCtrl::SetBoxShowTime();
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     gameObject().SetActive(false);
 }
 

@@ -1,11 +1,11 @@
 #include "hud/BuffBtnCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/StateData.h"
 #include "platform/scene/GameObject.h"
 
 void BuffBtnCtrl::Start() {
-    EventManager::AddEvent("JsonGetEvent", this, &BuffBtnCtrl::DoByJson);
+    EventManager::AddEvent(JsonGetEvent, this, &BuffBtnCtrl::DoByJson);
     DoByJson();
 }
 

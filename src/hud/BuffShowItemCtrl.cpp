@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiLabel.h"
 
 void BuffShowItemCtrl::Start() {
-    EventManager::AddEvent("BuyBuffEvent", this, &BuffShowItemCtrl::StartUseBuff);
+    EventManager::AddEvent(BuyBuffEvent, this, &BuffShowItemCtrl::StartUseBuff);
     ShowState();
 }
 
@@ -61,7 +61,7 @@ void BuffShowItemCtrl::StopCountDown() {
     _countDownCor = 0;
     _countDownTime = 0;
     ShowState();
-    EventManager::DispatchEvent("BuffOverEvent", type);
+    EventManager::DispatchEvent(BuffOverEvent, type);
 }
 
 void BuffShowItemCtrl::OnAdBtnClick() {
@@ -70,7 +70,7 @@ void BuffShowItemCtrl::OnAdBtnClick() {
 
 void BuffShowItemCtrl::BuyBuff() {
     PlayerState::SetBuffInfo(type, true);
-    EventManager::DispatchEvent("BuyBuffEvent", type);
+    EventManager::DispatchEvent(BuyBuffEvent, type);
 }
 
 std::string BuffShowItemCtrl::FormatCountDown(int seconds) {

@@ -1,7 +1,7 @@
 #include "hud/BuyBuffViewCtrl.h"
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LangTextCtrl.h"
 #include "core/PlayerState.h"
 #include "hud/BuffTexts.h"
@@ -19,8 +19,8 @@ void ShowSprite(UiImage* image, const std::vector<std::string>& list, int type_)
 }  // namespace
 
 void BuyBuffViewCtrl::Start() {
-    EventManager::AddEvent("ShowBuffViewEvent", this, &BuyBuffViewCtrl::OpenBuffView);
-    EventManager::AddEvent("CloseBuffViewEvent", this, &BuyBuffViewCtrl::OnClose);
+    EventManager::AddEvent(ShowBuffViewEvent, this, &BuyBuffViewCtrl::OpenBuffView);
+    EventManager::AddEvent(CloseBuffViewEvent, this, &BuyBuffViewCtrl::OnClose);
     gameObject().SetActive(false);
 }
 
@@ -36,10 +36,10 @@ void BuyBuffViewCtrl::OpenBuffView(int type_) {
 
 void BuyBuffViewCtrl::OnDiamondBtnClick() {
     if (PlayerState::GetDiamond() < _buyCost) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("钻石不足"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("钻石不足"));
         return;
     }
-    EventManager::DispatchEvent("DiamondChgEvent", -_buyCost);
+    EventManager::DispatchEvent(DiamondChgEvent, -_buyCost);
     GetBuff();
 }
 
@@ -49,13 +49,13 @@ void BuyBuffViewCtrl::OnAdBtnClick() {
 
 void BuyBuffViewCtrl::GetBuff() {
     PlayerState::SetBuffInfo(_type, true);
-    EventManager::DispatchEvent("BuyBuffEvent", _type);
+    EventManager::DispatchEvent(BuyBuffEvent, _type);
     OnClose();
 }
 
 void BuyBuffViewCtrl::OnClose() {
     if (!gameObject().activeSelf()) return;
-    EventManager::DispatchEvent("CloseBuffEvent", 0);
+    EventManager::DispatchEvent(CloseBuffEvent, 0);
     AdCtrl::showBoxRewardView();
     gameObject().SetActive(false);
 }

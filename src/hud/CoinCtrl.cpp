@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
 #include "platform/base/Log.h"
@@ -14,7 +14,7 @@
 
 void CoinCtrl::Start() {
     _moneyNum = PlayerState::GetMoney();
-    EventManager::AddEvent("MoneyChgEvent", this, &CoinCtrl::DoMoneyChg);
+    EventManager::AddEvent(MoneyChgEvent, this, &CoinCtrl::DoMoneyChg);
     ShowMoney();
 }
 
@@ -34,18 +34,18 @@ void CoinCtrl::DoMoneyChg(float chgNum_) {
     }
     PlayerState::SetMoney(_moneyNum);
     ShowMoney();
-    EventManager::DispatchEvent("MoneyChgOverEvent", _moneyNum);
+    EventManager::DispatchEvent(MoneyChgOverEvent, _moneyNum);
 }
 
 void CoinCtrl::DoDebugMoney() {
     if (!StateData::GetIsDebug()) {
         // The button says why it gives nothing: the configuration has debugging off.
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("调试未开启"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("调试未开启"));
         return;
     }
     if (_moneyNum >= kDebugMoney) return;
-    EventManager::DispatchEvent("MoneyChgEvent", kDebugMoney);
-    EventManager::DispatchEvent("DiamondChgEvent", static_cast<int>(kDebugMoney));
+    EventManager::DispatchEvent(MoneyChgEvent, kDebugMoney);
+    EventManager::DispatchEvent(DiamondChgEvent, static_cast<int>(kDebugMoney));
 }
 
 std::string CoinCtrl::FormatMoney(float money) {

@@ -8,7 +8,7 @@
 //
 //   auto* coins = label->gameObject().AddComponent<CoinCtrl>();
 //   coins->coinText = label;
-//   EventManager::DispatchEvent("MoneyChgEvent", 10.0f);
+//   EventManager::DispatchEvent(MoneyChgEvent, 10.0f);
 #pragma once
 
 #include <string>

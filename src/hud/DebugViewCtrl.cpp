@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "car/MoveCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/render/RenderStats.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiLabel.h"
 
 void DebugViewCtrl::Start() {
-    EventManager::AddEvent("DebugShowEvent", this, &DebugViewCtrl::DoOpen);
+    EventManager::AddEvent(DebugShowEvent, this, &DebugViewCtrl::DoOpen);
     if (moveCtrl) nowRotateNum = moveCtrl->GetRotateTime();
     ShowNum();
     if (hideAtStart) gameObject().SetActive(false);
@@ -42,13 +42,13 @@ void DebugViewCtrl::ChgTime(float chg_) {
 void DebugViewCtrl::GoNextLevel() {
     // Past the last map there is nothing to build: the loading screen would wait forever.
     if (PlayerState::nowStayLevel >= PlayerState::mapLevMax) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("已是最后一关"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("已是最后一关"));
         return;
     }
     // The trip goes through the loading screen, as from the map view, and the
     // panel gets out of the way of the new map.
-    EventManager::DispatchEvent("LoadingStartEvent");
-    EventManager::DispatchEvent("MapChgEvent", PlayerState::nowStayLevel + 1);
+    EventManager::DispatchEvent(LoadingStartEvent);
+    EventManager::DispatchEvent(MapChgEvent, PlayerState::nowStayLevel + 1);
     DoClose();
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +13,7 @@
 
 void DiamondCtrl::Start() {
     _diamondNum = PlayerState::GetDiamond();
-    EventManager::AddEvent("DiamondChgEvent", this, &DiamondCtrl::DoDiamondChg);
+    EventManager::AddEvent(DiamondChgEvent, this, &DiamondCtrl::DoDiamondChg);
     ShowDiamond();
 }
 

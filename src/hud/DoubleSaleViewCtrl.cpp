@@ -1,18 +1,18 @@
 #include "hud/DoubleSaleViewCtrl.h"
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
 #include "platform/scene/GameObject.h"
 
 void DoubleSaleViewCtrl::Start() {
-    EventManager::AddEvent("ShowDoubleSaleViewEvent", this, &DoubleSaleViewCtrl::OpenView);
+    EventManager::AddEvent(ShowDoubleSaleViewEvent, this, &DoubleSaleViewCtrl::OpenView);
     gameObject().SetActive(false);
 }
 
 void DoubleSaleViewCtrl::OpenView() {
-    EventManager::DispatchEvent("MoveStateEvent", false);
+    EventManager::DispatchEvent(MoveStateEvent, false);
     // A close button still due from an earlier opening must not cut this wait short.
     CancelInvoke(&DoubleSaleViewCtrl::ShowCloseBtn);
     if (StateData::GetAuditState()) {
@@ -39,7 +39,7 @@ void DoubleSaleViewCtrl::DoAdOut() {
 }
 
 void DoubleSaleViewCtrl::CloseView() {
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     AdCtrl::showBoxRewardView();
     gameObject().SetActive(false);
 }

@@ -4,7 +4,7 @@
 //
 //   auto* offer = obj->AddComponent<DoubleSaleViewCtrl>();
 //   offer->closeBtn = close;                        // hides itself at start
-//   EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+//   EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -37,9 +37,9 @@ std::string WholeCoins(float coins) {
 }  // namespace
 
 void FeedbackCtrl::Start() {
-    EventManager::AddEvent("MoneyChgEvent", this, &FeedbackCtrl::DoMoneyChg);
-    EventManager::AddEvent("UpLevelEvent", this, &FeedbackCtrl::DoUpLevel);
-    EventManager::AddEvent("StarGetEvent", this, &FeedbackCtrl::DoStarGet);
+    EventManager::AddEvent(MoneyChgEvent, this, &FeedbackCtrl::DoMoneyChg);
+    EventManager::AddEvent(UpLevelEvent, this, &FeedbackCtrl::DoUpLevel);
+    EventManager::AddEvent(StarGetEvent, this, &FeedbackCtrl::DoStarGet);
     for (auto* pool : {&floatPool, &coinPool, &sparkPool})
         for (GameObject* o : *pool) o->SetActive(false);
 }

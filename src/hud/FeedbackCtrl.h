@@ -3,7 +3,7 @@
 //   - coins earned (a sale, a box, a star's prize): a "+N" rising over the sale
 //     point that counts on while the coins keep coming, and up to `maxCoins`
 //     coins flying from there to the counter;
-//   - an upgrade bought ("UpLevelEvent") and a star earned ("StarGetEvent"): a
+//   - an upgrade bought ("UpLevelEvent") and a star earned (StarGetEvent): a
 //     short burst of sparks around the row or the star.
 //
 //   auto* fx = layer->AddComponent<FeedbackCtrl>();   // a full-screen rect of the HUD

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "car/MoveCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameTexts.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
@@ -39,11 +39,11 @@ bool GuideCtrl::Area::Contains(const Vec3& p) const {
 }
 
 void GuideCtrl::Start() {
-    EventManager::AddEvent("MoveStateEvent", this, &GuideCtrl::ChgMoveState);
-    EventManager::AddEvent("CapChgEvent", this, &GuideCtrl::DoCapChg);
-    EventManager::AddEvent("UpSkillLevelShowEvent", this, &GuideCtrl::DoUpSkillLevelShow);
-    EventManager::AddEvent("MapSetOverEvent", this, &GuideCtrl::DoMapSetOver);
-    EventManager::AddEvent("SettingsChgEvent", this, &GuideCtrl::DoSettingsChg);
+    EventManager::AddEvent(MoveStateEvent, this, &GuideCtrl::ChgMoveState);
+    EventManager::AddEvent(CapChgEvent, this, &GuideCtrl::DoCapChg);
+    EventManager::AddEvent(UpSkillLevelShowEvent, this, &GuideCtrl::DoUpSkillLevelShow);
+    EventManager::AddEvent(MapSetOverEvent, this, &GuideCtrl::DoMapSetOver);
+    EventManager::AddEvent(SettingsChgEvent, this, &GuideCtrl::DoSettingsChg);
     int done = PlayerState::GetValue(kKey, -1);
     if (done < 0) {
         done = HasProgress() ? static_cast<int>(Step::Done) : 0;

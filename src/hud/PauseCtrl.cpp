@@ -1,6 +1,6 @@
 #include "hud/PauseCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
@@ -38,5 +38,5 @@ void PauseCtrl::Apply(bool wasPaused) {
     }
     s.SetPaused(now);
     gameObject().SetActive(now);
-    EventManager::DispatchEvent("PauseChgEvent", now);
+    EventManager::DispatchEvent(PauseChgEvent, now);
 }

@@ -1,6 +1,6 @@
 #include "hud/SettingsViewCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameSettings.h"
 #include "core/GameTexts.h"
 #include "platform/scene/GameObject.h"
@@ -8,21 +8,21 @@
 #include "platform/ui/UiLabel.h"
 
 void SettingsViewCtrl::Start() {
-    EventManager::AddEvent("SettingsChgEvent", this, &SettingsViewCtrl::DoSettingsChg);
+    EventManager::AddEvent(SettingsChgEvent, this, &SettingsViewCtrl::DoSettingsChg);
     DoSettingsChg();
     gameObject().SetActive(false);
 }
 
 void SettingsViewCtrl::OpenView() {
     if (shown()) return;
-    EventManager::DispatchEvent("MoveStateEvent", false);
+    EventManager::DispatchEvent(MoveStateEvent, false);
     DoSettingsChg();
     gameObject().SetActive(true);
 }
 
 void SettingsViewCtrl::CloseView() {
     if (!shown()) return;
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     gameObject().SetActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LangTextCtrl.h"
 #include "core/PlayerState.h"
 #include "hud/ShopItemInfo.h"
@@ -35,10 +35,10 @@ void ShopItemCtrl::BindView() {
 void ShopItemCtrl::BuyBtnClick() {
     if (!_shopItemInfo) return;
     if (PlayerState::GetDiamond() < _shopItemInfo->price) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("钻石不足"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("钻石不足"));
         return;
     }
-    EventManager::DispatchEvent("DiamondChgEvent", -_shopItemInfo->price);
+    EventManager::DispatchEvent(DiamondChgEvent, -_shopItemInfo->price);
     BuySkin();
 }
 
@@ -49,7 +49,7 @@ void ShopItemCtrl::AdBtnClick() {
 
 void ShopItemCtrl::BuySkin() {
     if (!_shopItemInfo) return;
-    EventManager::DispatchEvent("skinBuyEvent", _shopItemInfo->id);
+    EventManager::DispatchEvent(skinBuyEvent, _shopItemInfo->id);
     _shopItemInfo->isBuy = true;
     BindView();
 }
@@ -57,14 +57,14 @@ void ShopItemCtrl::BuySkin() {
 void ShopItemCtrl::SelectBtnClick() {
     if (!_shopItemInfo) return;
     if (!_shopItemInfo->isBuy) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("未购买"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("未购买"));
         return;
     }
     if (_shopItemInfo->isSelect) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("不可重复选择"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("不可重复选择"));
         return;
     }
-    EventManager::DispatchEvent("skinSelectEvent", _shopItemInfo->id);
+    EventManager::DispatchEvent(skinSelectEvent, _shopItemInfo->id);
     _shopItemInfo->isSelect = true;
     BindView();
 }

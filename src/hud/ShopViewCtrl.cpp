@@ -4,15 +4,15 @@
 #include <string>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "hud/ShopItemCtrl.h"
 #include "platform/scene/GameObject.h"
 
 void ShopViewCtrl::Start() {
-    EventManager::AddEvent("ShopShowEvent", this, &ShopViewCtrl::OpenView);
-    EventManager::AddEvent("skinSelectEvent", this, &ShopViewCtrl::DoSelectChg);
-    EventManager::AddEvent("skinBuyEvent", this, &ShopViewCtrl::DoBuyChg);
+    EventManager::AddEvent(ShopShowEvent, this, &ShopViewCtrl::OpenView);
+    EventManager::AddEvent(skinSelectEvent, this, &ShopViewCtrl::DoSelectChg);
+    EventManager::AddEvent(skinBuyEvent, this, &ShopViewCtrl::DoBuyChg);
     BindInfo();
     if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
@@ -65,8 +65,8 @@ void ShopViewCtrl::OpenView() {
 
 void ShopViewCtrl::CloseView() {
     AdCtrl::hideNativeBigAd();
-    EventManager::DispatchEvent("MoveStateEvent", true);
-    EventManager::DispatchEvent("CameraChgEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
+    EventManager::DispatchEvent(CameraChgEvent, true);
     gameObject().SetActive(false);
 }
 
@@ -75,7 +75,7 @@ void ShopViewCtrl::DoAdAddDiamond() {
 }
 
 void ShopViewCtrl::AdOut() {
-    EventManager::DispatchEvent("DiamondChgEvent", kAdDiamonds);
+    EventManager::DispatchEvent(DiamondChgEvent, kAdDiamonds);
 }
 
 void ShopViewCtrl::DoBuyChg(int id_) {

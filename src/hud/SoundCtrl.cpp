@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameSettings.h"
 #include "core/PlayerState.h"
 #include "hud/GameSounds.h"
@@ -30,27 +30,27 @@ float SoundCtrl::GapOf(const std::string& name) {
 }
 
 void SoundCtrl::Start() {
-    EventManager::AddEvent("ScoreChgEvent", this, &SoundCtrl::DoScoreChg);
-    EventManager::AddEvent("HayOnCarEvent", this, "bale",
+    EventManager::AddEvent(ScoreChgEvent, this, &SoundCtrl::DoScoreChg);
+    EventManager::AddEvent(HayOnCarEvent, this, "bale",
                            std::function<void()>([this] { Effect(GameSounds::kBale, 0.45f); }));
-    EventManager::AddEvent("HaySoldEvent", this, "sell",
+    EventManager::AddEvent(HaySoldEvent, this, "sell",
                            std::function<void()>([this] { Effect(GameSounds::kSell, 0.5f); }));
-    EventManager::AddEvent("MoneyChgOverEvent", this, &SoundCtrl::DoMoneyChgOver);
-    EventManager::AddEvent("UpLevelEvent", this, "upgrade",
+    EventManager::AddEvent(MoneyChgOverEvent, this, &SoundCtrl::DoMoneyChgOver);
+    EventManager::AddEvent(UpLevelEvent, this, "upgrade",
                            std::function<void(std::string)>(
                                [this](std::string) { Effect(GameSounds::kUpgrade, 0.7f); }));
-    EventManager::AddEvent("StarGetEvent", this, "star", std::function<void(int)>([this](int) {
+    EventManager::AddEvent(StarGetEvent, this, "star", std::function<void(int)>([this](int) {
                                Effect(GameSounds::kStar, 0.8f);
                            }));
-    EventManager::AddEvent("GameLevelUpEvent", this, "unlock",
+    EventManager::AddEvent(GameLevelUpEvent, this, "unlock",
                            std::function<void()>([this] { Effect(GameSounds::kUnlock, 0.8f); }));
-    EventManager::AddEvent("ViewOpenEvent", this, "view",
+    EventManager::AddEvent(ViewOpenEvent, this, "view",
                            std::function<void(std::string)>([this](std::string view) {
                                // The loading screen is not a view the player opens.
                                if (view != "loading") Effect(GameSounds::kView, 0.4f);
                            }));
-    EventManager::AddEvent("SettingsChgEvent", this, &SoundCtrl::DoSettingsChg);
-    EventManager::AddEvent("PauseChgEvent", this, &SoundCtrl::DoPauseChg);
+    EventManager::AddEvent(SettingsChgEvent, this, &SoundCtrl::DoSettingsChg);
+    EventManager::AddEvent(PauseChgEvent, this, &SoundCtrl::DoPauseChg);
     scene().AddClickListener([this] { Effect(GameSounds::kClick, 0.5f); });
     DoSettingsChg();
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LangTextCtrl.h"
 #include "platform/motion/TweenManager.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/UiLabel.h"
 
 void TipsCtrl::Start() {
-    EventManager::AddEvent("ShowTipsEvent", this, &TipsCtrl::ShowTips);
+    EventManager::AddEvent(ShowTipsEvent, this, &TipsCtrl::ShowTips);
     gameObject().SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 //
 //   auto* tips = popup->AddComponent<TipsCtrl>();
 //   tips->tipsText = label;                  // the popup hides itself at start
-//   EventManager::DispatchEvent("ShowTipsEvent", std::string("金币不足"));
+//   EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足"));
 #pragma once
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "hud/UpSkillLevelCtrl.h"
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "hud/BaseLevelCtrl.h"
 #include "platform/scene/GameObject.h"
 
 void UpSkillLevelCtrl::Start() {
-    EventManager::AddEvent("UpSkillLevelShowEvent", this, &UpSkillLevelCtrl::OpenView);
+    EventManager::AddEvent(UpSkillLevelShowEvent, this, &UpSkillLevelCtrl::OpenView);
     if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
@@ -18,8 +18,8 @@ void UpSkillLevelCtrl::OpenView() {
 }
 
 void UpSkillLevelCtrl::CloseView() {
-    EventManager::DispatchEvent("MoveStateEvent", true);
-    EventManager::DispatchEvent("CameraChgEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
+    EventManager::DispatchEvent(CameraChgEvent, true);
     AdCtrl::showBoxRewardView();
     gameObject().SetActive(false);
 }

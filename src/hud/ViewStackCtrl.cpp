@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "hud/PauseCtrl.h"
 #include "platform/input/KeyInput.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +28,7 @@ void ViewStackCtrl::Refresh() {
     for (size_t i = 0; i < _views.size(); ++i) {
         if (!_views[i].shown() || std::find(_open.begin(), _open.end(), i) != _open.end()) continue;
         _open.push_back(i);
-        EventManager::DispatchEvent("ViewOpenEvent", _views[i].name);
+        EventManager::DispatchEvent(ViewOpenEvent, _views[i].name);
     }
 }
 

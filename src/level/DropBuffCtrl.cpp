@@ -1,6 +1,6 @@
 #include "level/DropBuffCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Transform.h"
 
@@ -9,9 +9,9 @@ void DropBuffCtrl::Update() {
 }
 
 void DropBuffCtrl::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag("Car")) EventManager::DispatchEvent("ShowBuffViewEvent", type);
+    if (other.CompareTag("Car")) EventManager::DispatchEvent(ShowBuffViewEvent, type);
 }
 
 void DropBuffCtrl::OnTriggerExit(Collider& other) {
-    if (other.CompareTag("Car")) EventManager::DispatchEvent("CloseBuffViewEvent");
+    if (other.CompareTag("Car")) EventManager::DispatchEvent(CloseBuffViewEvent);
 }

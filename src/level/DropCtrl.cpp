@@ -1,6 +1,6 @@
 #include "level/DropCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/StateData.h"
 #include "platform/base/GameRandom.h"
 #include "platform/scene/GameObject.h"
@@ -13,9 +13,9 @@ constexpr int kShowing = 2;
 }  // namespace
 
 void DropCtrl::Start() {
-    EventManager::AddEvent("BuyBuffEvent", this, &DropCtrl::BuffShowOver);
-    EventManager::AddEvent("JsonGetEvent", this, &DropCtrl::DoGetJson);
-    EventManager::AddEvent("GrassCleanEvent", this, &DropCtrl::ShowDrop);
+    EventManager::AddEvent(BuyBuffEvent, this, &DropCtrl::BuffShowOver);
+    EventManager::AddEvent(JsonGetEvent, this, &DropCtrl::DoGetJson);
+    EventManager::AddEvent(GrassCleanEvent, this, &DropCtrl::ShowDrop);
     DoGetJson();
 }
 
@@ -42,7 +42,7 @@ void DropCtrl::ShowDrop(Vec3 showPos_) {
 }
 
 void DropCtrl::BuffShowOver(int) {
-    EventManager::DispatchEvent("CloseBuffViewEvent");
+    EventManager::DispatchEvent(CloseBuffViewEvent);
     if (_nowShowType < static_cast<int>(dropObjList.size()))
         dropObjList[_nowShowType]->SetActive(false);
     _state = kWaiting;

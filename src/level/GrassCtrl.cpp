@@ -1,6 +1,6 @@
 #include "level/GrassCtrl.h"
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "level/HayCtrl.h"
 #include "level/IMovePosSource.h"
 #include "platform/motion/TweenManager.h"
@@ -23,8 +23,8 @@ void GrassCtrl::OnTriggerEnter(Collider& other) {
     // A second blade in the same physics step finds the tuft already cut.
     if (!gameObject().activeSelf()) return;
     if (_canDrop) DoDrop(other.transform());
-    EventManager::DispatchEvent("ScoreChgEvent", 1);
-    EventManager::DispatchEvent("GrassCleanEvent", transform().position());
+    EventManager::DispatchEvent(ScoreChgEvent, 1);
+    EventManager::DispatchEvent(GrassCleanEvent, transform().position());
     gameObject().SetActive(false);
 }
 

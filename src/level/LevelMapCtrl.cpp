@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/LevelReadCtrl.h"
 #include "level/MapCellCtrl.h"
@@ -20,7 +20,7 @@ MapCellCtrl& CellCtrlOf(GameObject& cell) {
 }  // namespace
 
 void LevelMapCtrl::Start() {
-    EventManager::AddEvent("MapChgEvent", this, &LevelMapCtrl::GetMapInfo);
+    EventManager::AddEvent(MapChgEvent, this, &LevelMapCtrl::GetMapInfo);
 }
 
 void LevelMapCtrl::GetMapInfo(int level_) {
@@ -69,7 +69,7 @@ void LevelMapCtrl::SetMap(int numW_, int /*numH_*/, const std::vector<int32_t>& 
             ctrl.OnCellMoved();
         }
     }
-    EventManager::DispatchEvent("MapSetOverEvent");
+    EventManager::DispatchEvent(MapSetOverEvent);
 }
 
 GameObject* LevelMapCtrl::TakeCell(size_t j) {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
 
 void LevlProCtrl::Start() {
-    EventManager::AddEvent("ScoreChgEvent", this, &LevlProCtrl::DoProChg);
-    EventManager::AddEvent("MapChgEvent", this, &LevlProCtrl::DoMapChg);
-    EventManager::AddEvent("MapSetOverEvent", this, &LevlProCtrl::SetNewMapInfo);
+    EventManager::AddEvent(ScoreChgEvent, this, &LevlProCtrl::DoProChg);
+    EventManager::AddEvent(MapChgEvent, this, &LevlProCtrl::DoMapChg);
+    EventManager::AddEvent(MapSetOverEvent, this, &LevlProCtrl::SetNewMapInfo);
     if (proImg) proImg->SetFillAmount(0.f);
 }
 
@@ -27,7 +27,7 @@ void LevlProCtrl::DoProChg(int chgNum_) {
             PayStar(i);
             _nowMapStar = PlayerState::GetLevelMapStarByLevel(PlayerState::nowStayLevel);
             // The moment itself, for the HUD's burst and the star's sound.
-            EventManager::DispatchEvent("StarGetEvent", static_cast<int>(i) + 1);
+            EventManager::DispatchEvent(StarGetEvent, static_cast<int>(i) + 1);
         }
         // A star earned on an earlier visit stays as the map entry left it.
     }
@@ -37,14 +37,14 @@ void LevlProCtrl::PayStar(size_t i) {
     switch (i) {
         case 0:
             PlayerState::SetGameLevel(PlayerState::GetGameLevel() + 1);
-            EventManager::DispatchEvent("ShowTipsEvent", std::string("解锁新关卡"));
-            EventManager::DispatchEvent("GameLevelUpEvent");
+            EventManager::DispatchEvent(ShowTipsEvent, std::string("解锁新关卡"));
+            EventManager::DispatchEvent(GameLevelUpEvent);
             break;
         case 1:
-            EventManager::DispatchEvent("MoneyChgEvent", kSecondStarMoney);
+            EventManager::DispatchEvent(MoneyChgEvent, kSecondStarMoney);
             break;
         case 2:
-            EventManager::DispatchEvent("DiamondChgEvent", kThirdStarDiamonds);
+            EventManager::DispatchEvent(DiamondChgEvent, kThirdStarDiamonds);
             break;
         default:
             break;  // further stars pay nothing

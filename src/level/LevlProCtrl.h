@@ -2,7 +2,7 @@
 // entered and earns the map's stars at their marks. The first star unlocks the
 // next map, the second pays 500 coins, the third 5 diamonds; a star is paid
 // once per map for good, since it is saved with the map. Each star earned is
-// announced with "StarGetEvent" and its number 1..3, after its prize.
+// announced with StarGetEvent and its number 1..3, after its prize.
 //
 //   pro->proImg = bar; pro->starList = {s1, s2, s3}; pro->scoreNeedList = {30, 60, 100};
 //   // then, on the bus: "ScoreChgEvent" 1 per cut, "MapChgEvent", "MapSetOverEvent"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/LevelMapCtrl.h"
 #include "platform/base/Log.h"
@@ -12,10 +12,10 @@
 #include "platform/ui/UiImage.h"
 
 void LoadingViewCtrl::Start() {
-    EventManager::AddEvent("LoadingStartEvent", this, &LoadingViewCtrl::OpenView);
-    EventManager::AddEvent("GrassSetOverEvent", this, &LoadingViewCtrl::LaterClose);
-    EventManager::AddEvent("LoadingChgEvent", this, &LoadingViewCtrl::ChgProValue);
-    EventManager::AddEvent("MapSetOverEvent", this, &LoadingViewCtrl::DoMapSetOver);
+    EventManager::AddEvent(LoadingStartEvent, this, &LoadingViewCtrl::OpenView);
+    EventManager::AddEvent(GrassSetOverEvent, this, &LoadingViewCtrl::LaterClose);
+    EventManager::AddEvent(LoadingChgEvent, this, &LoadingViewCtrl::ChgProValue);
+    EventManager::AddEvent(MapSetOverEvent, this, &LoadingViewCtrl::DoMapSetOver);
     if (proImg) proImg->SetFillAmount(0.f);
     _firstBuildDue = true;
 }
@@ -60,7 +60,7 @@ void LoadingViewCtrl::DoMapSetOver() {
 }
 
 void LoadingViewCtrl::OpenView() {
-    EventManager::DispatchEvent("MoveStateEvent", false);
+    EventManager::DispatchEvent(MoveStateEvent, false);
     if (proImg) proImg->SetFillAmount(0.f);
     gameObject().SetActive(true);
     _waitingForMap = true;
@@ -75,8 +75,8 @@ void LoadingViewCtrl::CloseView() {
     // One close per non-empty cell arrives; only the first one acts, or the
     // later ones would release a car that the interstitial holds.
     if (!gameObject().activeSelf()) return;
-    EventManager::DispatchEvent("LoadingOverEvent");
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(LoadingOverEvent);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     if (_isFirst) {
         _isFirst = false;
         // After our own release, so that the interstitial's hold is the last word.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "level/GrassCtrl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,10 +60,10 @@ Routine MapCellCtrl::ShowGrass(bool needCor_) {
             const int i = PoolIndex(x, z);
             if (needCor_ && i != 0 && i % kFrameStretch == 0) co_await NextFrame{};
             ResetGrassPlane(x, z);
-            EventManager::DispatchEvent("LoadingChgEvent", i, maxNum);
+            EventManager::DispatchEvent(LoadingChgEvent, i, maxNum);
             if (x == h && z == h) {
                 _planting = 0;
-                EventManager::DispatchEvent("GrassSetOverEvent");
+                EventManager::DispatchEvent(GrassSetOverEvent);
             }
         }
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/LevelReadCtrl.h"
 #include "platform/scene/GameObject.h"
@@ -44,9 +44,9 @@ void MapItemCtrl::BindView() {
 
 void MapItemCtrl::GoBtnClick() {
     if (mapLevel == PlayerState::nowStayLevel) {
-        EventManager::DispatchEvent("ShowTipsEvent", std::string("已在该地图"));
+        EventManager::DispatchEvent(ShowTipsEvent, std::string("已在该地图"));
         return;
     }
-    EventManager::DispatchEvent("LoadingStartEvent");
-    EventManager::DispatchEvent("MapChgEvent", mapLevel);
+    EventManager::DispatchEvent(LoadingStartEvent);
+    EventManager::DispatchEvent(MapChgEvent, mapLevel);
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "level/MapItemCtrl.h"
 #include "platform/scene/GameObject.h"
@@ -14,8 +14,8 @@ constexpr int kFirstScrolledMap = 4;  // maps below it show the bottom of the pa
 }  // namespace
 
 void MapViewCtrl::Start() {
-    EventManager::AddEvent("MapShowEvent", this, &MapViewCtrl::OpenView);
-    EventManager::AddEvent("MapChgEvent", this, &MapViewCtrl::DoMapChg);
+    EventManager::AddEvent(MapShowEvent, this, &MapViewCtrl::OpenView);
+    EventManager::AddEvent(MapChgEvent, this, &MapViewCtrl::DoMapChg);
     gameObject().SetActive(false);
 }
 
@@ -63,8 +63,8 @@ void MapViewCtrl::DoMapChg(int /*lev_*/) {
 }
 
 void MapViewCtrl::CloseView() {
-    EventManager::DispatchEvent("MoveStateEvent", true);
-    EventManager::DispatchEvent("CameraChgEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
+    EventManager::DispatchEvent(CameraChgEvent, true);
     gameObject().SetActive(false);
 }
 

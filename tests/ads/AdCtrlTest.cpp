@@ -106,7 +106,7 @@ TEST_F(AdCtrlTest, FirstCloseOfTheLoadingScreenKeepsTheCarHeld) {
     // The loading screen lets the car drive, then asks for the first interstitial:
     // the car's last word is "hold" until the interstitial is reported closed.
     AdCtrl::GameStartInit();
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     ASSERT_TRUE(AdCtrl::showNativeInter(true));
     EXPECT_EQ(moveStates.back(), false);
     AdCtrl::doHideNativeCallBack("interstitial");

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "ads/AdsBinding.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,24 +25,16 @@
 class AdsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetServices();
-        HttpCtrl::Configure(nullptr, &scene.log(), &scene.random(), "", "");
-        StateData::SetLog(&scene.log());
-        AdCtrl::Configure(&host, &clock, &scene.log());
+        services.emplace(ServiceBindings{.log = &scene.log(), .random = &scene.random()});
+        services->Also(std::make_unique<AdsBinding>(&host, &clock, &scene.log()));
         EventManager::AddEvent<bool>(
             "MoveStateEvent", this, "move",
             std::function<void(bool)>([this](bool on) { moveStates.push_back(on); }));
         EventManager::AddEvent<>("OpenBoxViewEvent", this, "box",
                                  std::function<void()>([this] { ++boxOffers; }));
     }
-    void TearDown() override { ResetServices(); }
-    static void ResetServices() {
-        AdCtrl::Reset();
-        EventManager::Reset();
-        HttpCtrl::Reset();
-        StateData::Reset();
-        PlayerState::Reset();
-    }
+    void TearDown() override { services.reset(); }
+    std::optional<ServiceBinder> services;
 
     // One frame of exactly `ms` milliseconds of game (and so wall-clock) time.
     void PassMs(int64_t ms) { scene.Step(static_cast<double>(ms) / 1000.0); }

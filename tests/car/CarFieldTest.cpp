@@ -35,7 +35,7 @@ class CarFieldTest : public CarTestFixture {
         car = MakeCarPrefab(scene, nullptr, {.position = {0.f, 0.f, 22.f}, .joyStick = joy});
         Record<int>("ScoreChgEvent");
         Frames(1);
-        EventManager::DispatchEvent("MoveStateEvent", true);
+        EventManager::DispatchEvent(MoveStateEvent, true);
     }
     float CarZ() const { return car.root->transform().position().z; }
     // Every bale of the cell, wherever it is now: each tuft keeps its own.

@@ -38,7 +38,7 @@ TEST_F(CarLooksTest, WheelTurnGrowsWithKnobDistanceAndCarSpeed) {
     }
     Frames(1);
     joy->joy->transform().SetLocalPosition({0.f, 150.f, 0.f});
-    EventManager::DispatchEvent("MoveStartEvent", joy);
+    EventManager::DispatchEvent(MoveStartEvent, joy);
     Frames(1);
     for (size_t i = 0; i < wheels.size(); ++i) {
         const Quat expected = math::Euler(cases[i].stepDegrees, 0.f, 0.f);
@@ -46,7 +46,7 @@ TEST_F(CarLooksTest, WheelTurnGrowsWithKnobDistanceAndCarSpeed) {
             << i;
         EXPECT_FLOAT_EQ(wheels[i]->rotatePos.x, cases[i].stepDegrees);
     }
-    EventManager::DispatchEvent("MoveEndEvent");
+    EventManager::DispatchEvent(MoveEndEvent);
     const Quat stopped = wheels[0]->transform().localRotation();
     Frames(5);
     EXPECT_EQ(wheels[0]->transform().localRotation(), stopped);
@@ -56,7 +56,7 @@ TEST_F(CarLooksTest, WheelWithTheKnobAtTheCentreDoesNotTurn) {
     JoyStickCtrl* joy = MakeJoyStickPrefab(scene, MakeJoyStickArea(scene, nullptr));
     auto* wheel = scene.CreateObject("Wheel")->AddComponent<OneWheelCtrl>();
     Frames(1);
-    EventManager::DispatchEvent("MoveStartEvent", joy);
+    EventManager::DispatchEvent(MoveStartEvent, joy);
     Frames(10);
     EXPECT_TRUE(wheel->isMove());
     EXPECT_EQ(wheel->transform().localRotation(), Quat(1.f, 0.f, 0.f, 0.f));
@@ -75,7 +75,7 @@ TEST_F(CarLooksTest, WheelSetFollowsCarSpeedLevelAndKeepsTheLastBeyondTheList) {
     } steps[] = {{2, "carSpeedLev", 2}, {3, "carSpeedLev", 2}, {0, "carCapLev", 2}};
     for (const auto& s : steps) {
         PlayerState::SetCarSpeedLev(s.level);
-        EventManager::DispatchEvent("UpLevelEvent", std::string(s.key));
+        EventManager::DispatchEvent(UpLevelEvent, std::string(s.key));
         EXPECT_EQ(ShownIndex(ctrl->wheelObjList), s.shown) << s.level << " " << s.key;
     }
 }
@@ -86,11 +86,11 @@ TEST_F(CarLooksTest, SkinShowsTheStoredChoiceThenEachSelection) {
     skin->skinList = Sets("Body", 4);
     Frames(1);
     EXPECT_EQ(ShownIndex(skin->skinList), 2);
-    EventManager::DispatchEvent("skinSelectEvent", 2);  // already shown: nothing changes
+    EventManager::DispatchEvent(skinSelectEvent, 2);  // already shown: nothing changes
     EXPECT_EQ(ShownIndex(skin->skinList), 2);
-    EventManager::DispatchEvent("skinSelectEvent", 3);
+    EventManager::DispatchEvent(skinSelectEvent, 3);
     EXPECT_EQ(ShownIndex(skin->skinList), 3);
-    EventManager::DispatchEvent("skinSelectEvent", 7);  // no such body: the shown one stays
+    EventManager::DispatchEvent(skinSelectEvent, 7);  // no such body: the shown one stays
     EXPECT_EQ(ShownIndex(skin->skinList), 3);
     EXPECT_EQ(skin->nowUseIndex(), 3);
 }
@@ -129,7 +129,7 @@ TEST_F(CarLooksTest, DrivingAcrossTheBoundarySwitchesToTheFieldRigAndBack) {
     CarParts car = MakeCarPrefab(scene, nullptr, {.position = {0.f, 0.f, 20.f}, .joyStick = joy});
     MakeCarCameraRigs(scene, nullptr, &car.root->transform());
     Frames(1);
-    EventManager::DispatchEvent("MoveStateEvent", true);
+    EventManager::DispatchEvent(MoveStateEvent, true);
     const Vec2 centre{540.f, 960.f};
     const struct {
         float dragY;  // screen pixels, down is positive
@@ -150,10 +150,10 @@ TEST_F(CarLooksTest, CameraChgEventSwitchesTheRigs) {
     GameObject* car = scene.CreateObject("Car");
     CarCameraRigs rigs = MakeCarCameraRigs(scene, nullptr, &car->transform());
     Frames(1);
-    EventManager::DispatchEvent("CameraChgEvent", false);
+    EventManager::DispatchEvent(CameraChgEvent, false);
     EXPECT_EQ(rigs.grassPlane->priority(), 50);
     EXPECT_EQ(rigs.mainPlane->priority(), 30);
-    EventManager::DispatchEvent("CameraChgEvent", true);
+    EventManager::DispatchEvent(CameraChgEvent, true);
     EXPECT_EQ(rigs.grassPlane->priority(), 30);
     EXPECT_EQ(rigs.mainPlane->priority(), 50);
 }

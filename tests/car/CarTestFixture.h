@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
@@ -24,18 +26,13 @@
 class CarTestFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        EventManager::Reset();
-        PlayerState::Reset();
-        LevelData::Reset();
         _dir = std::make_unique<TempFolder>("hayfield-car");
         _store =
             std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir->path()));
-        PlayerState::SetStore(_store.get());
+        _services.emplace(ServiceBindings{.store = _store.get()});
     }
     void TearDown() override {
-        EventManager::Reset();
-        PlayerState::Reset();
-        LevelData::Reset();
+        _services.reset();
         _store.reset();
         _dir.reset();
     }
@@ -89,4 +86,5 @@ class CarTestFixture : public ::testing::Test {
   private:
     std::unique_ptr<TempFolder> _dir;  // one per test; the store lives in it
     std::unique_ptr<SqlitePreferenceStore> _store;
+    std::optional<ServiceBinder> _services;
 };

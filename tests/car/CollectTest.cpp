@@ -72,7 +72,7 @@ TEST_F(CollectTest, OnlyReadyFreeBalesAreTaken) {
     EXPECT_EQ(held->state(), 2);
     EXPECT_EQ(far->state(), 2);
     EXPECT_EQ(car.touch->GetCollectNum(), 0);
-    EventManager::DispatchEvent("BuyBuffEvent", 3);  // the reach grows to 20
+    EventManager::DispatchEvent(BuyBuffEvent, 3);  // the reach grows to 20
     Frames(2);
     EXPECT_EQ(far->state(), 3);
 }

@@ -54,17 +54,17 @@ TEST_F(LoadCapacityTest, BarRedrawsAgainstANewCapacityAndTheLoadBoost) {
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 0.5f);
     EXPECT_EQ(cap->capText->text(), "100/200");
     PlayerState::SetCarCapLev(1);  // 320 bales
-    EventManager::DispatchEvent("UpLevelEvent", std::string("carCapLev"));
+    EventManager::DispatchEvent(UpLevelEvent, std::string("carCapLev"));
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 100.f / 320.f);
     EXPECT_EQ(cap->capText->text(), "100/320");
     PlayerState::SetBuffInfo(2, true);
-    EventManager::DispatchEvent("BuyBuffEvent", 2);
+    EventManager::DispatchEvent(BuyBuffEvent, 2);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 100.f / 999999999.f);
     EXPECT_EQ(cap->capText->text(), "100/∞");  // not the boost's 999999999
     Load(300);
     EXPECT_FALSE(touch->GetIsHayFull());
     PlayerState::SetBuffInfo(2, false);
-    EventManager::DispatchEvent("BuffOverEvent", 2);
+    EventManager::DispatchEvent(BuffOverEvent, 2);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 400.f / 320.f);  // kept as given; drawn full
     EXPECT_EQ(cap->capText->text(), "400/320");
     EXPECT_TRUE(touch->GetIsHayFull());
@@ -72,7 +72,7 @@ TEST_F(LoadCapacityTest, BarRedrawsAgainstANewCapacityAndTheLoadBoost) {
 
 TEST_F(LoadCapacityTest, MapChangeEmptiesTheLoadAndTheBar) {
     Load(12);
-    EventManager::DispatchEvent("MapChgEvent", 3);
+    EventManager::DispatchEvent(MapChgEvent, 3);
     EXPECT_EQ(touch->GetCollectNum(), 0);
     EXPECT_FLOAT_EQ(cap->proImg->fillAmount(), 0.f);
     EXPECT_EQ(cap->nowCap(), 0);

@@ -31,7 +31,7 @@ class MoveCtrlTest : public CarTestFixture {
         Record("MoveEndEvent");
         Frames(1);
     }
-    void AllowDriving(bool on) { EventManager::DispatchEvent("MoveStateEvent", on); }
+    void AllowDriving(bool on) { EventManager::DispatchEvent(MoveStateEvent, on); }
     void Down(int id, Vec2 at) {
         scene.touch().FingerDown(id, at);
         Frames(1);
@@ -208,7 +208,7 @@ TEST_F(MoveCtrlTest, EquallyHardGrassRestartsTheTimer) {
 TEST_F(MoveCtrlTest, ParkingReachesThePointFacingPlusXAndTurnsDrivingOff) {
     Record<bool>("CameraChgEvent");
     AllowDriving(true);
-    EventManager::DispatchEvent("BuildingTouchMoveEvent", Vec3(5.f, 0.f, 18.f));
+    EventManager::DispatchEvent(BuildingTouchMoveEvent, Vec3(5.f, 0.f, 18.f));
     EXPECT_EQ(Count("CameraChgEvent"), 1u);
     EXPECT_FALSE(Last<bool>("CameraChgEvent"));
     EXPECT_FALSE(move->isMove());

@@ -129,18 +129,18 @@ TEST_F(SawTest, SawBoostShowsTheLastSetAndItsEndTheBoughtOne) {
         const std::string what = s.what;
         if (what == "boost on") {
             PlayerState::SetBuffInfo(1, true);
-            EventManager::DispatchEvent("BuyBuffEvent", 1);
+            EventManager::DispatchEvent(BuyBuffEvent, 1);
         } else if (what == "boost off") {
             PlayerState::SetBuffInfo(1, false);
-            EventManager::DispatchEvent("BuffOverEvent", 1);
+            EventManager::DispatchEvent(BuffOverEvent, 1);
         } else if (what == "level 1") {
             PlayerState::SetSawNumLev(1);
-            EventManager::DispatchEvent("UpLevelEvent", std::string("sawNumLev"));
+            EventManager::DispatchEvent(UpLevelEvent, std::string("sawNumLev"));
         } else if (what == "other key") {
             PlayerState::SetSawNumLev(2);
-            EventManager::DispatchEvent("UpLevelEvent", std::string("sawSpeedLev"));
+            EventManager::DispatchEvent(UpLevelEvent, std::string("sawSpeedLev"));
         } else {
-            EventManager::DispatchEvent("BuyBuffEvent", 4);
+            EventManager::DispatchEvent(BuyBuffEvent, 4);
         }
         EXPECT_EQ(ShownIndex(saws->sawObjList), s.shown) << s.what;
         EXPECT_EQ(saws->nowNumLev(), s.shown) << s.what;
@@ -158,14 +158,14 @@ TEST_F(SawTest, BladeMeshFollowsProngsAndThePowerBoostShowsTheGlow) {
     EXPECT_EQ(prongs->sawMeshHolder->mesh(), MeshShape::Saw(5));
     EXPECT_FALSE(prongs->showClip->gameObject().activeSelf());
     PlayerState::SetSawProngsLev(7);  // beyond the list: the last mesh
-    EventManager::DispatchEvent("UpLevelEvent", std::string("sawProngsLev"));
+    EventManager::DispatchEvent(UpLevelEvent, std::string("sawProngsLev"));
     EXPECT_EQ(prongs->sawMeshHolder->mesh(), MeshShape::Saw(6));
     PlayerState::SetBuffInfo(4, true);
-    EventManager::DispatchEvent("BuyBuffEvent", 4);
+    EventManager::DispatchEvent(BuyBuffEvent, 4);
     EXPECT_TRUE(prongs->showClip->gameObject().activeSelf());
     EXPECT_TRUE(prongs->showClip->isPlaying());
     PlayerState::SetBuffInfo(4, false);
-    EventManager::DispatchEvent("BuffOverEvent", 4);
+    EventManager::DispatchEvent(BuffOverEvent, 4);
     EXPECT_FALSE(prongs->showClip->gameObject().activeSelf());
     EXPECT_TRUE(prongs->showClip->isPaused());
 }
@@ -183,16 +183,16 @@ TEST_F(SawTest, ASawSetBoughtDuringThePowerBoostShowsTheGlow) {
         return std::pair{on, static_cast<int>(prongs.size())};
     };
     PlayerState::SetBuffInfo(PlayerState::kPowerBuff, true);
-    EventManager::DispatchEvent("BuyBuffEvent", PlayerState::kPowerBuff);
+    EventManager::DispatchEvent(BuyBuffEvent, PlayerState::kPowerBuff);
     Frames(1);
     EXPECT_EQ(glowsOf(0).first, glowsOf(0).second);
     PlayerState::SetSawNumLev(1);
-    EventManager::DispatchEvent("UpLevelEvent", std::string("sawNumLev"));
+    EventManager::DispatchEvent(UpLevelEvent, std::string("sawNumLev"));
     Frames(1);
     ASSERT_GT(glowsOf(1).second, 0);
     EXPECT_EQ(glowsOf(1).first, glowsOf(1).second) << "the new blades glow while the boost runs";
     PlayerState::SetBuffInfo(PlayerState::kPowerBuff, false);
-    EventManager::DispatchEvent("BuffOverEvent", PlayerState::kPowerBuff);
+    EventManager::DispatchEvent(BuffOverEvent, PlayerState::kPowerBuff);
     Frames(1);
     EXPECT_EQ(glowsOf(1).first, 0);
 }

@@ -190,3 +190,109 @@ TEST_F(EventManagerTest, FunctionListenersUseTheirOwnerKeyAndRemoveAllEmptiesThe
 }
 
 }  // namespace
+
+// ---- typed events ----
+
+// Counts its copies, so a test sees whether a dispatch copied the payload.
+struct Payload {
+    static inline int copies = 0;
+    int value = 0;
+    explicit Payload(int v) : value(v) {}
+    Payload(const Payload& o) : value(o.value) { ++copies; }
+    Payload& operator=(const Payload& o) {
+        value = o.value;
+        ++copies;
+        return *this;
+    }
+};
+
+constexpr Event<int> kScore{"TypedScore"};
+constexpr Event<Payload> kParcel{"TypedParcel"};
+constexpr Event<> kPing{"TypedPing"};
+
+struct TypedRecorder {
+    std::vector<std::string>* calls;
+    std::string name;
+    void OnInt(int i) { calls->push_back(name + ":i" + std::to_string(i)); }
+    void OnFloat(float f) { calls->push_back(name + ":f" + std::to_string(static_cast<int>(f))); }
+    void OnParcel(const Payload& p) { calls->push_back(name + ":p" + std::to_string(p.value)); }
+    void RemovesItself() { EventManager::RemoveEvent(kPing, this, &TypedRecorder::RemovesItself); }
+    void Ping() { calls->push_back(name + ":ping"); }
+};
+
+TEST_F(EventManagerTest, TypedAndNamedListenersShareOneListInAddOrder) {
+    TypedRecorder t{&calls, "t"};
+    EventManager::AddEvent(kScore, &t, &TypedRecorder::OnInt);
+    EventManager::AddEvent("TypedScore", &a, &Recorder::OnInt);  // the same name, by name
+    EventManager::DispatchEvent(kScore, 4);
+    EventManager::DispatchEvent("TypedScore", 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t:i4", "a:i4", "t:i5", "a:i5"}));
+    EXPECT_EQ(EventManager::ListenerCount(kScore.Name()), 2u);
+
+    EventManager::RemoveEvent(kScore, &t, &TypedRecorder::OnInt);
+    EXPECT_EQ(EventManager::ListenerCount("TypedScore"), 1u);
+    EventManager::RemoveEvent("TypedScore", &a, &Recorder::OnInt);
+    EXPECT_FALSE(EventManager::HasEvent("TypedScore"));
+    calls.clear();
+    EXPECT_NO_THROW(EventManager::DispatchEvent(kScore, 6));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(EventManagerTest, ATypedDispatchStillMeetsTheArgumentErrorOfAListenerAddedByName) {
+    TypedRecorder t{&calls, "t"};
+    EventManager::AddEvent(kScore, &t, &TypedRecorder::OnInt);
+    EventManager::AddEvent("TypedScore", &t, &TypedRecorder::OnFloat);  // wrong, by name
+    EventManager::AddEvent("TypedScore", &a, &Recorder::OnInt);
+    EXPECT_THROW(EventManager::DispatchEvent(kScore, 1), std::invalid_argument);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t:i1"}));  // a, after the failure, never ran
+}
+
+TEST_F(EventManagerTest, ATypedDispatchHandsTheValueOverWithoutACopy) {
+    TypedRecorder t{&calls, "t"}, u{&calls, "u"};
+    EventManager::AddEvent(kParcel, &t, &TypedRecorder::OnParcel);
+    EventManager::AddEvent(kParcel, &u, &TypedRecorder::OnParcel);
+    const Payload parcel(7);
+    calls.reserve(8);
+    Payload::copies = 0;
+    EventManager::DispatchEvent(kParcel, parcel);
+    EXPECT_EQ(Payload::copies, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t:p7", "u:p7"}));
+
+    // By name the bus wraps the value once for the walk, not once per listener.
+    calls.clear();
+    Payload::copies = 0;
+    EventManager::DispatchEvent("TypedParcel", parcel);
+    EXPECT_EQ(Payload::copies, 1);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(EventManagerTest, ATypedListenerRemovingItselfFailsTheWalkAndTheBusStaysUsable) {
+    TypedRecorder t{&calls, "t"}, u{&calls, "u"};
+    EventManager::AddEvent(kPing, &t, &TypedRecorder::RemovesItself);
+    EventManager::AddEvent(kPing, &u, &TypedRecorder::Ping);
+    EXPECT_THROW(EventManager::DispatchEvent(kPing), std::logic_error);
+    EXPECT_TRUE(calls.empty());
+    EventManager::DispatchEvent(kPing);  // the failed walk left nothing behind
+    EXPECT_EQ(calls, (std::vector<std::string>{"u:ping"}));
+}
+
+struct Clearer {
+    std::vector<std::string>* calls;
+    void ClearsTheBus() {
+        calls->push_back("clear");
+        EventManager::RemoveAllEvents();
+    }
+};
+
+TEST_F(EventManagerTest, RemoveAllEventsDuringAWalkLetsThatWalkFinishOnItsOwnList) {
+    Clearer clearer{&calls};
+    TypedRecorder t{&calls, "t"};
+    EventManager::AddEvent(kPing, &clearer, &Clearer::ClearsTheBus);
+    EventManager::AddEvent(kPing, &t, &TypedRecorder::Ping);
+    EXPECT_NO_THROW(EventManager::DispatchEvent(kPing));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "t:ping"}));
+    EXPECT_FALSE(EventManager::HasEvent("TypedPing"));
+    calls.clear();
+    EventManager::DispatchEvent(kPing);
+    EXPECT_TRUE(calls.empty());
+}

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameSettings.h"
 #include "core/PlayerState.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
@@ -15,8 +15,7 @@ class GameSettingsTest : public ::testing::Test {
     void SetUp() override {
         EventManager::Reset();
         Restart();
-        EventManager::AddEvent("SettingsChgEvent", this, "count",
-                               std::function<void()>([this] { ++changes; }));
+        EventManager::AddEvent(SettingsChgEvent, this, "count", [this] { ++changes; });
     }
     void TearDown() override {
         PlayerState::Reset();

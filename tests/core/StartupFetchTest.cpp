@@ -123,8 +123,8 @@ TEST_F(StartupFetchTest, BadBodiesChangeNothingAndDispatchNothing) {
     };
     for (const auto& [body, isConfiguration] : bodies) {
         ResetServices();
-        EventManager::AddEvent("JsonGetEvent", &probe, &StartupProbe::DoJsonGet);
-        EventManager::AddEvent("CityJsonGetEvent", &probe, &StartupProbe::DoCityJsonGet);
+        EventManager::AddEvent(JsonGetEvent, &probe, &StartupProbe::DoJsonGet);
+        EventManager::AddEvent(CityJsonGetEvent, &probe, &StartupProbe::DoCityJsonGet);
         probe.events.clear();
         EXPECT_EQ(HttpCtrl::TakeJsonBody(body), isConfiguration) << body;
         EXPECT_EQ(HttpCtrl::GetJsonDic().has_value(), isConfiguration) << body;

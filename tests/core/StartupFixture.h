@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/GameStartCtrl.h"
 #include "core/HttpCtrl.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -29,18 +31,17 @@ struct StartupProbe {
 
 class StartupFixture : public ::testing::Test {
   protected:
-    void SetUp() override { ResetServices(); }
-    void TearDown() override { ResetServices(); }
-    static void ResetServices() {
-        EventManager::Reset();
-        HttpCtrl::Reset();
-        StateData::Reset();
+    void SetUp() override {
+        services.emplace(ServiceBindings{.log = &scene.log(), .random = &scene.random()});
     }
+    void TearDown() override { services.reset(); }
+    // A restart within a test: every service empty, as after a session.
+    static void ResetServices() { ServiceBinder::ClearCore(); }
     // Configures the fetches and creates the start object, which sends both requests.
     void Launch(IHttpClient& client, const std::string& configHost, const std::string& regionHost) {
         HttpCtrl::Configure(&client, &scene.log(), &scene.random(), configHost, regionHost);
-        EventManager::AddEvent("JsonGetEvent", &probe, &StartupProbe::DoJsonGet);
-        EventManager::AddEvent("CityJsonGetEvent", &probe, &StartupProbe::DoCityJsonGet);
+        EventManager::AddEvent(JsonGetEvent, &probe, &StartupProbe::DoJsonGet);
+        EventManager::AddEvent(CityJsonGetEvent, &probe, &StartupProbe::DoCityJsonGet);
         scene.AddFramePoller([&client] { client.Poll(); });
         scene.CreateObject("GameStart")->AddComponent<GameStartCtrl>();
     }
@@ -48,6 +49,7 @@ class StartupFixture : public ::testing::Test {
     bool LogHas(const std::string& line) const { return scene.log().Count(line) > 0; }
 
     Scene scene{7};
+    std::optional<ServiceBinder> services;
     CallbackErrorCheck errors{scene.log()};  // after the scene it reads
     StartupProbe probe;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/StateData.h"
 #include "platform/base/Log.h"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "level/DropBuffCtrl.h"
 #include "level/DropCtrl.h"
@@ -25,8 +27,7 @@ using namespace farmyard_scene;
 class DropTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Reset();
-        HttpCtrl::Configure(nullptr, &scene.log(), &scene.random(), "", "");
+        services.emplace(ServiceBindings{.log = &scene.log(), .random = &scene.random()});
         drop = MakeBuffPickupsPrefab(scene, nullptr);
         SetFarmyardLayerRules(scene.physics().layers());
         EventManager::AddEvent<int>(
@@ -36,18 +37,14 @@ class DropTest : public ::testing::Test {
                                  std::function<void()>([this] { ++closed; }));
         scene.Step(Scene::kHeadlessFrame);
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        EventManager::Reset();
-        HttpCtrl::Reset();
-        StateData::Reset();
-    }
+    void TearDown() override { services.reset(); }
+    std::optional<ServiceBinder> services;
     void Seconds(double s) {
         const double end = scene.time() + s;
         while (scene.time() + 1e-9 < end) scene.Step(Scene::kHeadlessFrame);
     }
     void Cut(const Vec3& at = {4.f, 0.3f, 40.f}) {
-        EventManager::DispatchEvent("GrassCleanEvent", at);
+        EventManager::DispatchEvent(GrassCleanEvent, at);
     }
     int ShownPickups() const {
         int n = 0;
@@ -98,14 +95,14 @@ TEST_F(DropTest, InAuditModeItGetsReadyButNeverShows) {
 
 TEST_F(DropTest, AnyPurchaseRemovesThePickupAndRestartsTheWait) {
     Seconds(20);
-    EventManager::DispatchEvent("BuyBuffEvent", 5);  // bought at the farmyard, none shown
+    EventManager::DispatchEvent(BuyBuffEvent, 5);  // bought at the farmyard, none shown
     EXPECT_EQ(closed, 1);
     Seconds(29.9);
     EXPECT_EQ(drop->state(), 0);
     Seconds(0.2);
     Cut();
     ASSERT_EQ(ShownPickups(), 1);
-    EventManager::DispatchEvent("BuyBuffEvent", 2);
+    EventManager::DispatchEvent(BuyBuffEvent, 2);
     EXPECT_EQ(ShownPickups(), 0);
     EXPECT_EQ(drop->state(), 0);
 }

@@ -8,14 +8,16 @@
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "car/BuildingTouchCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "level/HayCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -29,22 +31,17 @@
 class FarmyardFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetServices();
         _dir = std::make_unique<TempFolder>("hayfield-farmyard");
         _store =
             std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(_dir->path()));
-        PlayerState::SetStore(_store.get());
+        _services.emplace(ServiceBindings{.store = _store.get()});
     }
     void TearDown() override {
-        ResetServices();
+        _services.reset();
         _store.reset();
         _dir.reset();
     }
-    static void ResetServices() {
-        EventManager::Reset();
-        PlayerState::Reset();
-        LevelData::Reset();
-    }
+    std::optional<ServiceBinder> _services;
 
     // The car, away from every zone, and the whole farmyard, started.
     void BuildYard() {

@@ -29,10 +29,10 @@ class TrolleyLineTest : public FarmyardFixture {
     TrollyCollectCtrl& collect() { return *yard.trolley.collect; }
     Vec3 LoadingPoint() const { return yard.trolley.loadingPoint->transform().position(); }
     void NewMap(int map) {
-        EventManager::DispatchEvent("MapChgEvent", map);
+        EventManager::DispatchEvent(MapChgEvent, map);
         PlayerState::nowStayLevel = map;
-        EventManager::DispatchEvent("MapSetOverEvent");
-        EventManager::DispatchEvent("GrassSetOverEvent");
+        EventManager::DispatchEvent(MapSetOverEvent);
+        EventManager::DispatchEvent(GrassSetOverEvent);
     }
 };
 

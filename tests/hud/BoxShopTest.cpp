@@ -20,7 +20,7 @@ class BoxTest : public HudTest {
     }
     std::string Box(int i) { return "Hud/BoxView/Window/Boxes/Box" + std::to_string(i); }
     void OpenView() {
-        EventManager::DispatchEvent("OpenBoxViewEvent");
+        EventManager::DispatchEvent(OpenBoxViewEvent);
         Frames(1);
     }
 };
@@ -111,11 +111,11 @@ TEST_F(BoxTest, ClosingRestartsTheOfferIntervalAndAsksForTheInsertImage) {
     EXPECT_FALSE(PlayerState::isInBoxView);
     EXPECT_EQ(events.moveState, (std::vector<bool>{false, true}));
     Seconds(10.0);
-    EventManager::DispatchEvent("UpSkillLevelShowEvent");
+    EventManager::DispatchEvent(UpSkillLevelShowEvent);
     hud.upgrade->CloseView();
     EXPECT_EQ(events.openBoxView, 1);  // only the one opened here
     Seconds(20.0);
-    EventManager::DispatchEvent("UpSkillLevelShowEvent");
+    EventManager::DispatchEvent(UpSkillLevelShowEvent);
     hud.upgrade->CloseView();
     EXPECT_EQ(events.openBoxView, 2);
     EXPECT_TRUE(hud.box->shown());
@@ -141,7 +141,7 @@ TEST_F(BoxTest, BoxButtonPulsesBetweenFullAndFourFifthsAfterATenthOfASecond) {
 class ShopTest : public HudTest {
   protected:
     std::string Skin(int i) { return "Hud/ShopView/Window/Content/Skin" + std::to_string(i); }
-    void Open() { EventManager::DispatchEvent("ShopShowEvent"); }
+    void Open() { EventManager::DispatchEvent(ShopShowEvent); }
 };
 
 TEST_F(ShopTest, FirstStartOwnsAndUsesSkinZeroAndOffersTheOthers) {

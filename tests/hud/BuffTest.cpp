@@ -67,7 +67,7 @@ TEST_F(BuffTest, OfferTitleBarNamesEachBuffType) {
     BuildHud();
     const char* titles[] = {"齿轮满级", "载货无限", "吸力升级", "快速切割", "运载小推车"};
     for (int type = 1; type <= 5; ++type) {
-        EventManager::DispatchEvent("ShowBuffViewEvent", type);
+        EventManager::DispatchEvent(ShowBuffViewEvent, type);
         EXPECT_EQ(Text("Hud/BuffOffer/Window/TitleImg/Title"), titles[type - 1]) << type;
         ASSERT_TRUE(Click("Hud/BuffOffer/Window/CloseBtn"));
     }
@@ -77,7 +77,7 @@ TEST_F(BuffTest, TwoPurchasesWithinAMinuteAddUpAndEndOnce) {
     BuildHud();
     hud.buffItems[0]->OnAdBtnClick();
     Seconds(50.0);
-    EventManager::DispatchEvent("ShowBuffViewEvent", 1);
+    EventManager::DispatchEvent(ShowBuffViewEvent, 1);
     ASSERT_TRUE(Click("Hud/BuffOffer/Window/AdBtn"));
     Frames(1);
     EXPECT_EQ(CountDown(1), "05:10");
@@ -92,7 +92,7 @@ TEST_F(BuffTest, TwoPurchasesWithinAMinuteAddUpAndEndOnce) {
 TEST_F(BuffTest, OfferShowsTheTypesTextAndSpritesAndIsTakenWithExactlyFiveDiamonds) {
     PlayerState::SetDiamond(5);
     BuildHud();
-    EventManager::DispatchEvent("ShowBuffViewEvent", 4);
+    EventManager::DispatchEvent(ShowBuffViewEvent, 4);
     EXPECT_TRUE(hud.buffOffer->shown());
     EXPECT_EQ(Text("Hud/BuffOffer/Window/Text"), "快速切割3分钟");
     EXPECT_EQ(Obj("Hud/BuffOffer/Window/Icon")->GetComponent<UiImage>()->sprite(), "buff_circle_4");
@@ -109,7 +109,7 @@ TEST_F(BuffTest, FourDiamondsOnlyShowTheTipWhileTheVideoStillWorks) {
     PlayerState::SetDiamond(4);
     BuildHud();
     StartNative();
-    EventManager::DispatchEvent("ShowBuffViewEvent", 2);
+    EventManager::DispatchEvent(ShowBuffViewEvent, 2);
     ASSERT_TRUE(Click("Hud/BuffOffer/Window/DiamondBtn"));
     EXPECT_EQ(events.tips, std::vector<std::string>{"钻石不足"});
     EXPECT_EQ(PlayerState::GetDiamond(), 4);
@@ -124,12 +124,12 @@ TEST_F(BuffTest, FourDiamondsOnlyShowTheTipWhileTheVideoStillWorks) {
 TEST_F(BuffTest, ClosingAnOfferThatIsHiddenDoesNothing) {
     BuildHud();
     StartNative();
-    EventManager::DispatchEvent("CloseBuffViewEvent");
+    EventManager::DispatchEvent(CloseBuffViewEvent);
     hud.buffOffer->OnClose();
     EXPECT_EQ(events.closeBuff, 0);
     EXPECT_FALSE(scene.log().Contains("boxOpen"));
-    EventManager::DispatchEvent("ShowBuffViewEvent", 5);
-    EventManager::DispatchEvent("CloseBuffViewEvent");  // the car drove off
+    EventManager::DispatchEvent(ShowBuffViewEvent, 5);
+    EventManager::DispatchEvent(CloseBuffViewEvent);  // the car drove off
     EXPECT_EQ(events.closeBuff, 1);
     EXPECT_TRUE(scene.log().Contains("boxOpenFail3------------"));
 }
@@ -137,7 +137,7 @@ TEST_F(BuffTest, ClosingAnOfferThatIsHiddenDoesNothing) {
 TEST_F(BuffTest, OfferOverTheGameAsksForAnInterstitialThatHoldsTheCar) {
     BuildHud();
     StartNative();
-    EventManager::DispatchEvent("ShowBuffViewEvent", 1);
+    EventManager::DispatchEvent(ShowBuffViewEvent, 1);
     const auto calls = NativeMethods();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "showNativeInterAd222"), calls.end());
     EXPECT_EQ(events.moveState, std::vector<bool>{false});

@@ -49,7 +49,7 @@ TEST_F(CountersTest, FreshInstallShowsZeroAndHugeTotalsPrintWhole) {
 TEST_F(CountersTest, SpendingTheWholeTotalSavesExactlyZeroAndAnnouncesIt) {
     SaveMoney(400.5f);
     BuildHud();
-    EventManager::DispatchEvent("MoneyChgEvent", -400.5f);
+    EventManager::DispatchEvent(MoneyChgEvent, -400.5f);
     EXPECT_EQ(PlayerState::GetMoney(), 0.f);
     EXPECT_EQ(Text("Hud/TopBar/Coin/Text"), "0");
     ASSERT_EQ(events.moneyOver.size(), 1u);
@@ -58,8 +58,8 @@ TEST_F(CountersTest, SpendingTheWholeTotalSavesExactlyZeroAndAnnouncesIt) {
 
 TEST_F(CountersTest, DiamondChangesAreSavedAndShownWithoutAnyFollowUpEvent) {
     BuildHud();
-    EventManager::DispatchEvent("DiamondChgEvent", 7);
-    EventManager::DispatchEvent("DiamondChgEvent", -2);
+    EventManager::DispatchEvent(DiamondChgEvent, 7);
+    EventManager::DispatchEvent(DiamondChgEvent, -2);
     EXPECT_EQ(PlayerState::GetDiamond(), 5);
     EXPECT_EQ(Text("Hud/TopBar/Diamond/Text"), "5");
     EXPECT_TRUE(events.moneyOver.empty());
@@ -69,23 +69,23 @@ TEST_F(CountersTest, DiamondChangesAreSavedAndShownWithoutAnyFollowUpEvent) {
 // payload that is no finite number changes nothing; what is saved reads back.
 TEST_F(CountersTest, HugeChangesSaturateAndNonFinitePayloadsAreRefused) {
     BuildHud();
-    EventManager::DispatchEvent("MoneyChgEvent", 3e38f);
-    EventManager::DispatchEvent("MoneyChgEvent", 3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, 3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, 3e38f);
     EXPECT_EQ(hud.coin->moneyNum(), std::numeric_limits<float>::max());
     EXPECT_EQ(PlayerState::GetMoney(), std::numeric_limits<float>::max());
     for (float bad : {std::numeric_limits<float>::infinity(), std::nanf("")})
-        EventManager::DispatchEvent("MoneyChgEvent", bad);
+        EventManager::DispatchEvent(MoneyChgEvent, bad);
     EXPECT_EQ(PlayerState::GetMoney(), std::numeric_limits<float>::max());
     EXPECT_TRUE(scene.log().Contains("refused: not a finite number"));
-    EventManager::DispatchEvent("MoneyChgEvent", -3e38f);
+    EventManager::DispatchEvent(MoneyChgEvent, -3e38f);
     EXPECT_TRUE(std::isfinite(PlayerState::GetMoney()));
 
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::max());
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::max());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::max());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::max());
     EXPECT_EQ(PlayerState::GetDiamond(), std::numeric_limits<int>::max());
     EXPECT_EQ(Text("Hud/TopBar/Diamond/Text"), "2147483647");
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::min());
-    EventManager::DispatchEvent("DiamondChgEvent", std::numeric_limits<int>::min());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::min());
+    EventManager::DispatchEvent(DiamondChgEvent, std::numeric_limits<int>::min());
     EXPECT_EQ(PlayerState::GetDiamond(), std::numeric_limits<int>::min());
 }
 
@@ -121,8 +121,8 @@ class TipsTest : public HudTest {};
 TEST_F(TipsTest, TwoTipsInOneFrameShowTheSecondGrowingFromSmallAndHide21SecondsLater) {
     BuildHud();
     EXPECT_FALSE(hud.tips->visible());
-    EventManager::DispatchEvent("ShowTipsEvent", std::string("金币不足"));
-    EventManager::DispatchEvent("ShowTipsEvent", std::string("钻石不足"));
+    EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足"));
+    EventManager::DispatchEvent(ShowTipsEvent, std::string("钻石不足"));
     EXPECT_TRUE(hud.tips->visible());
     EXPECT_EQ(hud.tips->text(), "钻石不足");
     EXPECT_FLOAT_EQ(hud.tips->transform().localScale().x, 0.1f);
@@ -136,9 +136,9 @@ TEST_F(TipsTest, TwoTipsInOneFrameShowTheSecondGrowingFromSmallAndHide21SecondsL
 
 TEST_F(TipsTest, TipDuringTheHoldRestartsTheGrowAndTheOldShrinkNeverRuns) {
     BuildHud();
-    EventManager::DispatchEvent("ShowTipsEvent", std::string("已满级"));
+    EventManager::DispatchEvent(ShowTipsEvent, std::string("已满级"));
     Seconds(1.0);  // holding at full size
-    EventManager::DispatchEvent("ShowTipsEvent", std::string("解锁新关卡"));
+    EventManager::DispatchEvent(ShowTipsEvent, std::string("解锁新关卡"));
     EXPECT_FLOAT_EQ(hud.tips->transform().localScale().x, 0.1f);
     Seconds(1.5);  // the first tip would have shrunk and hidden by now
     EXPECT_TRUE(hud.tips->visible());

@@ -10,15 +10,18 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "ads/AdsBinding.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -82,24 +85,14 @@ struct HudEvents {
 class HudTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetServices();
         store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(dir.path()));
-        PlayerState::SetStore(store.get());
-        PlayerState::SetLog(&scene.log());
-        StateData::SetLog(&scene.log());
-        AdCtrl::Configure(&host, &clock, &scene.log());
+        services.emplace(ServiceBindings{.store = store.get(), .log = &scene.log()});
+        services->Also(std::make_unique<AdsBinding>(&host, &clock, &scene.log()));
         scene.resources().SetRoot(dir.path());
         events.Listen();
     }
-    void TearDown() override { ResetServices(); }
-    static void ResetServices() {
-        EventManager::Reset();
-        PlayerState::Reset();
-        LevelData::Reset();
-        StateData::Reset();
-        HttpCtrl::Reset();
-        AdCtrl::Reset();
-    }
+    void TearDown() override { services.reset(); }
+    std::optional<ServiceBinder> services;
 
     // Builds the whole HUD and runs the launch frame (every view hides itself).
     void BuildHud(HudRefs refs = {}) {

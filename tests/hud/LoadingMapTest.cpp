@@ -106,7 +106,7 @@ TEST_F(LoadingTest, MapChangeFromTheMapViewClosesAgainWithoutAnotherAdvertisemen
     UntilClosed();
     AdCtrl::doHideNativeCallBack("interstitial");
     NativeMethods();
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     ASSERT_TRUE(Click("Hud/MapView/Scroll/Content/Map1/GoBtn"));
     EXPECT_FALSE(hud.mapView->shown());
     EXPECT_TRUE(hud.loading->shown());
@@ -123,12 +123,12 @@ TEST_F(LoadingTest, MapWithoutAssetIsNotOfferedAndTravelThereReturnsToTheMapPlay
     Launch();
     UntilClosed();
     ASSERT_EQ(PlayerState::nowStayLevel, 5);
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     EXPECT_FALSE(Shown("Hud/MapView/Scroll/Content/Map4/GoBtn"));
     EXPECT_TRUE(Shown("Hud/MapView/Scroll/Content/Map3/GoBtn"));
     const int layoutsBefore = layout->layouts;
-    EventManager::DispatchEvent("LoadingStartEvent");  // as the travel button would
-    EventManager::DispatchEvent("MapChgEvent", 4);
+    EventManager::DispatchEvent(LoadingStartEvent);  // as the travel button would
+    EventManager::DispatchEvent(MapChgEvent, 4);
     EXPECT_TRUE(hud.loading->shown());
     EXPECT_LT(UntilClosed(), 1.0);
     EXPECT_EQ(PlayerState::nowStayLevel, 5);
@@ -151,7 +151,7 @@ TEST_F(MapViewTest, FirstOpeningShowsLocksTheHereMarkAndTravelButtons) {
     Launch();
     UntilClosed();
     PlayerState::nowStayLevel = 2;
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     const std::string c = "Hud/MapView/Scroll/Content/Map";
     for (int lev = 4; lev <= 30; ++lev) {
         EXPECT_TRUE(Shown(c + std::to_string(lev) + "/Lock")) << lev;
@@ -169,7 +169,7 @@ TEST_F(MapViewTest, FirstOpeningShowsLocksTheHereMarkAndTravelButtons) {
 
 TEST_F(MapViewTest, EntriesZigZagUpThePathFromMapOne) {
     Launch();
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     const auto& items = hud.mapView->mapItemList();
     ASSERT_EQ(items.size(), 30u);
     const std::pair<size_t, Vec3> cases[] = {
@@ -190,12 +190,12 @@ TEST_F(MapViewTest, ScrollShowsTheBottomForTheFirstMapsAndTheTopForTheLast) {
 TEST_F(MapViewTest, StarsRefreshOnEveryOpeningAndTheCurrentMapOnlyTips) {
     Launch();
     UntilClosed();
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     const std::string star = "Hud/MapView/Scroll/Content/Map1/Star";
     EXPECT_FALSE(Shown(star + "0"));
     hud.mapView->CloseView();
     PlayerState::SetLevelStar(1, 2);
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     EXPECT_TRUE(Shown(star + "0"));
     EXPECT_TRUE(Shown(star + "1"));
     EXPECT_FALSE(Shown(star + "2"));
@@ -208,7 +208,7 @@ TEST_F(MapViewTest, ClosingGivesCarAndCameraBack) {
     Launch();
     UntilClosed();
     events.moveState.clear();
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     ASSERT_TRUE(Click("Hud/MapView/CloseBtn"));
     EXPECT_FALSE(hud.mapView->shown());
     EXPECT_EQ(events.moveState, std::vector<bool>{true});

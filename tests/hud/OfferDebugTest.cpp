@@ -16,7 +16,7 @@ class DoubleSaleTest : public HudTest {
 
 TEST_F(DoubleSaleTest, CloseButtonWaitsThreeSecondsOutsideAuditMode) {
     BuildHud();
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     EXPECT_TRUE(hud.doubleSale->shown());
     EXPECT_EQ(events.moveState, std::vector<bool>{false});
     EXPECT_FALSE(Shown(close));
@@ -28,10 +28,10 @@ TEST_F(DoubleSaleTest, CloseButtonWaitsThreeSecondsOutsideAuditMode) {
 
 TEST_F(DoubleSaleTest, ReopeningSoonAfterAClosingStillWaitsItsOwnThreeSeconds) {
     BuildHud();
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     Seconds(2.0);
     hud.doubleSale->CloseView();
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     Seconds(1.5);
     EXPECT_FALSE(Shown(close));
     Seconds(1.6);
@@ -41,19 +41,19 @@ TEST_F(DoubleSaleTest, ReopeningSoonAfterAClosingStillWaitsItsOwnThreeSeconds) {
 TEST_F(DoubleSaleTest, AuditModeShowsTheCloseButtonAtOnce) {
     BuildHud();
     Config(R"({"inAudit":true})");
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     EXPECT_TRUE(Shown(close));
 }
 
 TEST_F(DoubleSaleTest, VideoSetsTheBonusAndClosesClosingWithoutItChangesNothing) {
     BuildHud();
     StartNative();
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     Seconds(3.1);
     ASSERT_TRUE(Click(close));
     EXPECT_FALSE(PlayerState::doubleSaleBuff);
     EXPECT_TRUE(events.money.empty());
-    EventManager::DispatchEvent("ShowDoubleSaleViewEvent");
+    EventManager::DispatchEvent(ShowDoubleSaleViewEvent);
     ASSERT_TRUE(Click("Hud/DoubleSale/Window/AdBtn"));
     EXPECT_TRUE(hud.doubleSale->shown());  // until the video ends
     AdCtrl::doVideoAdCallBack();
@@ -83,7 +83,7 @@ TEST_F(DebugTest, TwoStepsOf005FromTheDefaultLeaveTheCarTurningAt025) {
 }
 
 TEST_F(DebugTest, SpeedAndPowerFollowEveryFrameOnlyWhileShown) {
-    EventManager::DispatchEvent("DebugShowEvent");
+    EventManager::DispatchEvent(DebugShowEvent);
     Frames(1);
     EXPECT_EQ(Text("Hud/DebugView/Window/ShowText"), "6(310)");
     PlayerState::SetValue("carSpeedLev", 1);

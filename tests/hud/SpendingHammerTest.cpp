@@ -17,16 +17,16 @@ class SpendingHammerTest : public HudTest {};
 
 TEST_F(SpendingHammerTest, NoPressOfAnyBuyButtonEverSavesANegativeTotal) {
     BuildHud();
-    EventManager::DispatchEvent("UpSkillLevelShowEvent");
-    EventManager::DispatchEvent("ShopShowEvent");
+    EventManager::DispatchEvent(UpSkillLevelShowEvent);
+    EventManager::DispatchEvent(ShopShowEvent);
     std::vector<ShopItemCtrl*> skins;
     for (GameObject* row : hud.shop->itemList()) skins.push_back(row->GetComponent<ShopItemCtrl>());
     std::mt19937 gen(20261223);
     int purchases = 0;
     for (int press = 0; press < 5000; ++press) {
         const int pick = static_cast<int>(gen() % 12);
-        if (pick == 0) EventManager::DispatchEvent("MoneyChgEvent", (gen() % 90000) / 7.f);
-        if (pick == 1) EventManager::DispatchEvent("DiamondChgEvent", static_cast<int>(gen() % 9));
+        if (pick == 0) EventManager::DispatchEvent(MoneyChgEvent, (gen() % 90000) / 7.f);
+        if (pick == 1) EventManager::DispatchEvent(DiamondChgEvent, static_cast<int>(gen() % 9));
         const float coins = PlayerState::GetMoney();
         const int gems = PlayerState::GetDiamond();
         const size_t spent = events.money.size() + events.diamonds.size();
@@ -35,7 +35,7 @@ TEST_F(SpendingHammerTest, NoPressOfAnyBuyButtonEverSavesANegativeTotal) {
         } else if (pick == 9 || pick == 10) {
             skins[gen() % skins.size()]->BuyBtnClick();
         } else if (pick == 11) {
-            EventManager::DispatchEvent("ShowBuffViewEvent", static_cast<int>(1 + gen() % 5));
+            EventManager::DispatchEvent(ShowBuffViewEvent, static_cast<int>(1 + gen() % 5));
             hud.buffOffer->OnDiamondBtnClick();
         }
         ASSERT_GE(PlayerState::GetMoney(), 0.f) << "press " << press;

@@ -16,7 +16,7 @@ class UpgradeTest : public HudTest {
         return "Hud/UpgradeView/Window/Rows/" + page + "/" + key;
     }
     void Open() {
-        EventManager::DispatchEvent("UpSkillLevelShowEvent");
+        EventManager::DispatchEvent(UpSkillLevelShowEvent);
         Frames(1);  // the rows of a page start on the frame after it first shows
     }
 };
@@ -33,7 +33,7 @@ TEST_F(UpgradeTest, CoinButtonExactlyWhenTheSavedCoinsCoverThePrice) {
     Click("Hud/UpgradeView/Window/Tabs/Tab1");
     Frames(1);
     for (const Case& c : cases) {
-        EventManager::DispatchEvent("MoneyChgEvent", c.coins - PlayerState::GetMoney());
+        EventManager::DispatchEvent(MoneyChgEvent, c.coins - PlayerState::GetMoney());
         EXPECT_EQ(Shown(row + "/BuyBtn"), c.coinBtn) << c.coins;
         EXPECT_EQ(Shown(row + "/AdBtn"), c.adBtn) << c.coins;
         EXPECT_EQ(Text(row + "/BuyBtn/Text"), "400");
@@ -50,7 +50,7 @@ TEST_F(UpgradeTest, RowShowsItsLevelAndTheNextPriceGreyedWhileItCannotBePaid) {
     EXPECT_TRUE(Shown(row + "/NeedPrice"));
     const std::string price = Text(row + "/BuyBtn/Text");
     EXPECT_EQ(Text(row + "/NeedPrice/Text"), price);
-    EventManager::DispatchEvent("MoneyChgEvent", 1e6f);
+    EventManager::DispatchEvent(MoneyChgEvent, 1e6f);
     EXPECT_FALSE(Shown(row + "/NeedPrice"));  // the coin button carries the price now
     EXPECT_TRUE(Shown(row + "/BuyBtn"));
     GameSettings::SetLanguage("en");
@@ -58,7 +58,7 @@ TEST_F(UpgradeTest, RowShowsItsLevelAndTheNextPriceGreyedWhileItCannotBePaid) {
     EXPECT_EQ(Text(row + "/Title"), "More saws (+10 power)");
     BaseDataInfo& item = LevelData::upLevelData("sawNumLev");
     item.nowLev = 19;
-    EventManager::DispatchEvent("MoneyChgEvent", 1e9f);
+    EventManager::DispatchEvent(MoneyChgEvent, 1e9f);
     ASSERT_TRUE(Click(row + "/BuyBtn"));
     EXPECT_EQ(Text(row + "/Level/LevText"), "Max");
     EXPECT_FALSE(Shown(row + "/NeedPrice"));
@@ -171,7 +171,7 @@ TEST_F(UpgradeTest, OpeningRedrawsRowsWhoseCoinsChangedWhileHidden) {
     const std::string row = Row("Saw", "sawNumLev");
     EXPECT_TRUE(Shown(row + "/AdBtn"));
     hud.upgrade->CloseView();
-    EventManager::DispatchEvent("MoneyChgEvent", 500.f);
+    EventManager::DispatchEvent(MoneyChgEvent, 500.f);
     Open();
     EXPECT_TRUE(Shown(row + "/BuyBtn"));
     EXPECT_FALSE(Shown(row + "/AdBtn"));

@@ -8,7 +8,7 @@
 #include "TestJvm.h"
 #include "ads/AdCtrl.h"
 #include "ads/VideoAdCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/base/Log.h"
 #include "platform/jni/JavaStrings.h"
 #include "platform/jni/JniCallbackSink.h"

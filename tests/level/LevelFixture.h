@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "level/IMovePosSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -74,17 +76,12 @@ struct EventLog {
 class LevelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EventManager::Reset();
-        PlayerState::Reset();
         store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(dir.path()));
-        PlayerState::SetStore(store.get());
-        PlayerState::SetLog(&scene.log());
+        services.emplace(ServiceBindings{.store = store.get(), .log = &scene.log()});
         events.Listen();
     }
-    void TearDown() override {
-        EventManager::Reset();
-        PlayerState::Reset();
-    }
+    void TearDown() override { services.reset(); }
+    std::optional<ServiceBinder> services;
     void Frames(int n) { StepFrames(scene, n); }
     // Advances whole frames until `seconds` more of game time have passed.
     void Seconds(double seconds) {

@@ -167,7 +167,7 @@ TEST_F(LevelMapCtrlTest, BuildPicksTheMapClearsTheTrolleyBuffAndRecordsWhereTheP
     EXPECT_FALSE(map->cellList().empty());
 
     Frames(1);  // Start: now listening to the map change
-    EventManager::DispatchEvent("MapChgEvent", 2);
+    EventManager::DispatchEvent(MapChgEvent, 2);
     EXPECT_EQ(PlayerState::nowStayLevel, 2);
     EXPECT_EQ(events.mapSetOver, 2);
 }

@@ -29,11 +29,11 @@ class LevlProCtrlTest : public LevelTest {
     }
     void Enter(int map) {
         PlayerState::nowStayLevel = map;
-        EventManager::DispatchEvent("MapChgEvent", map);
-        EventManager::DispatchEvent("MapSetOverEvent");
+        EventManager::DispatchEvent(MapChgEvent, map);
+        EventManager::DispatchEvent(MapSetOverEvent);
     }
     void Cut(int n) {
-        for (int i = 0; i < n; ++i) EventManager::DispatchEvent("ScoreChgEvent", 1);
+        for (int i = 0; i < n; ++i) EventManager::DispatchEvent(ScoreChgEvent, 1);
     }
     std::vector<bool> Lit() const {
         std::vector<bool> out;

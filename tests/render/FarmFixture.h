@@ -7,14 +7,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/AdCtrl.h"
-#include "core/EventManager.h"
+#include "ads/AdsBinding.h"
+#include "core/GameEvents.h"
 #include "core/HttpCtrl.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
+#include "core/ServiceBinder.h"
 #include "core/StateData.h"
 #include "level/HayCtrl.h"
 #include "platform/scene/GameObject.h"
@@ -37,19 +40,16 @@ struct FarmParts {
     NativeCallbacks callbacks;
     GameTimeClock clock{[this] { return scene->time(); }};
     FarmScene farm;
+    std::optional<ServiceBinder> services;
 
     FarmParts() {
-        EventManager::Reset();
-        PlayerState::Reset();
-        PlayerState::SetStore(&store);
-        PlayerState::SetLog(&scene->log());
-        LevelData::Reset();
-        StateData::Reset();
-        HttpCtrl::Reset();
-        HttpCtrl::Configure(&http, &scene->log(), &scene->random(), "https://config.invalid",
-                            "https://region.invalid");
-        AdCtrl::Reset();
-        AdCtrl::Configure(&host, &clock, &scene->log());
+        services.emplace(ServiceBindings{.store = &store,
+                                         .log = &scene->log(),
+                                         .http = &http,
+                                         .random = &scene->random(),
+                                         .configHost = "https://config.invalid",
+                                         .regionHost = "https://region.invalid"});
+        services->Also(std::make_unique<AdsBinding>(&host, &clock, &scene->log()));
         scene->AddFramePoller([this] {
             http.Poll();
             callbacks.Deliver(scene->log());
@@ -58,10 +58,7 @@ struct FarmParts {
     }
     ~FarmParts() {
         scene.reset();
-        AdCtrl::Reset();
-        HttpCtrl::Reset();
-        PlayerState::Reset();
-        EventManager::Reset();
+        services.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene->Step(Scene::kHeadlessFrame);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
 #include "render/FarmFixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
@@ -155,7 +155,7 @@ TEST(FirstMap, FieldCoinsAndACutRowOnThePixels) {
 TEST(LargestMap, StaysWithinTheDrawBudget) {
     FarmFixture farm;
     farm.Frames(120);
-    EventManager::DispatchEvent("MapChgEvent", 28);
+    EventManager::DispatchEvent(MapChgEvent, 28);
     farm.Frames(120);
     ASSERT_EQ(farm.LayBales(2000), 2000);
     CameraPose pose;  // over the middle of the map, the whole field in sight

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "car/CameraPullCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/CameraMatrices.h"
@@ -43,7 +43,7 @@ TEST(StackView, CarAndStackStayBelowTheHud) {
          {Place{"farmyard", {0.f, 0.f, 10.f}}, Place{"field", {0.f, 0.f, 40.f}}}) {
         farm.farm.car.root->transform().SetPosition(place.car);
         for (int bales : {0, 24, 120, 400}) {
-            EventManager::DispatchEvent("CapChgEvent", bales);
+            EventManager::DispatchEvent(CapChgEvent, bales);
             farm.Frames(240);  // the view glides to its new distance
             const CameraPose& pose = farm.scene->cameras().pose();
             const Vec3 bed = farm.farm.car.loadBed->transform().position();

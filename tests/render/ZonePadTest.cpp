@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "farmyard/ZonePadCtrl.h"
 #include "platform/motion/CameraBrain.h"
@@ -83,7 +83,7 @@ TEST(ZonePads, PadsBreatheOnlyWhileTheCarCanUseThem) {
     };
     EXPECT_TRUE(breathes("UpLevel"));
     EXPECT_FALSE(breathes("Sale")) << "an empty car has nothing to sell";
-    EventManager::DispatchEvent("CapChgEvent", 6);
+    EventManager::DispatchEvent(CapChgEvent, 6);
     EXPECT_TRUE(breathes("Sale"));
     PlayerState::buffTrollyUnLock = false;
     EXPECT_FALSE(breathes("TrollyCollect")) << "the trolley is locked";

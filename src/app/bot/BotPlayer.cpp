@@ -8,7 +8,7 @@
 #include "app/bot/BotTuning.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/MoveCtrl.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/LevelData.h"
 #include "core/PlayerState.h"
 #include "level/DropCtrl.h"
@@ -79,8 +79,8 @@ void BotPlayer::Think() {
         // A start on any map, the shortcut the teleport command gives a script.
         _startMapDone = true;
         if (PlayerState::nowStayLevel != _plan.startMap) {
-            EventManager::DispatchEvent("LoadingStartEvent");
-            EventManager::DispatchEvent("MapChgEvent", _plan.startMap);
+            EventManager::DispatchEvent(LoadingStartEvent);
+            EventManager::DispatchEvent(MapChgEvent, _plan.startMap);
             return;
         }
     }

@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/bot/BotGeometry.h"
-#include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "level/LevelMapCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -46,8 +46,8 @@ void BotReach::PutOnMap(int map, const Step& step) {
     Scene& scene = _session.scene();
     const double until = scene.time() + kBuildSeconds;
     while (_views.Open(BotView::Loading) && scene.time() < until) Frame(step, nullptr);
-    EventManager::DispatchEvent("LoadingStartEvent");
-    EventManager::DispatchEvent("MapChgEvent", map);
+    EventManager::DispatchEvent(LoadingStartEvent);
+    EventManager::DispatchEvent(MapChgEvent, map);
     while (_views.Open(BotView::Loading) && scene.time() < until) Frame(step, nullptr);
     for (int i = 0; i < kSettleFrames; ++i) Frame(step, nullptr);
     _session.Teleport(car_scene::kCarStart.x, car_scene::kCarStart.z);
