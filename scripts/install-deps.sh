@@ -19,6 +19,8 @@ PACKAGES=(
   openjdk-17-jdk-headless
   # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
+  # the asan preset and the fuzz targets (libFuzzer is in clang's runtime libraries)
+  clang libclang-rt-14-dev
   # the desktop entry and metainfo validators of the packaging tests
   desktop-file-utils appstream
 )

@@ -146,6 +146,9 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
     _scene->touch().SetInputObserver([this](const TouchInput::RawInput& in) {
         if (_journal) _journal->Input(TouchLine(in));
     });
+    _scene->keys().SetInputObserver([this](const KeyInput::RawInput& in) {
+        if (_journal) _journal->Input(KeyLine(in));
+    });
 
     if (!audio) {
         _nullAudio = std::make_unique<NullAudioDevice>();
@@ -307,6 +310,7 @@ void GameSession::Screenshot(const std::string& path) {
 
 void GameSession::SetAppForeground(bool foreground) {
     if (_farm->hud.pause) _farm->hud.pause->SetBackground(!foreground);
+    RecordInput(foreground ? "app foreground" : "app background");
 }
 
 bool GameSession::paused() const {

@@ -11,6 +11,10 @@
 // names in Known() are taken; KeyDown of another name throws std::invalid_argument.
 // ReleaseAll forgets every held key and centres the stick (focus lost: the
 // key-up events will never come).
+//
+// An input observer (the session's journal) hears every key that went down or
+// up and every stick move, after the press listeners ran:
+//   keys.SetInputObserver([&](const KeyInput::RawInput& in) { journal.Key(in); });
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,12 @@ class Component;
 class KeyInput {
   public:
     using Listener = std::function<void(const std::string& key)>;
+    struct RawInput {
+        enum class Kind : uint8_t { Down, Up, Stick };
+        Kind kind;
+        std::string key;  // Down, Up
+        Vec2 stick{0.f};  // Stick
+    };
 
     static const std::set<std::string>& Known();
 
@@ -34,11 +44,15 @@ class KeyInput {
     void ReleaseAll();
     bool IsHeld(const std::string& key) const { return _held.count(key) > 0; }
 
-    void SetStick(Vec2 stick) { _stick = stick; }
+    void SetStick(Vec2 stick);
     Vec2 stick() const { return _stick; }
 
     uint64_t OnPress(const Component* owner, Listener listener);
     void RemoveListeners(const Component* owner);
+    // Null: none. ReleaseAll is the game's own doing and is not reported.
+    void SetInputObserver(std::function<void(const RawInput&)> observer) {
+        _observer = std::move(observer);
+    }
 
   private:
     struct Entry {
@@ -50,4 +64,5 @@ class KeyInput {
     Vec2 _stick{0.f};
     std::vector<Entry> _listeners;
     uint64_t _nextId = 1;
+    std::function<void(const RawInput&)> _observer;
 };

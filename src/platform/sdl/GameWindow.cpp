@@ -16,6 +16,7 @@
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 std::string SdlError(const std::string& what) {
@@ -47,6 +48,8 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _size = size;
     _offscreen = offscreen;
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A phone's back button comes as a key (Escape to the game) instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw RenderError(SdlError(offscreen ? "no offscreen video driver"
                                              : "no video driver (is there a display?)"));
@@ -112,6 +115,7 @@ void GameWindow::Press(Scene& scene, int finger, Vec2 px) {
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiButton* b = UiRenderer::ButtonAt(scene, bottomLeft)) {
         _pressedButtons.emplace_back(finger, b);
+        b->SetPressed(true);  // drawn pressed until the finger lifts
         return;
     }
     scene.touch().FingerDown(finger, px);
@@ -123,9 +127,17 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
     if (it == _pressedButtons.end()) return scene.touch().FingerUp(finger);
     UiButton* pressed = it->second;
     _pressedButtons.erase(it);
+    pressed->SetPressed(false);
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed && pressed->Click() && _clickObserver)
         _clickObserver(*pressed);
+}
+
+void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {
+    const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
+    // A notch away from the player shows what lies above: the content moves down.
+    if (UiScrollView* view = UiRenderer::ScrollViewAt(scene, bottomLeft))
+        view->ScrollBy(-notches * UiScrollView::kWheelStep);
 }
 
 bool GameWindow::PumpEvents(Scene& scene) {
@@ -156,6 +168,10 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Release(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
+                break;
+            case SDL_MOUSEWHEEL:
+                Wheel(scene, static_cast<float>(e.wheel.y),
+                      Vec2(e.wheel.mouseX, e.wheel.mouseY) * toPx);
                 break;
             case SDL_FINGERDOWN:
                 Press(scene, FingerOf(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * sizePx);
