@@ -83,8 +83,9 @@ TEST(FolderLayers, EveryFolderIncludesOnlyTheFoldersBelowIt) {
 }
 
 TEST(FolderLayers, EverySourceFolderHasARule) {
-    for (const auto& entry : fs::directory_iterator(fs::path(HAYFIELD_SOURCE_DIR) / "src"))
-        if (entry.is_directory())
-            EXPECT_TRUE(kAllowed.count(entry.path().filename().string()))
-                << entry.path().filename() << " has no layer rule in this test";
+    for (const auto& entry : fs::directory_iterator(fs::path(HAYFIELD_SOURCE_DIR) / "src")) {
+        if (!entry.is_directory()) continue;
+        EXPECT_TRUE(kAllowed.count(entry.path().filename().string()))
+            << entry.path().filename() << " has no layer rule in this test";
+    }
 }
