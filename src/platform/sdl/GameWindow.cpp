@@ -130,6 +130,10 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
         _clickObserver(*pressed);
 }
 
+void GameWindow::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool GameWindow::PumpEvents(Scene& scene) {
     if (!_window) throw RenderError("the game window is not open");
     UpdateSize(scene);
