@@ -16,6 +16,7 @@
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 std::string SdlError(const std::string& what) {
@@ -134,6 +135,13 @@ void GameWindow::ShowError(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
+void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {
+    const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
+    // A notch away from the player shows what lies above: the content moves down.
+    if (UiScrollView* view = UiRenderer::ScrollViewAt(scene, bottomLeft))
+        view->ScrollBy(-notches * UiScrollView::kWheelStep);
+}
+
 bool GameWindow::PumpEvents(Scene& scene) {
     if (!_window) throw RenderError("the game window is not open");
     UpdateSize(scene);
@@ -162,6 +170,10 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Release(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
+                break;
+            case SDL_MOUSEWHEEL:
+                Wheel(scene, static_cast<float>(e.wheel.y),
+                      Vec2(e.wheel.mouseX, e.wheel.mouseY) * toPx);
                 break;
             case SDL_FINGERDOWN:
                 Press(scene, FingerOf(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * sizePx);

@@ -273,6 +273,16 @@ int UiRenderer::Draw(Scene& scene) {
     return _drawCalls;
 }
 
+UiScrollView* UiRenderer::ScrollViewAt(Scene& scene, const Vec2& screenPx) {
+    UiScrollView* top = nullptr;
+    VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
+        if (!clip.Contains(canvas.ScreenToCanvas(screenPx))) return;
+        UiScrollView* view = o.GetComponent<UiScrollView>();
+        if (view && view->isActiveAndEnabled() && view->ViewportContains(screenPx)) top = view;
+    });
+    return top;
+}
+
 UiButton* UiRenderer::ButtonAt(Scene& scene, const Vec2& screenPx) {
     UiButton* top = nullptr;
     bool anything = false;

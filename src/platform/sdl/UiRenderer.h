@@ -31,6 +31,7 @@ class CanvasScaler;
 class GameObject;
 class Scene;
 class UiButton;
+class UiScrollView;
 class UiImage;
 class UiLabel;
 class UiRect;
@@ -47,6 +48,8 @@ class UiRenderer {
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
     // when the topmost thing there is no interactable button.
     static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
+    // The topmost shown scroll view whose viewport holds the point, or null (the mouse wheel).
+    static UiScrollView* ScrollViewAt(Scene& scene, const Vec2& screenPx);
     static SpriteShape ShapeOf(const std::string& spriteName);
 
     struct Box {  // axis-aligned, canvas units
