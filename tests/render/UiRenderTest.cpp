@@ -265,3 +265,45 @@ TEST(UiRender, TheMouseWheelScrollsTheViewUnderThePointer) {
 }
 
 }  // namespace
+
+// A mouse press on a button draws it pressed (darker) until the release, which clicks it;
+// a press that slides off the button before the release leaves it unpressed and unclicked.
+TEST(UiRender, AButtonLooksPressedWhileTheFingerIsOnIt) {
+    Hud hud;
+    GameObject* btnObj = hud.Rect("Buy", {400, 200}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(btnObj, "btn", {0.3f, 0.8f, 0.3f, 1});
+    auto* buy = btnObj->AddComponent<UiButton>();
+    int clicks = 0;
+    buy->Bind([&clicks] { ++clicks; });
+    GameWindow& w = OffscreenWindow();
+    const glm::ivec2 centre = w.size() / 2;  // top-left pixels, as SDL gives them
+    auto greenAtCentre = [&] {
+        w.Render(hud.scene, CameraPose{});
+        return PixelAt(w.ReadPixels(), w.size().x, centre.x, centre.y).g;
+    };
+    auto push = [](Uint32 type, glm::ivec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    };
+    const int up = greenAtCentre();
+    push(SDL_MOUSEBUTTONDOWN, centre);
+    w.PumpEvents(hud.scene);
+    EXPECT_TRUE(buy->pressed());
+    EXPECT_LT(greenAtCentre(), up - 20) << "drawn pressed";
+    push(SDL_MOUSEBUTTONUP, centre);
+    w.PumpEvents(hud.scene);
+    EXPECT_FALSE(buy->pressed());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(greenAtCentre(), up);
+
+    push(SDL_MOUSEBUTTONDOWN, centre);
+    w.PumpEvents(hud.scene);
+    push(SDL_MOUSEBUTTONUP, {2, 2});
+    w.PumpEvents(hud.scene);
+    EXPECT_FALSE(buy->pressed());
+    EXPECT_EQ(clicks, 1) << "released off the button";
+}

@@ -115,6 +115,7 @@ void GameWindow::Press(Scene& scene, int finger, Vec2 px) {
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiButton* b = UiRenderer::ButtonAt(scene, bottomLeft)) {
         _pressedButtons.emplace_back(finger, b);
+        b->SetPressed(true);  // drawn pressed until the finger lifts
         return;
     }
     scene.touch().FingerDown(finger, px);
@@ -126,9 +127,14 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
     if (it == _pressedButtons.end()) return scene.touch().FingerUp(finger);
     UiButton* pressed = it->second;
     _pressedButtons.erase(it);
+    pressed->SetPressed(false);
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed && pressed->Click() && _clickObserver)
         _clickObserver(*pressed);
+}
+
+void GameWindow::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {

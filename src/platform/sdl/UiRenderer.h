@@ -4,7 +4,8 @@
 // clipping their content. The canvas scaler's reference layout (1080 × 1920)
 // is kept on any window size; everything of one clip is one draw.
 //
-// Sprite names choose a shape by what they contain (case-insensitive):
+// An icon's name (UiIcons.h: "coin", "video", "buff_saw", "up_carCapLev", "lock", ...)
+// draws that icon; other sprite names choose a shape by what they contain (case-insensitive):
 //   "circle" "dot" "knob" "coin" -> disc     "ring" -> ring      "star" -> star
 //   "diamond" "gem" -> gem                   "round" "panel" "btn" "button" "popup"
 //   "box" "bar" "tab" -> rounded panel (nine-slice)   anything else -> plain rectangle
