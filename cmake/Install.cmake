@@ -77,7 +77,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)
 
-if(HAYFIELD_TESTS)
+if(HAYFIELD_TESTS AND NOT CMAKE_CROSSCOMPILING)
   # The installed tree works on its own; the desktop entry and the metainfo pass
   # their validators where those are installed.
   add_test(NAME packaging.installed_game_runs

@@ -244,7 +244,10 @@ json AutomationRunner::Prefs(const ScriptCommand& c) {
 
 json AutomationRunner::LogLines(const ScriptCommand& c) {
     NeedWords(c, 0, "log");
-    return json{{"log", _session.scene().log().TakeLines()}};
+    const Log& log = _session.scene().log();
+    json out{{"log", _session.scene().log().TakeLines()}};
+    if (log.dropped() > 0) out["dropped"] = log.dropped();  // oldest lines the log let go
+    return out;
 }
 
 json AutomationRunner::State(const ScriptCommand& c) {

@@ -146,6 +146,9 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
     _scene->touch().SetInputObserver([this](const TouchInput::RawInput& in) {
         if (_journal) _journal->Input(TouchLine(in));
     });
+    _scene->keys().SetInputObserver([this](const std::string& key, bool down) {
+        if (_journal) _journal->Input(std::string(down ? "key down " : "key up ") + key);
+    });
 
     if (!audio) {
         _nullAudio = std::make_unique<NullAudioDevice>();
@@ -306,6 +309,7 @@ void GameSession::Screenshot(const std::string& path) {
 }
 
 void GameSession::SetAppForeground(bool foreground) {
+    if (_journal) _journal->Input(foreground ? "app foreground" : "app background");
     if (_farm->hud.pause) _farm->hud.pause->SetBackground(!foreground);
 }
 

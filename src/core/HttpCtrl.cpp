@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "core/GameEvents.h"
+#include "core/RemoteAnswers.h"
 #include "core/StateData.h"
 #include "platform/base/GameRandom.h"
-#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/services/HttpClient.h"
 
@@ -67,32 +67,23 @@ void HttpCtrl::WriteLog(const std::string& line) {
     if (_log) _log->Write(line);
 }
 
-// Parsed in full before anything is kept, so a bad body changes nothing.
+// The reading itself is in core/RemoteAnswers (plain functions, fuzzed with
+// coverage); a bad body changes nothing.
 bool HttpCtrl::TakeJsonBody(const std::string& body) {
-    const auto doc = JsonText::Parse(body);
-    if (!doc || !(doc->is_object() || doc->is_null())) {
+    ConfigAnswer answer = ReadConfigAnswer(body);
+    if (!answer.taken) {
         WriteLog("--json--: the configuration is not a JSON object, defaults stay");
         return false;
     }
-    if (doc->is_null())
-        _jsonDic.reset();
-    else
-        _jsonDic = *doc;
+    _jsonDic = std::move(answer.document);
     EventManager::DispatchEvent(JsonGetEvent);
     return true;
 }
 
 bool HttpCtrl::TakeCityBody(const std::string& body) {
-    const auto doc = JsonText::Parse(body);
-    if (!doc) return false;
-    if (doc->is_null()) {
-        StateData::cityblock = false;
-    } else {
-        if (!doc->is_object()) return false;
-        const auto member = doc->find("cityBlock");
-        if (member == doc->end() || !member->is_boolean()) return false;
-        StateData::cityblock = member->get<bool>();
-    }
+    const RegionAnswer answer = ReadRegionAnswer(body);
+    if (!answer.taken) return false;
+    StateData::cityblock = answer.cityBlock;
     EventManager::DispatchEvent(CityJsonGetEvent);
     return true;
 }

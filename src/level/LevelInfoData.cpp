@@ -13,6 +13,11 @@ bool IsSpace(char c) {
 }  // namespace
 
 std::optional<LevelInfoData> LevelInfoData::FromJson(const std::string& text, std::string& fault) {
+    if (text.size() > kMaxTextBytes) {
+        fault = std::to_string(text.size()) + " bytes, more than a map's " +
+                std::to_string(kMaxTextBytes);
+        return std::nullopt;
+    }
     const auto doc = JsonText::Parse(text);
     if (!doc || !doc->is_object()) {
         fault = "not a JSON object";
@@ -81,8 +86,13 @@ int32_t LevelInfoData::w() const {
 std::string LevelInfoData::Validate() const {
     if (h <= 0) return "\"h\" is " + std::to_string(h) + ", a map needs at least one row";
     // An empty text is one empty entry: the format has no empty entries.
+    if (h > kMaxRows)
+        return "\"h\" is " + std::to_string(h) + " rows, more than " + std::to_string(kMaxRows);
     const std::vector<std::string> pieces =
         info.empty() ? std::vector<std::string>{""} : Pieces(info);
+    if (pieces.size() > static_cast<size_t>(kMaxCells))
+        return std::to_string(pieces.size()) + " cells, more than " + std::to_string(kMaxCells);
+    bool playable = false;
     for (size_t j = 0; j < pieces.size(); ++j) {
         const auto v = ParseEntry(pieces[j]);
         const std::string at = "entry " + std::to_string(j);
@@ -91,9 +101,15 @@ std::string LevelInfoData::Validate() const {
         if (*v > kMaxGrassLev)
             return at + " is grass level " + std::to_string(*v) + ", above " +
                    std::to_string(kMaxGrassLev);
+        playable = playable || *v > 0;
     }
     if (pieces.size() % static_cast<size_t>(h) != 0)
         return std::to_string(pieces.size()) + " entries are not a whole number of " +
                std::to_string(h) + " rows";
+    const size_t columns = pieces.size() / static_cast<size_t>(h);
+    if (columns > static_cast<size_t>(kMaxColumns))
+        return std::to_string(columns) + " columns, more than " + std::to_string(kMaxColumns);
+    // A map of holes only could never be cut: its loading screen would wait for ever.
+    if (!playable) return "no cell has grass (every entry is 0)";
     return {};
 }

@@ -7,8 +7,12 @@
 //   std::vector<int> cells = data->outArr();   // row-major, row 0 nearest the farmyard
 //
 // 0 is a hole or a notch of the outline, 1..kMaxGrassLev a cell of that grass
-// level. A map whose text breaks these rules is refused as a whole before the
-// game looks at any of it, so a bad file never half-builds a map.
+// level; at least one cell has grass. A map is at most kMaxColumns ×
+// kMaxRows and kMaxCells cells (the largest shipped map is 9 × 7, 63 cells;
+// the widest has 16 columns), its text at most kMaxTextBytes. A map whose
+// text breaks these rules is refused as a whole before the game looks at any
+// of it, so a bad file never half-builds a map and its loading screen closes
+// as for a missing asset.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +23,10 @@
 class LevelInfoData {
   public:
     static constexpr int kMaxGrassLev = 38;  // entries of the grass hardness table
+    static constexpr int kMaxColumns = 32;
+    static constexpr int kMaxRows = 32;
+    static constexpr int kMaxCells = 256;               // 4× the largest shipped map
+    static constexpr size_t kMaxTextBytes = 64 * 1024;  // a shipped map's text is under 1 KB
 
     std::string info;  // one integer per cell, joined by single commas
     int32_t h = 0;     // rows

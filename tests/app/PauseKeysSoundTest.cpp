@@ -4,12 +4,16 @@
 // walks back through the open views.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "BotFixture.h"
 #include "app/AutomationRunner.h"
+#include "app/ReplayMode.h"
 #include "app/ScriptCommand.h"
+#include "app/StateReport.h"
 #include "core/GameSettings.h"
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrollyCollectCtrl.h"
@@ -245,6 +249,41 @@ TEST(KeyDriveTest, AutomationRefusesUnknownKeysAndAppStates) {
         const json out = game.runner->Execute(*ParseScriptLine(line, 3));
         EXPECT_TRUE(out.contains("error")) << line;
     }
+}
+
+// Keys and the window's focus are input like touches: a recorded session with
+// them replays to the same state.
+TEST(KeyDriveTest, KeysAndFocusAreRecordedAndReplayed) {
+    TempFolder dir{"hayfield-keys-journal"};
+    const std::string journal = dir.File("keys.hfs");
+    auto play = [](AppOptions o, const std::string& script) {
+        GameSession session(o);
+        AutomationRunner runner(session);
+        std::istringstream in(script);
+        std::ostringstream out;
+        runner.Run(in, out);
+        EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str();
+        return BuildStateReport(session).dump();
+    };
+    AppOptions o = BotTestOptions(dir.File("played"));
+    o.bot = false;
+    o.record = journal;
+    const std::string recorded = play(o,
+                                      "seconds 1.2\nkey down W\nkey down D\nseconds 1\nkey up D\n"
+                                      "app background\nframes 60\napp foreground\nseconds 0.5\n"
+                                      "key up W\nkey down Escape\nframes 10\n");
+    std::ifstream file(journal);
+    std::stringstream text;
+    text << file.rdbuf();
+    for (const char* line : {"\nkey down W\n", "\nkey up D\n", "\napp background\n",
+                             "\napp foreground\n", "\nkey down Escape\n"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+
+    AppOptions given = BotTestOptions(dir.File("replayed"));
+    given.bot = false;
+    given.replay = journal;
+    const ReplayPlan plan = PrepareReplay(given);
+    EXPECT_EQ(play(plan.options, text.str()), recorded);
 }
 
 }  // namespace

@@ -137,6 +137,27 @@ TEST_F(LoadingTest, MapWithoutAssetIsNotOfferedAndTravelThereReturnsToTheMapPlay
     EXPECT_TRUE(scene.log().Contains("--loading--"));
 }
 
+// An asset of holes only, or one far too large, is refused like a missing one:
+// the loading screen closes at once over the map played.
+TEST_F(LoadingTest, TravelToAHolesOnlyOrHugeMapClosesTheScreenAsForAMissingOne) {
+    std::string huge = "1";
+    for (int i = 1; i < 100 * 100; ++i) huge += ",1";
+    dir.Write("LevelData/2.json", R"({"h": 2, "info": "0,0,0,0"})");
+    dir.Write("LevelData/3.json", R"({"h": 100, "info": ")" + huge + R"("})");
+    Launch();
+    UntilClosed();
+    ASSERT_EQ(PlayerState::nowStayLevel, 1);
+    for (int bad : {2, 3}) {
+        EventManager::DispatchEvent("LoadingStartEvent");
+        EventManager::DispatchEvent("MapChgEvent", bad);
+        EXPECT_LT(UntilClosed(), 1.0) << bad;
+        EXPECT_EQ(PlayerState::nowStayLevel, 1) << bad;
+        EXPECT_TRUE(move->isMove()) << bad;
+        EXPECT_TRUE(
+            scene.log().Contains("--level--: LevelData/" + std::to_string(bad) + " refused"));
+    }
+}
+
 TEST_F(LoadingTest, LaunchWithNoAssetAtAllClosesTheScreen) {
     std::filesystem::remove_all(dir.path() + "/LevelData");
     Launch();

@@ -24,6 +24,12 @@ TEST(LevelInfoDataTest, EmptyCellListHasNoColumns) {
     EXPECT_EQ(data.w(), 0);
 }
 
+std::string Ones(int count) {
+    std::string out = "1";
+    for (int i = 1; i < count; ++i) out += ",1";
+    return out;
+}
+
 TEST(LevelInfoDataTest, RefusesBrokenMapsSayingWhy) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"h": 0, "info": "1"})", "\"h\" is 0"},
@@ -41,6 +47,12 @@ TEST(LevelInfoDataTest, RefusesBrokenMapsSayingWhy) {
         {R"({"h": 1, "info": [1]})", "\"info\" is missing or not text"},
         {R"({"h": 1})", "\"info\" is missing"},
         {"h=1", "not a JSON object"},
+        {R"({"h": 2, "info": "0,0,0,0"})", "no cell has grass"},
+        {R"({"h": 33, "info": ")" + Ones(33) + "\"}", "33 rows, more than 32"},
+        {R"({"h": 1, "info": ")" + Ones(33) + "\"}", "33 columns, more than 32"},
+        {R"({"h": 16, "info": ")" + Ones(17 * 16) + "\"}", "272 cells, more than 256"},
+        {R"({"h": 1, "info": "1", "pad": ")" + std::string(70000, ' ') + "\"}",
+         "more than a map's"},
     };
     for (const auto& [text, want] : cases) {
         std::string fault;

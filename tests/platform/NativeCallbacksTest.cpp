@@ -95,8 +95,12 @@ TEST(NativeCallbacks, ReportsFromManyThreadsAllArriveEachInItsThreadsOrder) {
                 r.callbacks.Post("VideoAdCtrl", kNativeHideCallBack,
                                  std::to_string(t) + ":" + std::to_string(i));
         });
-    // Deliver while the posters run, as the frame loop would.
-    while (args.size() < kThreads * kEach) r.callbacks.Deliver(r.log);
+    // Deliver while the posters run, as the frame loop would (between frames it
+    // yields; a loop that never does starves the posters under an emulator).
+    while (args.size() < kThreads * kEach) {
+        r.callbacks.Deliver(r.log);
+        std::this_thread::yield();
+    }
     for (auto& th : threads) th.join();
 
     std::vector<int> next(kThreads, 0);

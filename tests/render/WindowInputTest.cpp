@@ -27,6 +27,40 @@ void PushWindowEvent(Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+void PushAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    SDL_PushEvent(&e);
+}
+
+void PushPad(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    SDL_PushEvent(&e);
+}
+
+TEST(WindowInput, AControllersStickAndPadSteerAndStartIsEscape) {
+    GameWindow& window = OffscreenWindow();
+    Scene scene;
+    std::vector<std::string> pressed;
+    scene.keys().OnPress(nullptr, [&](const std::string& k) { pressed.push_back(k); });
+    PushAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    PushAxis(SDL_CONTROLLER_AXIS_LEFTY, -16384);  // pushed up: SDL's y points down
+    PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START);
+    window.PumpEvents(scene);
+    EXPECT_NEAR(scene.keys().stick().x, 1.f, 1e-4f);
+    EXPECT_NEAR(scene.keys().stick().y, 0.5f, 1e-4f);
+    EXPECT_TRUE(scene.keys().IsHeld("PadLeft"));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"PadLeft", "Escape"}));
+    PushPad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    window.PumpEvents(scene);
+    EXPECT_FALSE(scene.keys().IsHeld("PadLeft"));
+}
+
 TEST(WindowInput, KeysDriveTheCarAndFocusAndEscapePause) {
     GameWindow& window = OffscreenWindow();
     FarmFixture f;

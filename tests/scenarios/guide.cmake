@@ -6,8 +6,8 @@ set_tests_properties(scenario.guide.clean PROPERTIES FIXTURES_SETUP guide_clean)
 set(guide_fixture guide_clean)
 foreach(run first second third)
   add_test(NAME scenario.guide.${run}
-           COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
-                   $<TARGET_FILE:hayfield> ${CMAKE_CURRENT_SOURCE_DIR}/followups/guide_${run}.hfs
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
+                   ${HAYFIELD_RUN} ${CMAKE_CURRENT_SOURCE_DIR}/followups/guide_${run}.hfs
                    --data-dir ${guide_dir})
   set_tests_properties(scenario.guide.${run} PROPERTIES
                        FIXTURES_REQUIRED ${guide_fixture} FIXTURES_SETUP guide_${run})

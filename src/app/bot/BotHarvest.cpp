@@ -48,15 +48,26 @@ int BotHarvest::StandingEverywhere() const {
     return _nav.map().StandingTuftCount();
 }
 
-int BotHarvest::AllowedLevel(int power) const {
+// Tufts passed over do not hold the bot back: when the softest grass left is
+// only tufts it failed to reach, harder grass is allowed, as a player moves on.
+int BotHarvest::AllowedLevel(int power, double now) const {
     int softest = std::numeric_limits<int>::max();
     for (size_t i = 0; i < _nav.cells().size(); ++i) {
         const MapCellCtrl* ctrl = _nav.cells()[i].ctrl;
-        if (ctrl && ctrl->grassLev() < softest && Standing(static_cast<int>(i)) > 0)
+        if (ctrl && ctrl->grassLev() < softest && HasUnskipped(*ctrl, now))
             softest = ctrl->grassLev();
     }
     return std::max(softest == std::numeric_limits<int>::max() ? 0 : softest,
                     FullSpeedLevel(power));
+}
+
+bool BotHarvest::HasUnskipped(const MapCellCtrl& cell, double now) const {
+    for (GameObject* tuft : cell.grassList()) {
+        if (!Stands(tuft)) continue;
+        auto skip = _skipUntil.find(tuft);
+        if (skip == _skipUntil.end() || skip->second <= now) return true;
+    }
+    return false;
 }
 
 bool BotHarvest::Eligible(int cell, int allowed) const {
@@ -121,7 +132,7 @@ std::optional<Vec3> BotHarvest::Target(const Vec3& car, const Vec3& heading, dou
     if (_target && Stands(_target) && now - _targetSince < kTuftChaseSeconds) return _targetPos;
     if (_target && Stands(_target)) _skipUntil[_target] = now + kTuftSkipSeconds;
     _target = nullptr;
-    const int allowed = AllowedLevel(power);
+    const int allowed = AllowedLevel(power, now);
     std::vector<int> cells;
     if (auto at = _nav.CellAt(car))
         for (int i : Around(*at))

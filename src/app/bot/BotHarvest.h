@@ -16,6 +16,7 @@
 
 class BotNavigator;
 class GameObject;
+class MapCellCtrl;
 
 class BotHarvest {
   public:
@@ -33,7 +34,8 @@ class BotHarvest {
     static int FullSpeedLevel(int power);
 
   private:
-    int AllowedLevel(int power) const;
+    int AllowedLevel(int power, double now) const;
+    bool HasUnskipped(const MapCellCtrl& cell, double now) const;
     bool Eligible(int cell, int allowed) const;
     GameObject* Nearest(const std::vector<int>& cells, const Vec3& car, const Vec3& heading,
                         double now, Vec3& where) const;

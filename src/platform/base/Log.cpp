@@ -5,6 +5,10 @@
 void Log::Write(const std::string& line) {
     _all.push_back(line);
     if (_echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (_all.size() <= _maxLines) return;
+    _all.pop_front();
+    ++_dropped;
+    if (_taken > 0) --_taken;
 }
 
 std::vector<std::string> Log::TakeLines() {

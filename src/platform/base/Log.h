@@ -2,26 +2,41 @@
 //
 // Every scene owns one. Lines are kept until the automation runner takes them
 // (`log` command) and, when echo is on (window mode), also go to stderr.
+// It keeps the last kMaxLines lines: a fault that logs every frame for a whole
+// session drops its oldest lines instead of growing without end, and
+// dropped() counts what went.
+//
+//   scene.log().Write("--coin--: ...");
+//   scene.log().TakeLines();     // since the last call
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <exception>
 #include <string>
 #include <vector>
 
 class Log {
   public:
+    static constexpr size_t kMaxLines = 10000;
+
+    explicit Log(size_t maxLines = kMaxLines) : _maxLines(maxLines ? maxLines : 1) {}
+
     void Write(const std::string& line);
-    // Lines written since the last call, oldest first.
+    // Lines written since the last call and still kept, oldest first.
     std::vector<std::string> TakeLines();
-    // Every line of this run, for tests.
-    const std::vector<std::string>& AllLines() const { return _all; }
+    // Every line still kept, for tests.
+    const std::deque<std::string>& AllLines() const { return _all; }
     bool Contains(const std::string& part) const;
     size_t Count(const std::string& line) const;  // lines that are exactly `line`
+    size_t dropped() const { return _dropped; }   // oldest lines let go, in this run
     void SetEcho(bool echo) { _echo = echo; }
 
   private:
-    std::vector<std::string> _all;
+    size_t _maxLines;
+    std::deque<std::string> _all;
     size_t _taken = 0;  // index of the first line not yet taken
+    size_t _dropped = 0;
     bool _echo = false;
 };
 

@@ -12,6 +12,7 @@ const std::set<std::string>& KeyInput::Known() {
 
 void KeyInput::KeyDown(const std::string& key) {
     if (!Known().count(key)) throw std::invalid_argument("unknown key \"" + key + "\"");
+    if (_observer) _observer(key, true);
     if (!_held.insert(key).second) return;
     // A copy: a listener may add or remove listeners.
     const std::vector<Entry> listeners = _listeners;
@@ -20,6 +21,7 @@ void KeyInput::KeyDown(const std::string& key) {
 
 void KeyInput::KeyUp(const std::string& key) {
     if (!Known().count(key)) throw std::invalid_argument("unknown key \"" + key + "\"");
+    if (_observer) _observer(key, false);
     _held.erase(key);
 }
 

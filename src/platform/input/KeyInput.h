@@ -10,7 +10,8 @@
 // Escape must still work while the game is paused and no frame runs. Only the
 // names in Known() are taken; KeyDown of another name throws std::invalid_argument.
 // ReleaseAll forgets every held key and centres the stick (focus lost: the
-// key-up events will never come).
+// key-up events will never come). The input observer hears every KeyDown and
+// KeyUp as it comes (the input journal writes them as `key` lines).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ class Component;
 class KeyInput {
   public:
     using Listener = std::function<void(const std::string& key)>;
+    using InputObserver = std::function<void(const std::string& key, bool down)>;
 
     static const std::set<std::string>& Known();
 
@@ -37,6 +39,7 @@ class KeyInput {
     void SetStick(Vec2 stick) { _stick = stick; }
     Vec2 stick() const { return _stick; }
 
+    void SetInputObserver(InputObserver observer) { _observer = std::move(observer); }
     uint64_t OnPress(const Component* owner, Listener listener);
     void RemoveListeners(const Component* owner);
 
@@ -49,5 +52,6 @@ class KeyInput {
     std::set<std::string> _held;
     Vec2 _stick{0.f};
     std::vector<Entry> _listeners;
+    InputObserver _observer;
     uint64_t _nextId = 1;
 };

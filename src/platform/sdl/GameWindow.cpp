@@ -47,6 +47,8 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _size = size;
     _offscreen = offscreen;
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A phone's back button comes as a key (Escape to the game) instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw RenderError(SdlError(offscreen ? "no offscreen video driver"
                                              : "no video driver (is there a display?)"));
