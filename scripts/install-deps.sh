@@ -21,6 +21,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
   # the format check of scripts/test.sh (Debian 12: clang-format 14)
   clang-format
+  # the asan preset and the fuzz targets (libFuzzer is in clang's runtime libraries)
+  clang libclang-rt-14-dev
   # the desktop entry and metainfo validators of the packaging tests
   desktop-file-utils appstream
 )

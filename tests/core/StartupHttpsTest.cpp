@@ -1,7 +1,8 @@
 // The start-up fetches against a real local HTTPS server, through the real
 // libcurl client polled by a real scene. Certificates are made at test time: a
-// test CA with a server certificate it signed, and a self-signed "rogue" one
-// that the client must refuse.
+// test CA with a server certificate it signed, and the ones the client must
+// refuse: a self-signed "rogue" one, and certificates of the same CA that have
+// expired, are not valid yet, or name another host.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "StartupFixture.h"
 #include "platform/curl/CurlHttpClient.h"
@@ -76,14 +78,40 @@ class StartupHttpsTest : public StartupFixture {
                                 "ca.pem -CAkey " + d + "ca.key -CAcreateserial -out " + d +
                                 "server.pem -days 2 -extfile " + d + "ext.cnf") == 0 &&
                           Shell("openssl req -x509 " + ec + "-keyout " + d + "rogue.key -out " + d +
-                                "rogue.pem -days 2 -subj /CN=127.0.0.1 -addext " + san) == 0;
+                                "rogue.pem -days 2 -subj /CN=127.0.0.1 -addext " + san) == 0 &&
+                          MakeRefusedBySameCa(d);
         ASSERT_TRUE(made) << "openssl could not make the test certificates";
         trusted = new LocalHttpsServer(d + "server.pem", d + "server.key");
         rogue = new LocalHttpsServer(d + "rogue.pem", d + "rogue.key");
+        for (const char* name : kRefusedBySameCa)
+            refused.push_back(new LocalHttpsServer(d + name + ".pem", d + "server.key"));
+    }
+    // Certificates the test CA signs for the server's key that must still be
+    // refused: dates in the past, dates in the future, another host's name.
+    static bool MakeRefusedBySameCa(const std::string& d) {
+        std::ofstream(d + "ca.cnf")
+            << "[ca]\ndefault_ca=test\n[test]\ndatabase=" << d << "index.txt\nnew_certs_dir=" << d
+            << "\nserial=" << d << "serial\ndefault_md=sha256\npolicy=any\n"
+            << "unique_subject=no\n[any]\ncommonName=supplied\n";
+        std::ofstream(d + "index.txt");
+        std::ofstream(d + "serial") << "1000\n";
+        std::ofstream(d + "other.cnf") << "subjectAltName=DNS:elsewhere.invalid\n"
+                                       << "basicConstraints=CA:FALSE\n";
+        const auto sign = [&d](const std::string& name, const std::string& when,
+                               const std::string& ext) {
+            return Shell("openssl ca -batch -notext -config " + d + "ca.cnf -cert " + d +
+                         "ca.pem -keyfile " + d + "ca.key -in " + d + "server.csr -out " + d +
+                         name + ".pem " + when + " -extfile " + d + ext) == 0;
+        };
+        return sign("expired", "-startdate 20200101000000Z -enddate 20200102000000Z", "ext.cnf") &&
+               sign("early", "-startdate 20990101000000Z -enddate 20991231000000Z", "ext.cnf") &&
+               sign("otherhost", "-days 2", "other.cnf");
     }
     static void TearDownTestSuite() {
         delete trusted;
         delete rogue;
+        for (LocalHttpsServer* server : refused) delete server;
+        refused.clear();
         delete dir;
         trusted = rogue = nullptr;
         dir = nullptr;
@@ -91,6 +119,7 @@ class StartupHttpsTest : public StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
         ASSERT_TRUE(trusted && trusted->ok() && rogue && rogue->ok());
+        for (const LocalHttpsServer* server : refused) ASSERT_TRUE(server->ok());
         http.SetCaFile(dir->path() + "/ca.pem");
     }
     // Frames until both transfers are over (or 5 s of wall time), then one more
@@ -113,6 +142,8 @@ class StartupHttpsTest : public StartupFixture {
     static inline TempFolder* dir = nullptr;
     static inline LocalHttpsServer* trusted = nullptr;
     static inline LocalHttpsServer* rogue = nullptr;
+    static constexpr const char* kRefusedBySameCa[] = {"expired", "early", "otherhost"};
+    static inline std::vector<LocalHttpsServer*> refused;  // in the order of kRefusedBySameCa
     CurlHttpClient http;
 };
 
@@ -139,15 +170,32 @@ TEST_F(StartupHttpsTest, HttpErrorStatus) {
     EXPECT_FALSE(scene.log().Contains("--city--"));
 }
 
-TEST_F(StartupHttpsTest, CertificateOutsideTheTrustedAuthorityIsRefused) {
-    Launch(http, rogue->Base("/good"), rogue->Base("/good"));
-    RunUntilAnswered();
-    EXPECT_TRUE(probe.events.empty());
-    EXPECT_FALSE(StateData::cityblock);
-    const std::string line = JsonLine();
-    EXPECT_EQ(line.rfind("--json--:False---------", 0), 0u) << line;
-    EXPECT_NE(line.find("certificate"), std::string::npos) << line;
-    EXPECT_FALSE(HttpCtrl::GetJsonDic().has_value());
+// Every bad certificate ends the fetch as a network error naming the
+// certificate, and nothing of the answer is kept.
+TEST_F(StartupHttpsTest, EveryBadCertificateIsRefused) {
+    const std::vector<std::pair<std::string, LocalHttpsServer*>> servers = {
+        {"self-signed", rogue},
+        {"expired", refused.at(0)},
+        {"not yet valid", refused.at(1)},
+        {"another host's", refused.at(2)},
+    };
+    for (const auto& [what, server] : servers) {
+        ResetServices();
+        StartupFixture::SetUp();
+        probe.events.clear();
+        const size_t from = scene.log().AllLines().size();
+        Launch(http, server->Base("/good"), server->Base("/good"));
+        RunUntilAnswered();
+        EXPECT_TRUE(probe.events.empty()) << what;
+        EXPECT_FALSE(StateData::cityblock) << what;
+        std::string line;
+        for (size_t i = from; i < scene.log().AllLines().size() && line.empty(); ++i)
+            if (scene.log().AllLines()[i].rfind("--json--:", 0) == 0)
+                line = scene.log().AllLines()[i];
+        EXPECT_EQ(line.rfind("--json--:False---------", 0), 0u) << what << ": " << line;
+        EXPECT_NE(line.find("certificate"), std::string::npos) << what << ": " << line;
+        EXPECT_FALSE(HttpCtrl::GetJsonDic().has_value()) << what;
+    }
 }
 
 TEST_F(StartupHttpsTest, BodyThatIsNotJsonAndOverSizeBody) {

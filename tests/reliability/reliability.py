@@ -80,7 +80,7 @@ def same(a, b):
 def kill_test(binary, kills, work):
     folder = os.path.join(work, "kill")
     os.makedirs(folder)
-    corrupt = lost = failed = 0
+    corrupt = lost = failed = checked = 0
     rng = random.Random(18)
     for k in range(kills):
         game = subprocess.Popen([binary, "--headless", "--bot", "--minutes", "600",
@@ -98,13 +98,14 @@ def kill_test(binary, kills, work):
             failed += 1
             continue
         prefs, state = answers[0]["prefs"], answers[1]
+        checked += len(committed)
         lost += sum(1 for key, value in committed.items()
                     if key not in prefs or not same(prefs[key], value))
         if not state["store"]["ok"]:
             corrupt += 1
     clean = corrupt == 0 and lost == 0 and failed == 0
-    print(f"kill -9: {kills} kills, {corrupt} corrupt stores, {lost} completed writes lost, "
-          f"{failed} failed starts")
+    print(f"kill -9: {kills} kills, {corrupt} corrupt stores, {lost} completed writes lost "
+          f"(of {checked} committed values read before the kills), {failed} failed starts")
     return clean
 
 
