@@ -95,8 +95,8 @@ inline const Vec2 kSettingsNameSize{380.f, 90.f};
 inline constexpr float kSettingsFirstRowY = 200.f;
 inline constexpr float kSettingsRowStepY = -130.f;
 // --- the notice that progress is not saved: under the load bar, clear of the buff column ---
-inline const Vec2 kSaveNoticePos{0.f, 626.f};
-inline const Vec2 kSaveNoticeSize{740.f, 64.f};
+inline const Vec2 kSaveNoticePos{0.f, 606.f};
+inline const Vec2 kSaveNoticeSize{740.f, 110.f};  // two lines of the English text
 inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
 // --- windows of the views ---
