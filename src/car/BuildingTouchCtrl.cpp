@@ -180,7 +180,10 @@ void BuildingTouchCtrl::DoHand() {
     GameObject* bale = TakeTopBale();
     HayCtrl* hay = bale->GetComponent<HayCtrl>();
     bale->SetParent(saleTra, true);
-    if (hay) hay->SetState(HayCtrl::kToSale);
+    if (hay) {
+        hay->SetState(HayCtrl::kToSale);
+        hay->LeaveCar();
+    }
     bale->SetActive(true);
     const float a = bale->transform().localPosition().y;
     scene()
@@ -204,7 +207,10 @@ void BuildingTouchCtrl::DoMoveHay() {
     HayCtrl* hay = bale->GetComponent<HayCtrl>();
     const Vec3 p = bale->transform().position();
     bale->SetParent(trollyTra, true);
-    if (hay) hay->SetState(HayCtrl::kIntoTrolley);
+    if (hay) {
+        hay->SetState(HayCtrl::kIntoTrolley);
+        hay->LeaveCar();
+    }
     bale->SetActive(true);
     trollyCtrl->AddSaleHay(bale);  // may fill the trolley and stop this sequence
     const Vec3 slot = trollyCtrl->GetTargetPos();

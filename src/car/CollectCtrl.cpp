@@ -29,6 +29,7 @@ void CollectCtrl::DoCollect(GameObject* tra_) {
     tra_->SetParent(targetCube, true);
     hay->SetState(HayCtrl::kOntoCar);
     hay->SetTrigger(true);
+    hay->RideOnCar();
     // The bale stops being simulated; its reset at the next planting adds a body again.
     if (auto* body = tra_->GetComponent<Rigidbody>()) body->SetEnabled(false);
     touchCtrl->AddSaleHay(tra_);

@@ -12,17 +12,25 @@
 // entry shows as Chinese in English, which the English test of every view finds.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameTexts {
   public:
+    struct Entry {
+        std::string_view zh, en;
+    };
+
     // In the language the settings hold now.
     static std::string Show(const std::string& zh);
     static std::string Show(const std::string& zh, const std::vector<std::string>& values);
     // In `language` ("zh" or "en"; anything else reads as "zh").
     static std::string In(const std::string& language, const std::string& zh);
     static bool Has(const std::string& zh);
+    // The table as written, for the checks that every Chinese text is there once.
+    static std::span<const Entry> Entries();
     // Puts `values` into the "{}" marks of `pattern`, in order.
     static std::string Fill(const std::string& pattern, const std::vector<std::string>& values);
 };

@@ -11,6 +11,16 @@ void HayCtrl::SetTrigger(bool isTri_) {
     if (itCollider) itCollider->SetIsTrigger(isTri_);
 }
 
+void HayCtrl::RideOnCar() {
+    if (itCollider) itCollider->SetEnabled(false);
+}
+
+void HayCtrl::LeaveCar() {
+    if (!itCollider) return;
+    itCollider->SetMoving(true);
+    itCollider->SetEnabled(true);
+}
+
 void HayCtrl::DoStateChg(float delay_) {
     Invoke(&HayCtrl::ChgStateDelay, delay_);
 }
@@ -49,5 +59,9 @@ void HayCtrl::ResetInfo() {
     else if (!body->enabled())
         body->SetEnabled(true);
     SetTrigger(true);
+    if (itCollider) {
+        itCollider->SetMoving(false);
+        itCollider->SetEnabled(true);
+    }
     gameObject().SetActive(false);
 }

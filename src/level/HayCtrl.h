@@ -43,6 +43,11 @@ class HayCtrl : public Component {
     void SetState(int state) { _state = state; }
 
     void SetTrigger(bool isTri_);
+    // On the car the bale leaves the trigger physics: nothing there needs to meet it,
+    // and hundreds ride along. Leaving the car it comes back as a moving trigger
+    // (tweens carry it), and every reset puts it back as its tuft's bale.
+    void RideOnCar();
+    void LeaveCar();
     void DoStateChg(float delay_);  // seconds
     void ChgStateDelay();
     void SetLevel(int grassLev_);

@@ -1,6 +1,8 @@
 // The map selection view: a scrolling path of the thirty maps, map 1 at the
 // bottom, zig-zagging between two columns. Opened by the farmyard's map zone;
-// closed by its close button or by any map change.
+// closed by its close button or by any map change. It opens scrolled to the
+// map played, that entry wholly on screen; finger drags (mouse, touch) and the
+// window's wheel scroll it (UiScrollView).
 //
 //   auto* view = obj->AddComponent<MapViewCtrl>();
 //   view->mapItemPre = [&](GameObject* parent) { return MakeMapItem(scene, parent); };
@@ -38,6 +40,7 @@ class MapViewCtrl : public Component {
 
   private:
     void MakeItems();
+    void KeepOnScreen(int lev_);
 
     std::vector<GameObject*> _mapItemList;  // map 30 first, map 1 last
 };

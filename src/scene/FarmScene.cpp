@@ -92,7 +92,6 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* 
     farm.hud = MakeHud(scene, {.levelCtrl = farm.map,
                                .moveCtrl = farm.car.move,
                                .carRoot = farm.car.root,
-                               .agreement = farm.ads.agreement,
                                .sounds = sounds});
     ConnectBars(farm);
     HoldTheCar(farm);

@@ -30,20 +30,20 @@ BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
     offer->titleText = Label(scene, &offer->titleImg->gameObject(), "Title", {520.f, 100.f},
                              {0.f, 0.f}, "", kFontBig, kTextLight);
     offer->iconImg =
-        Image(scene, window, "Icon", {220.f, 220.f}, {0.f, 130.f}, "buff_circle", kCoinGold);
+        Image(scene, window, "Icon", {220.f, 220.f}, {0.f, 130.f}, "buff_saw", kCoinGold);
     offer->showText = Label(scene, window, "Text", {kPopup.x - 80.f, 100.f}, {0.f, -60.f}, "",
                             kFontBig, kTextDark);
     for (int type = 1; type <= 5; ++type) {
         offer->titleList.push_back("buff_title_bar_" + std::to_string(type));
-        offer->iconList.push_back("buff_circle_" + std::to_string(type));
+        offer->iconList.push_back(kBuffIcons[static_cast<size_t>(type - 1)]);
     }
     const float y = -kPopup.y * 0.5f + 110.f;
     UiButton* gems = Button(scene, window, "DiamondBtn", kWideBtn, {-180.f, y}, kCoinBtn, "",
                             [offer] { offer->OnDiamondBtnClick(); });
     Image(scene, &gems->gameObject(), "Gem", {60.f, 60.f}, {-60.f, 0.f}, "diamond", kDiamondBlue);
     Label(scene, &gems->gameObject(), "Text", {120.f, 100.f}, {40.f, 0.f}, "5", kFont, kTextLight);
-    Button(scene, window, "AdBtn", kWideBtn, {180.f, y}, kAdBtn, "免费领取",
-           [offer] { offer->OnAdBtnClick(); });
+    VideoMark(scene, Button(scene, window, "AdBtn", kWideBtn, {180.f, y}, kAdBtn, "免费领取",
+                            [offer] { offer->OnAdBtnClick(); }));
     return offer;
 }
 
@@ -55,8 +55,8 @@ DoubleSaleViewCtrl* MakeDoubleSaleView(Scene& scene, GameObject* parent) {
         &CloseButton(scene, window, kPopup, [offer] { offer->CloseView(); })->gameObject();
     Image(scene, window, "Coins", {220.f, 220.f}, {0.f, 100.f}, "coin", kCoinGold);
     Label(scene, window, "Text", {kPopup.x - 80.f, 100.f}, {0.f, -80.f}, "x2", kFontBig, kTextDark);
-    Button(scene, window, "AdBtn", {420.f, 120.f}, {0.f, -kPopup.y * 0.5f + 110.f}, kAdBtn,
-           "免费领取", [offer] { offer->AdBtnClick(); });
+    VideoMark(scene, Button(scene, window, "AdBtn", {420.f, 120.f}, {0.f, -kPopup.y * 0.5f + 110.f},
+                            kAdBtn, "免费领取", [offer] { offer->AdBtnClick(); }));
     return offer;
 }
 
@@ -71,17 +71,19 @@ GameObject* MakeBox(Scene& scene, GameObject* boxes, BoxViewCtrl* view, int inde
         Button(scene, box, "Btn", kBoxSize, {0.f, 0.f}, Vec4(0.f), "", [cell] { cell->OpenBox(); });
     cell->boxShow = &btn->gameObject();
     auto* pulse = btn->gameObject().AddComponent<BoxCellBtnCtrl>();
-    pulse->box = &Image(scene, &btn->gameObject(), "Box", kBoxSize, {0.f, 0.f}, "box", kBoxWood)
-                      ->gameObject();
+    pulse->box =
+        &Image(scene, &btn->gameObject(), "Box", kBoxSize, {0.f, 0.f}, "box_closed", kBoxWood)
+             ->gameObject();
     pulse->adBox =
-        &Image(scene, &btn->gameObject(), "AdBox", kBoxSize, {0.f, 0.f}, "box", kBoxVideo)
+        &Image(scene, &btn->gameObject(), "AdBox", kBoxSize, {0.f, 0.f}, "box_closed", kBoxVideo)
              ->gameObject();
     pulse->adImg = &Image(scene, &btn->gameObject(), "AdImg", {70.f, 70.f},
-                          kBoxSize * 0.5f - Vec2(30.f), "dot", kAdBtn)
+                          kBoxSize * 0.5f - Vec2(30.f), "video", kAdBtn)
                         ->gameObject();
     cell->cellBtnCtrl = pulse;
     GameObject* open = Rect(scene, box, "CoinShow", kBoxSize, {0.f, 0.f});
-    Image(scene, open, "Coin", {120.f, 120.f}, {0.f, 30.f}, "coin", kCoinGold);
+    Image(scene, open, "Open", {170.f, 170.f}, {0.f, 30.f}, "box_open", kBoxWood);
+    Image(scene, open, "Coin", {80.f, 80.f}, {0.f, 60.f}, "coin", kCoinGold);
     cell->getCoinText =
         Label(scene, open, "Text", {kBoxSize.x, 70.f}, {0.f, -70.f}, "", kFont, kTextDark);
     cell->coinShow = open;
@@ -111,6 +113,7 @@ BoxViewCtrl* MakeBoxView(Scene& scene, GameObject* parent) {
         UiButton* add = Button(scene, strip, "Add" + std::to_string(times), kWideBtn, {x, 0.f},
                                kAdBtn, " ", {});
         Translate(Caption(add), "+{} 次", {std::to_string(times)});
+        VideoMark(scene, add);
         add->Bind([boxView](int n) { boxView->DoAddTimes(n); }, times);
         stripCtrl->btnList.push_back(&add->gameObject().transform());
     }

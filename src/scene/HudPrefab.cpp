@@ -34,7 +34,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.debug = MakeDebugView(scene, hud.canvas, refs.moveCtrl, hud.coin, &hud.start);
     DebugViewCtrl* debug = hud.debug;
     debugBtn->Bind([debug] { debug->DoOpen(); });
-    hud.settings = MakeSettingsView(scene, hud.canvas, refs.agreement);
+    hud.settings = MakeSettingsView(scene, hud.canvas);
     SettingsViewCtrl* settings = hud.settings;
     gear->Bind([settings] { settings->OpenView(); });
     // The rewards fly over the views (an upgrade bought bursts on its row).

@@ -16,7 +16,7 @@
 // Hud/BoxView/Window/CloseBtn, Hud/DoubleSale/Window/AdBtn (CloseBtn),
 // Hud/DebugBtn, Hud/DebugView/Window/Plus (Minus, NextBtn, MoneyBtn, StartBtn, CloseBtn),
 // Hud/SettingsBtn, Hud/SettingsView/Window/SoundBtn (MusicBtn, HapticsBtn, LanguageBtn,
-// AgreementBtn, CloseBtn), Hud/PauseView/Window/ResumeBtn.
+// Agreement, CloseBtn), Hud/PauseView/Window/ResumeBtn.
 #pragma once
 
 #include <array>
@@ -24,7 +24,6 @@
 
 #include "platform/base/MathTypes.h"
 
-class AgreenmentCtrl;
 class BaseLevelCtrl;
 class BoxViewCtrl;
 class BuffBtnCtrl;
@@ -58,11 +57,10 @@ class UpSkillLevelCtrl;
 class ViewStackCtrl;
 
 struct HudRefs {
-    LevelMapCtrl* levelCtrl = nullptr;    // the loading screen builds the first map with it
-    MoveCtrl* moveCtrl = nullptr;         // the debug panel reads and tunes it
-    GameObject* carRoot = nullptr;        // the guide's arrow floats over it; the engine follows it
-    AgreenmentCtrl* agreement = nullptr;  // the settings view's agreement button opens it
-    SoundPlayer* sounds = nullptr;        // null: a silent game
+    LevelMapCtrl* levelCtrl = nullptr;  // the loading screen builds the first map with it
+    MoveCtrl* moveCtrl = nullptr;       // the debug panel reads and tunes it
+    GameObject* carRoot = nullptr;      // the guide's arrow floats over it; the engine follows it
+    SoundPlayer* sounds = nullptr;      // null: a silent game
 };
 
 struct HudObjects {
@@ -116,7 +114,7 @@ GameObject* MakeMapItem(Scene& scene, GameObject* content);
 // The rewards layer (coins flying, "+N", bursts); needs the counters, rows and stars made.
 FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud);
 // The settings view ("SettingsView") and the gear button "SettingsBtn" that opens it.
-SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentCtrl* agreement);
+SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent);
 UiButton* MakeSettingsButton(Scene& scene, GameObject* parent);
 // The first-run guide: its hint under "Guide", its arrow a world object over refs.carRoot.
 GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs);

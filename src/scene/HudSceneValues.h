@@ -59,6 +59,9 @@ inline const Vec2 kBuffFirstPos{-455.f, 560.f};
 inline constexpr float kBuffStepY = -190.f;
 inline const Vec2 kBuffItemSize{140.f, 170.f};  // icon above, video button or countdown below
 inline constexpr float kBuffIconSize = 110.f;
+// The icons of the five boosts, the same on the HUD's column and in their offers.
+inline constexpr std::array<const char*, 5> kBuffIcons{"buff_saw", "buff_load", "buff_pull",
+                                                       "buff_power", "buff_trolley"};
 inline constexpr std::array<Vec4, 5> kBuffColors{{
     {1.f, 0.80f, 0.15f, 1.f},    // 1 saws
     {1.f, 0.55f, 0.20f, 1.f},    // 2 load
@@ -118,6 +121,8 @@ inline constexpr float kTabY = 520.f;
 inline const Vec2 kRowSize{900.f, 220.f};
 inline constexpr float kFirstRowY = 320.f;
 inline constexpr float kRowStepY = -250.f;
+inline constexpr float kRowIconSize = 76.f;  // the upgrade's icon, before its level bar
+inline const Vec4 kRowIconColor{0.55f, 0.36f, 0.18f, 1.f};
 
 // --- skin shop ---
 inline constexpr std::array<int, 4> kSkinPrices{0, 20, 50, 100};  // diamonds; skin 0 free

@@ -3,13 +3,13 @@
 // agreement's button at the bottom.
 #include <string>
 
-#include "ads/AgreenmentCtrl.h"
 #include "hud/SettingsViewCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
+#include "scene/AgreementButtonPrefab.h"
 #include "scene/HudPrefab.h"
 #include "scene/HudSceneValues.h"
 #include "scene/HudUiParts.h"
@@ -36,7 +36,7 @@ SettingsViewCtrl::Toggle ToggleOf(UiButton* button) {
 
 }  // namespace
 
-SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentCtrl* agreement) {
+SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent) {
     GameObject* view = Rect(scene, parent, "SettingsView", kFullScreen, {0.f, 0.f});
     auto* ctrl = view->AddComponent<SettingsViewCtrl>();
     ctrl->onColor = kCoinBtn;
@@ -58,10 +58,7 @@ SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent, AgreenmentC
     language->gameObject().GetComponent<UiImage>()->SetColor(kPlainBtn);
     ctrl->languageText = Caption(language);
     y += kSettingsRowStepY;
-    Button(scene, window, "AgreementBtn", {420.f, 100.f}, {0.f, y}, kPlainBtn, "用户协议",
-           [agreement] {
-               if (agreement) agreement->OpenAgreenmentView();
-           });
+    MakeAgreementButton(scene, window, {0.f, y});
     return ctrl;
 }
 

@@ -41,9 +41,10 @@ GameObject* MakeShopRow(Scene& scene, GameObject* content) {
     ctrl->buyBtn = &Button(scene, row, "BuyBtn", kSmallBtn, top, kCoinBtn, "购买", [ctrl] {
                         ctrl->BuyBtnClick();
                     })->gameObject();
-    ctrl->adBtn = &Button(scene, row, "AdBtn", kSmallBtn, bottom, kAdBtn, "免费", [ctrl] {
-                       ctrl->AdBtnClick();
-                   })->gameObject();
+    UiButton* ad = Button(scene, row, "AdBtn", kSmallBtn, bottom, kAdBtn, "免费",
+                          [ctrl] { ctrl->AdBtnClick(); });
+    VideoMark(scene, ad);
+    ctrl->adBtn = &ad->gameObject();
     // Skin 0 is free and owned from the start: no video to get it.
     if (i == 0) ctrl->adBtn->SetActive(false);
     ctrl->selectBtn = &Button(scene, row, "SelectBtn", kSmallBtn, top, kPlainBtn, "选择", [ctrl] {
@@ -65,7 +66,7 @@ ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
     shop->contentView = Rect(scene, window, "Content", kBigWindow, {0.f, 0.f});
     shop->itemPre = [&scene](GameObject* content) { return MakeShopRow(scene, content); };
     for (int i = 0; i < car_scene::kSkinCount; ++i) {
-        shop->iconList.push_back("skin_circle_" + std::to_string(i));
+        shop->iconList.push_back("harvester");  // in the skin's body colour
         shop->priceList.push_back(kSkinPrices[static_cast<size_t>(i)]);
         shop->iconColorList.push_back(car_scene::kSkinBodyColors[static_cast<size_t>(i)]);
         shop->nameList.push_back(car_scene::kSkinNames[static_cast<size_t>(i)]);
@@ -74,5 +75,6 @@ ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
         Button(scene, window, "AdDiamondBtn", {420.f, 110.f}, {0.f, -kBigWindow.y * 0.5f + 100.f},
                kAdBtn, " ", [shop] { shop->DoAdAddDiamond(); });
     Translate(Caption(adDiamond), "免费钻石 +{}", {std::to_string(ShopViewCtrl::kAdDiamonds)});
+    VideoMark(scene, adDiamond);
     return shop;
 }

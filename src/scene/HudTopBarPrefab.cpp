@@ -92,20 +92,19 @@ SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent) {
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {
     GameObject* group = Rect(scene, parent, "Buffs", kFullScreen, {0.f, 0.f});
     out.buffGroup = group->AddComponent<BuffBtnCtrl>();
-    static const std::array<const char*, 5> icons{"saw_circle", "load_box", "pull_ring", "cut_star",
-                                                  "trolley_box"};
     for (int type = 1; type <= 5; ++type) {
         const Vec2 at = kBuffFirstPos + Vec2(0.f, kBuffStepY * static_cast<float>(type - 1));
         GameObject* item = Rect(scene, group, "Buff" + std::to_string(type), kBuffItemSize, at);
         const size_t k = static_cast<size_t>(type - 1);
         Image(scene, item, "Icon", Vec2(kBuffIconSize), {0.f, kBuffItemSize.y * 0.5f - 55.f},
-              icons[k], kBuffColors[k]);
+              kBuffIcons[k], kBuffColors[k]);
         auto* ctrl = item->AddComponent<BuffShowItemCtrl>();
         ctrl->type = type;
         UiButton* ad = Button(scene, item, "AdBtn", {kBuffItemSize.x, 56.f},
                               {0.f, -kBuffItemSize.y * 0.5f + 28.f}, kAdBtn, "免费",
                               [ctrl] { ctrl->OnAdBtnClick(); });
         ad->gameObject().Find("Text")->GetComponent<UiLabel>()->SetFontSize(kFontSmall);
+        VideoMark(scene, ad);
         ctrl->adBtn = &ad->gameObject();
         GameObject* count = &Image(scene, item, "CountDown", {kBuffItemSize.x, 56.f},
                                    {0.f, -kBuffItemSize.y * 0.5f + 28.f}, "bar", kBarBack)

@@ -56,6 +56,19 @@ LangTextCtrl* Translate(UiLabel* label, const std::string& pattern,
     return LangTextCtrl::Keep(label, pattern, std::move(values));
 }
 
+void VideoMark(Scene& scene, UiButton* button) {
+    const UiRect* rect = button->gameObject().GetComponent<UiRect>();
+    const Vec2 size = rect->size();
+    const float icon = size.y * 0.55f;
+    Image(scene, &button->gameObject(), "Video", {icon, icon},
+          {-size.x * 0.5f + icon * 0.5f + size.y * 0.2f, 0.f}, "video", kTextLight);
+    if (UiLabel* caption = Caption(button)) {
+        caption->transform().SetLocalPosition({icon * 0.45f, 0.f, 0.f});
+        if (UiRect* r = caption->gameObject().GetComponent<UiRect>())
+            r->SetSize({size.x - icon * 0.9f, size.y});
+    }
+}
+
 UiLabel* Caption(UiButton* button) {
     GameObject* text = button->gameObject().Find("Text");
     return text ? text->GetComponent<UiLabel>() : nullptr;

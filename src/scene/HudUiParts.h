@@ -35,6 +35,8 @@ UiLabel* Label(Scene& scene, GameObject* parent, const std::string& name, Vec2 s
 // table (Label does this by itself for texts found in the table).
 LangTextCtrl* Translate(UiLabel* label, const std::string& pattern,
                         std::vector<std::string> values = {});
+// Marks a button that plays a video: the play icon at its left, the caption moved over.
+void VideoMark(Scene& scene, UiButton* button);
 // The caption label of a button made by Button (nullptr when it has none).
 UiLabel* Caption(UiButton* button);
 // A dark bar with a horizontal "Fill" child `inset` units narrower and lower

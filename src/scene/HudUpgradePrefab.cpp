@@ -54,12 +54,17 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
     ctrl->keyId = key;
     const float left = -kRowSize.x * 0.5f + 30.f;
     const float textW = kRowSize.x - kWideBtn.x - 90.f;
+    // The upgrade's icon before its level bar, under the full-width title.
+    Image(scene, row, "Icon", Vec2(kRowIconSize), {left + kRowIconSize * 0.5f, -40.f}, "up_" + key,
+          kRowIconColor);
+    const float barW = textW - kRowIconSize - 10.f;
+    const float barX = left + kRowIconSize + 10.f + barW * 0.5f;
     ctrl->titleText = Label(scene, row, "Title", {textW, 70.f}, {left + textW * 0.5f, 50.f}, key,
                             kFont, kTextDark);
     ctrl->titleText->SetAlignment(TextAlign::Left);
-    ctrl->proImg = FilledBar(scene, row, "Level", {textW, 36.f}, {left + textW * 0.5f, -40.f},
-                             kProgressGreen, 8.f, 1.f);
-    ctrl->levText = Label(scene, ctrl->proImg->gameObject().parent(), "LevText", {textW, 36.f},
+    ctrl->proImg =
+        FilledBar(scene, row, "Level", {barW, 36.f}, {barX, -40.f}, kProgressGreen, 8.f, 1.f);
+    ctrl->levText = Label(scene, ctrl->proImg->gameObject().parent(), "LevText", {barW, 36.f},
                           {0.f, 0.f}, "", kFontTiny, kTextLight);
     const Vec2 btnAt{kRowSize.x * 0.5f - kWideBtn.x * 0.5f - 30.f, 0.f};
     UiButton* buy = Button(scene, row, "BuyBtn", kWideBtn, btnAt, kCoinBtn, "",
@@ -68,9 +73,10 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
     ctrl->btnText = Label(scene, &buy->gameObject(), "Text", {200.f, 100.f}, {35.f, 0.f}, "", kFont,
                           kTextLight);
     ctrl->coinBtn = &buy->gameObject();
-    ctrl->adBtn = &Button(scene, row, "AdBtn", kWideBtn, btnAt, kAdBtn, "免费升级", [ctrl] {
-                       ctrl->AdBtnClick();
-                   })->gameObject();
+    UiButton* ad = Button(scene, row, "AdBtn", kWideBtn, btnAt, kAdBtn, "免费升级",
+                          [ctrl] { ctrl->AdBtnClick(); });
+    VideoMark(scene, ad);
+    ctrl->adBtn = &ad->gameObject();
     ctrl->adBtn->SetActive(false);
     // The next price, greyed, above the video button while the coins fall short.
     ctrl->needObj = Rect(scene, row, "NeedPrice", {kWideBtn.x, 50.f}, btnAt + Vec2(0.f, 82.f));

@@ -3,11 +3,14 @@
 // ready inside the sphere.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CarTestFixture.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/CollectCtrl.h"
 #include "level/HayCtrl.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "scene/CarPrefab.h"
 #include "scene/LevelSceneValues.h"
@@ -100,6 +103,32 @@ TEST_F(CollectTest, BaleThatBecomesReadyInsideTheSphereIsTakenWithoutTheCarMovin
     EXPECT_GE(hay->state(), 3);
     EXPECT_EQ(car.touch->GetCollectNum(), 1);
     EXPECT_EQ(car.root->transform().position(), Vec3(0.f));
+}
+
+TEST_F(CollectTest, CarriedBalesLeaveThePhysicsUntilTheyLeaveTheCar) {
+    std::vector<HayCtrl*> bales;
+    for (int i = 0; i < 5; ++i) bales.push_back(Bale({1.f, 0.25f, -1.f + 0.5f * i}, 2));
+    Frames(2);
+    for (HayCtrl* hay : bales) {
+        ASSERT_EQ(hay->state(), 3);
+        EXPECT_EQ(hay->itCollider->mode(), ColliderMode::Off) << "no physics while carried";
+    }
+    const size_t moving = scene.physics().movingCount();
+    Seconds(1.0);  // landed in their slots, the car still
+    EXPECT_EQ(bales[0]->state(), 4);
+    EXPECT_EQ(scene.physics().movingCount(), moving);
+    // Off the car (to the sale point or the trolley) a tween carries it: a moving trigger.
+    bales[0]->gameObject().SetParent(nullptr, true);
+    bales[0]->LeaveCar();
+    Frames(2);
+    EXPECT_TRUE(bales[0]->itCollider->isMoving());
+    EXPECT_TRUE(bales[0]->itCollider->isTrigger());
+    // Home again, it is its tuft's bale as before it was ever carried.
+    bales[1]->ResetInfo();
+    EXPECT_TRUE(bales[1]->itCollider->enabled());
+    EXPECT_FALSE(bales[1]->itCollider->movingRequested());
+    bales[0]->ResetInfo();
+    EXPECT_FALSE(bales[0]->itCollider->movingRequested());
 }
 
 }  // namespace

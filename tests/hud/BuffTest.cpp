@@ -95,7 +95,11 @@ TEST_F(BuffTest, OfferShowsTheTypesTextAndSpritesAndIsTakenWithExactlyFiveDiamon
     EventManager::DispatchEvent(ShowBuffViewEvent, 4);
     EXPECT_TRUE(hud.buffOffer->shown());
     EXPECT_EQ(Text("Hud/BuffOffer/Window/Text"), "快速切割3分钟");
-    EXPECT_EQ(Obj("Hud/BuffOffer/Window/Icon")->GetComponent<UiImage>()->sprite(), "buff_circle_4");
+    // The offer shows the type's own icon, the one its HUD item shows.
+    EXPECT_EQ(Obj("Hud/BuffOffer/Window/Icon")->GetComponent<UiImage>()->sprite(),
+              Obj("Hud/Buffs/Buff4/Icon")->GetComponent<UiImage>()->sprite());
+    EXPECT_NE(Obj("Hud/Buffs/Buff4/Icon")->GetComponent<UiImage>()->sprite(),
+              Obj("Hud/Buffs/Buff1/Icon")->GetComponent<UiImage>()->sprite());
     ASSERT_TRUE(Click("Hud/BuffOffer/Window/DiamondBtn"));
     EXPECT_EQ(PlayerState::GetDiamond(), 0);
     EXPECT_TRUE(PlayerState::buffPower);

@@ -7,6 +7,9 @@
 #include "level/LoadingViewCtrl.h"
 #include "level/MapItemCtrl.h"
 #include "level/MapViewCtrl.h"
+#include "platform/input/TouchInput.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
 #include "scene/LevelMapPrefab.h"
 
 namespace hud_test {
@@ -206,6 +209,65 @@ TEST_F(MapViewTest, ScrollShowsTheBottomForTheFirstMapsAndTheTopForTheLast) {
     const std::pair<int, float> cases[] = {{1, 0.f},   {3, 0.f},  {4, 0.1f}, {10, 0.3f},
                                            {28, 0.9f}, {29, 1.f}, {30, 1.f}};
     for (const auto& [lev, v] : cases) EXPECT_FLOAT_EQ(MapViewCtrl::ScrollValueFor(lev), v) << lev;
+}
+
+// Where an entry stands against the view's viewport: both as canvas boxes.
+struct Span {
+    float lo, hi;
+};
+Span SpanY(GameObject* o) {
+    const auto c = o->GetComponent<UiRect>()->CanvasCorners();
+    return {std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+}
+
+// The view opens on the map played, whichever it is.
+TEST_F(MapViewTest, OpensScrolledSoTheMapPlayedIsOnScreen) {
+    Launch();
+    UntilClosed();
+    GameObject* viewport = Obj("Hud/MapView/Scroll");
+    for (int lev = 1; lev <= 30; ++lev) {
+        PlayerState::nowStayLevel = lev;
+        EventManager::DispatchEvent("MapShowEvent");
+        const Span view = SpanY(viewport);
+        const Span entry = SpanY(Obj("Hud/MapView/Scroll/Content/Map" + std::to_string(lev)));
+        EXPECT_GE(entry.lo, view.lo) << lev;
+        EXPECT_LE(entry.hi, view.hi) << lev;
+        ASSERT_TRUE(Click("Hud/MapView/CloseBtn"));
+    }
+}
+
+// A finger drag scrolls the map path both ways, far enough to bring map 30 and then
+// map 1 onto the screen; a finger that went down outside the view does not.
+TEST_F(MapViewTest, FingerDragsScrollThePathToEveryEntry) {
+    Launch();
+    UntilClosed();
+    PlayerState::nowStayLevel = 1;
+    EventManager::DispatchEvent("MapShowEvent");
+    Frames(1);
+    UiScrollView* scroll = hud.mapView->scrollView;
+    ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+    auto drag = [this](float fromY, float byY, int steps) {
+        scene.touch().FingerDown(0, {540.f, fromY});
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            scene.touch().FingerMove(0, {540.f, fromY + byY * static_cast<float>(i) / steps});
+            Frames(1);
+        }
+        scene.touch().FingerUp(0);
+        Frames(1);
+    };
+    // Finger down the screen (top-left pixels grow downwards): the path above comes in.
+    for (int i = 0; i < 12; ++i) drag(300.f, 1200.f, 10);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+    const Span view = SpanY(Obj("Hud/MapView/Scroll"));
+    const Span top = SpanY(Obj("Hud/MapView/Scroll/Content/Map30"));
+    EXPECT_GE(top.lo, view.lo);
+    EXPECT_LE(top.hi, view.hi);
+    for (int i = 0; i < 12; ++i) drag(1500.f, -1200.f, 10);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+    const Span bottom = SpanY(Obj("Hud/MapView/Scroll/Content/Map1"));
+    EXPECT_GE(bottom.lo, view.lo);
+    EXPECT_LE(bottom.hi, view.hi);
 }
 
 TEST_F(MapViewTest, StarsRefreshOnEveryOpeningAndTheCurrentMapOnlyTips) {

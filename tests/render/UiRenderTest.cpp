@@ -235,4 +235,75 @@ TEST(UiRender, AFlickFromSdlTouchOrMouseIsADragFromWhereItWentDown) {
     }
 }
 
+// The mouse wheel scrolls the scroll view under the pointer, and only that one.
+TEST(UiRender, TheMouseWheelScrollsTheViewUnderThePointer) {
+    Hud hud;
+    GameObject* viewport = hud.Rect("Scroll", {1080, 960}, {0.5f, 0.75f}, {0.5f, 0.5f});
+    GameObject* content = hud.scene.CreateObject("Content", viewport);
+    auto* scroll = viewport->AddComponent<UiScrollView>();
+    scroll->SetContent(&content->transform(), 4000.f);
+    hud.scene.Step(1.0 / 60.0);
+    const glm::ivec2 s = OffscreenWindow().size();
+    auto wheel = [](int x, int y, int notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notches;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        SDL_PushEvent(&e);
+    };
+    wheel(s.x / 2, s.y / 4, 2);  // over the view (its upper half), away from the player
+    ASSERT_TRUE(OffscreenWindow().PumpEvents(hud.scene));
+    const float up = scroll->verticalNormalizedPosition();
+    EXPECT_GT(up, 0.f) << "the content above comes in";
+    wheel(s.x / 2, s.y * 3 / 4, 2);  // below the view: nothing moves
+    OffscreenWindow().PumpEvents(hud.scene);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), up);
+    wheel(s.x / 2, s.y / 4, -5);
+    OffscreenWindow().PumpEvents(hud.scene);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+}
+
 }  // namespace
+
+// A mouse press on a button draws it pressed (darker) until the release, which clicks it;
+// a press that slides off the button before the release leaves it unpressed and unclicked.
+TEST(UiRender, AButtonLooksPressedWhileTheFingerIsOnIt) {
+    Hud hud;
+    GameObject* btnObj = hud.Rect("Buy", {400, 200}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    hud.Image(btnObj, "btn", {0.3f, 0.8f, 0.3f, 1});
+    auto* buy = btnObj->AddComponent<UiButton>();
+    int clicks = 0;
+    buy->Bind([&clicks] { ++clicks; });
+    GameWindow& w = OffscreenWindow();
+    const glm::ivec2 centre = w.size() / 2;  // top-left pixels, as SDL gives them
+    auto greenAtCentre = [&] {
+        w.Render(hud.scene, CameraPose{});
+        return PixelAt(w.ReadPixels(), w.size().x, centre.x, centre.y).g;
+    };
+    auto push = [](Uint32 type, glm::ivec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    };
+    const int up = greenAtCentre();
+    push(SDL_MOUSEBUTTONDOWN, centre);
+    w.PumpEvents(hud.scene);
+    EXPECT_TRUE(buy->pressed());
+    EXPECT_LT(greenAtCentre(), up - 20) << "drawn pressed";
+    push(SDL_MOUSEBUTTONUP, centre);
+    w.PumpEvents(hud.scene);
+    EXPECT_FALSE(buy->pressed());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(greenAtCentre(), up);
+
+    push(SDL_MOUSEBUTTONDOWN, centre);
+    w.PumpEvents(hud.scene);
+    push(SDL_MOUSEBUTTONUP, {2, 2});
+    w.PumpEvents(hud.scene);
+    EXPECT_FALSE(buy->pressed());
+    EXPECT_EQ(clicks, 1) << "released off the button";
+}

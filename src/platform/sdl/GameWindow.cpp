@@ -16,6 +16,7 @@
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace {
 std::string SdlError(const std::string& what) {
@@ -114,6 +115,7 @@ void GameWindow::Press(Scene& scene, int finger, Vec2 px) {
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiButton* b = UiRenderer::ButtonAt(scene, bottomLeft)) {
         _pressedButtons.emplace_back(finger, b);
+        b->SetPressed(true);  // drawn pressed until the finger lifts
         return;
     }
     scene.touch().FingerDown(finger, px);
@@ -125,9 +127,17 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
     if (it == _pressedButtons.end()) return scene.touch().FingerUp(finger);
     UiButton* pressed = it->second;
     _pressedButtons.erase(it);
+    pressed->SetPressed(false);
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     if (UiRenderer::ButtonAt(scene, bottomLeft) == pressed && pressed->Click() && _clickObserver)
         _clickObserver(*pressed);
+}
+
+void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {
+    const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
+    // A notch away from the player shows what lies above: the content moves down.
+    if (UiScrollView* view = UiRenderer::ScrollViewAt(scene, bottomLeft))
+        view->ScrollBy(-notches * UiScrollView::kWheelStep);
 }
 
 bool GameWindow::PumpEvents(Scene& scene) {
@@ -158,6 +168,10 @@ bool GameWindow::PumpEvents(Scene& scene) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Release(scene, 0, Vec2(e.button.x, e.button.y) * toPx);
+                break;
+            case SDL_MOUSEWHEEL:
+                Wheel(scene, static_cast<float>(e.wheel.y),
+                      Vec2(e.wheel.mouseX, e.wheel.mouseY) * toPx);
                 break;
             case SDL_FINGERDOWN:
                 Press(scene, FingerOf(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * sizePx);

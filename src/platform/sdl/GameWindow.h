@@ -104,6 +104,7 @@ class GameWindow {
     void UpdateSize(Scene& scene);
     void Press(Scene& scene, int finger, Vec2 topLeftPx);
     void Release(Scene& scene, int finger, Vec2 topLeftPx);
+    void Wheel(Scene& scene, float notches, Vec2 topLeftPx);  // the scroll view under the mouse
     int FingerOf(int64_t sdlFinger);
     void FillRenderStats() const;
     void HandleKey(Scene& scene, const void* sdlEvent);

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "platform/sdl/RenderError.h"
+#include "platform/sdl/UiIcons.h"
 
 namespace {
 constexpr int kSpriteCell = 64;  // texels
+constexpr int kIconCell = 112;   // icons are drawn large (a counter, a box): more texels
 
 // Coverage of a shape at a cell point, from -1..1 coordinates; antialiased by 1.5 texels.
 float Coverage(SpriteShape s, float x, float y) {
@@ -37,6 +39,8 @@ float Coverage(SpriteShape s, float x, float y) {
             const float qy = std::max(std::abs(y) - (1.f - c), 0.f);
             return edge(std::sqrt(qx * qx + qy * qy) - c + 0.04f);
         }
+        default:  // the gem and the icons: UiIcons
+            break;
     }
     return 0.f;
 }
@@ -76,20 +80,25 @@ UiAtlas::Region UiAtlas::Allocate(int w, int h) {
 }
 
 void UiAtlas::MakeSprites() {
-    for (int s = 0; s < 6; ++s) {
-        Region r = Allocate(kSpriteCell, kSpriteCell);
+    for (int s = 0; s < static_cast<int>(SpriteShape::Count); ++s) {
+        const SpriteShape shape = static_cast<SpriteShape>(s);
+        const bool icon = s >= static_cast<int>(SpriteShape::Coin) || shape == SpriteShape::Gem;
+        const int cell = icon ? kIconCell : kSpriteCell;
+        Region r = Allocate(cell, cell);
         const int x0 = static_cast<int>(r.uvMin.x * kSize),
                   y0 = static_cast<int>(r.uvMin.y * kSize);
-        for (int y = 0; y < kSpriteCell; ++y)
-            for (int x = 0; x < kSpriteCell; ++x) {
-                const float fx = (x + 0.5f) / (kSpriteCell * 0.5f) - 1.f;
-                const float fy = 1.f - (y + 0.5f) / (kSpriteCell * 0.5f);
-                const float c = Coverage(static_cast<SpriteShape>(s), fx, fy);
+        const float aa = 1.5f / (cell * 0.5f);
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const float fx = (x + 0.5f) / (cell * 0.5f) - 1.f;
+                const float fy = 1.f - (y + 0.5f) / (cell * 0.5f);
+                const float c =
+                    icon ? ui_icons::Coverage(shape, fx, fy, aa) : Coverage(shape, fx, fy);
                 _pixels[static_cast<size_t>(y0 + y) * kSize + x0 + x] =
                     static_cast<uint8_t>(std::lround(c * 255.f));
             }
         // Sample the square's middle only: its edge texels never bleed into neighbours.
-        if (s == static_cast<int>(SpriteShape::Square)) {
+        if (shape == SpriteShape::Square) {
             const Vec2 mid = (r.uvMin + r.uvMax) * 0.5f, half = (r.uvMax - r.uvMin) * 0.25f;
             r.uvMin = mid - half;
             r.uvMax = mid + half;

@@ -1,6 +1,7 @@
 // The one texture the UI draws with: glyphs of the CJK UI font, rendered by
 // SDL2_ttf on first use, and the few sprite shapes of the UI (square, disc,
-// ring, star, gem, rounded panel), made on the CPU at start. One texture means
+// ring, star, gem, rounded panel) and the icons of UiIcons.h, made on the CPU
+// at start. One texture means
 // a whole UI layer is one draw.
 //
 //   UiAtlas atlas(HAYFIELD_FONT_FILE);            // RenderError if the font is missing
@@ -22,7 +23,34 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-enum class SpriteShape { Square, Disc, Ring, Star, Gem, Rounded };
+enum class SpriteShape {
+    Square,
+    Disc,
+    Ring,
+    Star,
+    Gem,
+    Rounded,  // plain shapes
+    // icons (UiIcons.h)
+    Coin,
+    Video,
+    BuffSaw,
+    BuffLoad,
+    BuffPull,
+    BuffPower,
+    BuffTrolley,
+    UpSawNum,
+    UpSawSpeed,
+    UpProngs,
+    UpCarSpeed,
+    UpCarCap,
+    UpTrolleySpeed,
+    UpTrolleyCap,
+    BoxClosed,
+    BoxOpen,
+    Lock,
+    Harvester,
+    Count
+};
 
 class UiAtlas {
   public:
@@ -65,6 +93,6 @@ class UiAtlas {
     int _dirtyFrom = kSize, _dirtyTo = 0;       // rows drawn since the last upload
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor
     float _lineSkip = 0.f, _ascent = 0.f;
-    Region _sprites[6];
+    Region _sprites[static_cast<int>(SpriteShape::Count)];
     std::unordered_map<char32_t, Glyph> _glyphs;
 };

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/ShaderSources.h"
+#include "platform/sdl/UiIcons.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -16,7 +17,9 @@
 #include "platform/ui/UiScrollView.h"
 
 namespace {
-constexpr float kPanelCorner = 24.f;  // reference units of a rounded panel's corner
+constexpr float kPanelCorner = 24.f;    // reference units of a rounded panel's corner
+constexpr float kPressedShade = 0.78f;  // a pressed button's colour, times its own
+constexpr float kPressedScale = 0.95f;  // and its size
 
 bool Has(const std::string& name, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -85,6 +88,7 @@ UiRenderer::~UiRenderer() {
 SpriteShape UiRenderer::ShapeOf(const std::string& spriteName) {
     std::string n = spriteName;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (const SpriteShape icon = ui_icons::ByName(n); icon != SpriteShape::Square) return icon;
     if (Has(n, {"ring"})) return SpriteShape::Ring;
     if (Has(n, {"circle", "dot", "knob", "coin"})) return SpriteShape::Disc;
     if (Has(n, {"star"})) return SpriteShape::Star;
@@ -153,6 +157,11 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
     if (color.w <= 0.f) return;
     const SpriteShape shape = ShapeOf(image.sprite());
     Vec2 lo = rect.LocalMin(), hi = rect.LocalMax();
+    if (const UiButton* b = image.gameObject().GetComponent<UiButton>(); b && b->pressed()) {
+        color = Vec4(Vec3(color) * kPressedShade, color.w);  // the button sinks under the finger
+        const Vec2 in = (hi - lo) * (1.f - kPressedScale) * 0.5f;
+        lo += in, hi -= in;
+    }
     Vec2 uvLo{0.f}, uvHi{1.f};
     if (image.type() == ImageType::Filled) {
         const float f = image.FillForDrawing();
@@ -271,6 +280,16 @@ int UiRenderer::Draw(Scene& scene) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     return _drawCalls;
+}
+
+UiScrollView* UiRenderer::ScrollViewAt(Scene& scene, const Vec2& screenPx) {
+    UiScrollView* top = nullptr;
+    VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
+        if (!clip.Contains(canvas.ScreenToCanvas(screenPx))) return;
+        UiScrollView* view = o.GetComponent<UiScrollView>();
+        if (view && view->isActiveAndEnabled() && view->ViewportContains(screenPx)) top = view;
+    });
+    return top;
 }
 
 UiButton* UiRenderer::ButtonAt(Scene& scene, const Vec2& screenPx) {

@@ -4,7 +4,8 @@
 // clipping their content. The canvas scaler's reference layout (1080 × 1920)
 // is kept on any window size; everything of one clip is one draw.
 //
-// Sprite names choose a shape by what they contain (case-insensitive):
+// An icon's name (UiIcons.h: "coin", "video", "buff_saw", "up_carCapLev", "lock", ...)
+// draws that icon; other sprite names choose a shape by what they contain (case-insensitive):
 //   "circle" "dot" "knob" "coin" -> disc     "ring" -> ring      "star" -> star
 //   "diamond" "gem" -> gem                   "round" "panel" "btn" "button" "popup"
 //   "box" "bar" "tab" -> rounded panel (nine-slice)   anything else -> plain rectangle
@@ -31,6 +32,7 @@ class CanvasScaler;
 class GameObject;
 class Scene;
 class UiButton;
+class UiScrollView;
 class UiImage;
 class UiLabel;
 class UiRect;
@@ -47,6 +49,8 @@ class UiRenderer {
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
     // when the topmost thing there is no interactable button.
     static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
+    // The topmost shown scroll view whose viewport holds the point, or null (the mouse wheel).
+    static UiScrollView* ScrollViewAt(Scene& scene, const Vec2& screenPx);
     static SpriteShape ShapeOf(const std::string& spriteName);
 
     struct Box {  // axis-aligned, canvas units

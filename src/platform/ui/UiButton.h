@@ -30,10 +30,14 @@ class UiButton : public Component {
     // Runs the bound operation; false (and nothing happens) when the button is
     // not interactable or its component is not active and enabled.
     bool Click();
+    // A finger is down on the button (the window sets it): drawn darker and a little smaller.
+    bool pressed() const { return _pressed; }
+    void SetPressed(bool on) { _pressed = on; }
     // Whether a screen point (bottom-left pixels) falls on the button's UiRect.
     bool HitTest(const Vec2& screenPx) const;
 
   private:
     bool _interactable = true;
+    bool _pressed = false;
     std::function<void()> _operation;
 };

@@ -2,9 +2,30 @@
 
 #include <algorithm>
 
+#include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiRect.h"
+
+void UiScrollView::OnEnable() {
+    scene().touch().OnFingerSet(this, [this](const Finger& f) { Drag(f); });
+}
+
+void UiScrollView::OnDisable() {
+    scene().touch().RemoveListeners(this);
+}
+
+bool UiScrollView::ViewportContains(const Vec2& screenPx) const {
+    const UiRect* rect = gameObject().GetComponent<UiRect>();
+    return rect && rect->ScreenToLocal(screenPx).has_value();
+}
+
+void UiScrollView::Drag(const Finger& finger) {
+    // Only a finger that went down on the view drags it; its first frame has no delta.
+    if (!ViewportContains(finger.startScreenPosition)) return;
+    ScrollBy(finger.ScaledDelta().y);
+}
 
 void UiScrollView::SetVerticalNormalizedPosition(float position) {
     _position = std::clamp(position, 0.f, 1.f);

@@ -6,14 +6,25 @@
 // The content's local y is its rest y (the bottom shown) minus position ×
 // range, with range = content height − viewport height (0 when the content
 // fits). The rest y is taken from the content when it is set.
+//
+// While it is active and enabled, a finger that went down inside the viewport
+// scrolls it by its vertical drag (the mouse in the window, touches, and the
+// automation's `touch` commands alike); the window's mouse wheel scrolls the
+// view under the pointer through ScrollBy.
 #pragma once
 
+#include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
+
+struct Finger;
 
 class Transform;
 
 class UiScrollView : public Component {
   public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float verticalNormalizedPosition() const { return _position; }
     void SetVerticalNormalizedPosition(float position);
 
@@ -26,9 +37,14 @@ class UiScrollView : public Component {
     float ScrollRange() const;  // reference units
     // Moves the content by a drag of `units` (positive: finger up, towards the bottom of it).
     void ScrollBy(float units);
+    // Whether the screen point (bottom-left pixels) lies inside the viewport.
+    bool ViewportContains(const Vec2& screenPx) const;
+
+    static constexpr float kWheelStep = 160.f;  // reference units per wheel notch
 
   private:
     void ApplyToContent();
+    void Drag(const Finger& finger);
 
     Transform* _content = nullptr;
     float _contentHeight = 0.f;    // reference units
