@@ -227,7 +227,7 @@ TEST_F(MapViewTest, OpensScrolledSoTheMapPlayedIsOnScreen) {
     GameObject* viewport = Obj("Hud/MapView/Scroll");
     for (int lev = 1; lev <= 30; ++lev) {
         PlayerState::nowStayLevel = lev;
-        EventManager::DispatchEvent("MapShowEvent");
+        EventManager::DispatchEvent(MapShowEvent);
         const Span view = SpanY(viewport);
         const Span entry = SpanY(Obj("Hud/MapView/Scroll/Content/Map" + std::to_string(lev)));
         EXPECT_GE(entry.lo, view.lo) << lev;
@@ -242,7 +242,7 @@ TEST_F(MapViewTest, FingerDragsScrollThePathToEveryEntry) {
     Launch();
     UntilClosed();
     PlayerState::nowStayLevel = 1;
-    EventManager::DispatchEvent("MapShowEvent");
+    EventManager::DispatchEvent(MapShowEvent);
     Frames(1);
     UiScrollView* scroll = hud.mapView->scrollView;
     ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
