@@ -56,6 +56,7 @@ void BuyBuffViewCtrl::GetBuff() {
 void BuyBuffViewCtrl::OnClose() {
     if (!gameObject().activeSelf()) return;
     EventManager::DispatchEvent(CloseBuffEvent, 0);
+    AdCtrl::hideNativeBigAd();  // never left over the view that comes next (the boxes)
     AdCtrl::showBoxRewardView();
     gameObject().SetActive(false);
 }

@@ -39,6 +39,7 @@ void DoubleSaleViewCtrl::DoAdOut() {
 }
 
 void DoubleSaleViewCtrl::CloseView() {
+    AdCtrl::hideNativeBigAd();  // never left over the view that comes next (the boxes)
     EventManager::DispatchEvent(MoveStateEvent, true);
     AdCtrl::showBoxRewardView();
     gameObject().SetActive(false);

@@ -18,6 +18,7 @@ void UpSkillLevelCtrl::OpenView() {
 }
 
 void UpSkillLevelCtrl::CloseView() {
+    AdCtrl::hideNativeBigAd();  // the big ad it asked for goes with it
     EventManager::DispatchEvent(MoveStateEvent, true);
     EventManager::DispatchEvent(CameraChgEvent, true);
     AdCtrl::showBoxRewardView();

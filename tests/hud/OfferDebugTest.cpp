@@ -1,9 +1,15 @@
 // The double-sale offer, the debug panel and the start button.
+#include <algorithm>
+#include <functional>
+
 #include "HudFixture.h"
 #include "car/MoveCtrl.h"
+#include "hud/BoxViewCtrl.h"
+#include "hud/BuyBuffViewCtrl.h"
 #include "hud/DebugViewCtrl.h"
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/StartBtnCtrl.h"
+#include "hud/UpSkillLevelCtrl.h"
 #include "platform/ui/UiRect.h"
 
 namespace hud_test {
@@ -60,6 +66,36 @@ TEST_F(DoubleSaleTest, VideoSetsTheBonusAndClosesClosingWithoutItChangesNothing)
     EXPECT_TRUE(PlayerState::doubleSaleBuff);
     EXPECT_FALSE(hud.doubleSale->shown());
     EXPECT_EQ(events.moveState, (std::vector<bool>{false, true, false, true}));
+}
+
+// Each view that asked for a big native ad hides it when it closes, so it is not
+// left over the view that comes next (the reward boxes).
+TEST_F(DoubleSaleTest, EveryViewWithABigAdHidesItWhenItCloses) {
+    BuildHud();
+    StartNative();
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+    } views[] = {
+        {"double sale", [] { EventManager::DispatchEvent(ShowDoubleSaleViewEvent); },
+         [this] { hud.doubleSale->CloseView(); }},
+        {"buff offer", [] { EventManager::DispatchEvent(ShowBuffViewEvent, 2); },
+         [this] { hud.buffOffer->OnClose(); }},
+        {"upgrade panel", [] { EventManager::DispatchEvent(UpSkillLevelShowEvent); },
+         [this] { hud.upgrade->CloseView(); }},
+    };
+    for (const auto& v : views) {
+        AdCtrl::SetBoxShowTime();
+        Seconds(31.0);  // the reward boxes are due: closing the view opens them
+        v.open();
+        Frames(1);
+        NativeMethods();  // what opening asked for
+        v.close();
+        EXPECT_TRUE(hud.box->shown()) << v.name;
+        const auto calls = NativeMethods();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "hideNativeBigAd"), calls.end()) << v.name;
+        hud.box->DoClose();
+    }
 }
 
 class DebugTest : public HudTest {
