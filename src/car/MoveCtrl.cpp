@@ -13,8 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-    void
-    MoveCtrl::Start() {
+void MoveCtrl::Start() {
     EventManager::AddEvent(MoveStateEvent, this, &MoveCtrl::ChgMoveState);
     EventManager::AddEvent(BuildingTouchMoveEvent, this, &MoveCtrl::BuildingTouchMove);
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/scene/GameObject.h"
 
 void SawLevelCtrl::Start() {
@@ -14,7 +15,7 @@ void SawLevelCtrl::Start() {
 }
 
 void SawLevelCtrl::SawLevelChg(std::string key_) {
-    if (key_ == "sawNumLev") ShowLevel();
+    if (key_ == UpgradeKeys::kSawNum) ShowLevel();
 }
 
 void SawLevelCtrl::SawBuffChg(int type_) {

@@ -4,6 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +24,7 @@ void SawOneProngsLevCtrl::OnEnable() {
 }
 
 void SawOneProngsLevCtrl::SawLevelChg(std::string key_) {
-    if (key_ == "sawProngsLev") ShowLevel();
+    if (key_ == UpgradeKeys::kSawProngs) ShowLevel();
 }
 
 void SawOneProngsLevCtrl::SawBuffChg(int type_) {

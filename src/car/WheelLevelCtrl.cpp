@@ -4,6 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/scene/GameObject.h"
 
 void WheelLevelCtrl::Start() {
@@ -12,7 +13,7 @@ void WheelLevelCtrl::Start() {
 }
 
 void WheelLevelCtrl::CarLevelChg(std::string key_) {
-    if (key_ == "carSpeedLev") ShowLevel();
+    if (key_ == UpgradeKeys::kCarSpeed) ShowLevel();
 }
 
 void WheelLevelCtrl::ShowLevel() {
