@@ -19,10 +19,7 @@ void MoveCtrl::Start() {
 }
 
 void MoveCtrl::OnEnable() {
-    TouchInput& touch = scene().touch();
-    touch.OnFingerDown(this, [this](const Finger& f) { OnFingerDown(f); });
-    touch.OnFingerSet(this, [this](const Finger& f) { OnFingerSet(f); });
-    touch.OnFingerUp(this, [this](const Finger& f) { OnFingerUp(f); });
+    scene().touch().ListenFingers(this);
 }
 
 void MoveCtrl::OnDisable() {

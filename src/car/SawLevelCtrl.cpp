@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "car/LevelPieces.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/UpgradeKeys.h"
@@ -23,12 +24,6 @@ void SawLevelCtrl::SawBuffChg(int type_) {
 }
 
 void SawLevelCtrl::ShowLevel() {
-    if (sawObjList.empty()) return;
     // The store reads 99 while the saw boost runs: the last set.
-    const int last = static_cast<int>(sawObjList.size()) - 1;
-    const int n = std::min(PlayerState::GetSawNumLev(), last);
-    if (n == _nowNumLev) return;
-    sawObjList[_nowNumLev]->SetActive(false);
-    sawObjList[n]->SetActive(true);
-    _nowNumLev = n;
+    ShowOnlyPiece(sawObjList, PlayerState::GetSawNumLev(), _nowNumLev);
 }

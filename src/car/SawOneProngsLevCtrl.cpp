@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "car/LevelPieces.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/UpgradeKeys.h"
@@ -33,12 +34,10 @@ void SawOneProngsLevCtrl::SawBuffChg(int type_) {
 }
 
 void SawOneProngsLevCtrl::ShowLevel() {
-    if (sawMeshList.empty()) return;
-    const int last = static_cast<int>(sawMeshList.size()) - 1;
-    const int n = std::min(PlayerState::GetSawProngsLev(), last);
-    if (n == _nowNumLev) return;
-    if (sawMeshHolder) sawMeshHolder->SetMesh(sawMeshList[n]);
-    _nowNumLev = n;
+    const auto n = PieceForLevel(sawMeshList.size(), PlayerState::GetSawProngsLev(), _nowNumLev);
+    if (!n) return;
+    if (sawMeshHolder) sawMeshHolder->SetMesh(sawMeshList[*n]);
+    _nowNumLev = *n;
 }
 
 void SawOneProngsLevCtrl::ShowPowerEffect(bool on) {

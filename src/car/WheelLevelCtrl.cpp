@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "car/LevelPieces.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "core/UpgradeKeys.h"
@@ -17,11 +18,5 @@ void WheelLevelCtrl::CarLevelChg(std::string key_) {
 }
 
 void WheelLevelCtrl::ShowLevel() {
-    if (wheelObjList.empty()) return;
-    const int last = static_cast<int>(wheelObjList.size()) - 1;
-    const int n = std::min(PlayerState::GetCarSpeedLev(), last);
-    if (n == _nowNumLev) return;
-    wheelObjList[_nowNumLev]->SetActive(false);
-    wheelObjList[n]->SetActive(true);
-    _nowNumLev = n;
+    ShowOnlyPiece(wheelObjList, PlayerState::GetCarSpeedLev(), _nowNumLev);
 }
