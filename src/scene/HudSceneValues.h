@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/base/MathTypes.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace hud_scene {
 
@@ -108,7 +109,7 @@ inline const Vec2 kSaveNoticeSize{740.f, 110.f};  // two lines of the English te
 inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
 // --- windows of the views ---
-inline const Vec2 kFullScreen{1080.f, 1920.f};
+inline const Vec2 kFullScreen = CanvasScaler::ReferenceSize();
 inline const Vec2 kBigWindow{980.f, 1400.f};
 inline const Vec2 kPopup{860.f, 820.f};
 inline const Vec2 kCloseBtnSize{110.f, 110.f};
