@@ -146,8 +146,8 @@ GameSession::GameSession(const AppOptions& options, IAudioDevice* audio) : _opti
     _scene->touch().SetInputObserver([this](const TouchInput::RawInput& in) {
         if (_journal) _journal->Input(TouchLine(in));
     });
-    _scene->keys().SetInputObserver([this](const std::string& key, bool down) {
-        if (_journal) _journal->Input(std::string(down ? "key down " : "key up ") + key);
+    _scene->keys().SetInputObserver([this](const KeyInput::RawInput& in) {
+        if (_journal) _journal->Input(KeyLine(in));
     });
 
     if (!audio) {
@@ -309,8 +309,8 @@ void GameSession::Screenshot(const std::string& path) {
 }
 
 void GameSession::SetAppForeground(bool foreground) {
-    if (_journal) _journal->Input(foreground ? "app foreground" : "app background");
     if (_farm->hud.pause) _farm->hud.pause->SetBackground(!foreground);
+    RecordInput(foreground ? "app foreground" : "app background");
 }
 
 bool GameSession::paused() const {

@@ -61,7 +61,9 @@ void InputJournal::Note(const std::string& line) {
 void InputJournal::StepDone(uint64_t frame) {
     if (!_notes.empty()) EmitPending();
     ++_quietSteps;
-    if (frame % kDigestEvery == 0) {
+    // A paused scene's step leaves the frame where it was: one digest per frame.
+    if (frame % kDigestEvery == 0 && frame != _lastDigest) {
+        _lastDigest = frame;
         EmitPending();
         Emit("# digest " + std::to_string(frame) + " " + _digest());
     }

@@ -60,6 +60,7 @@ class InputJournal {
     Digest _digest;
     std::vector<std::string> _notes;  // taken since the last written line
     uint64_t _quietSteps = 0;         // stepped since the last written line
+    uint64_t _lastDigest = 0;         // frame of the last digest written
     std::deque<std::string> _tail;
     uint64_t _leftOut = 0;  // lines that fell out of the tail
     std::string _path;

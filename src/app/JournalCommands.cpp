@@ -7,6 +7,7 @@
 #include "app/AutomationRunner.h"
 #include "app/GameSession.h"
 #include "app/JournalLines.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -34,6 +35,21 @@ json Screen(GameSession& session, const ScriptCommand& c) {
     const float w = ScreenSide(c.words[0]), h = ScreenSide(c.words[1]);
     session.scene().touch().SetScreenSize(w, h);
     return json{{"screen", json::array({w, h})}};
+}
+
+float StickAxis(const std::string& text) {
+    float v = 0.f;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || p != text.data() + text.size() || !(v >= -1.f && v <= 1.f))
+        throw std::invalid_argument("a stick axis is a number from -1 to 1, not '" + text + "'");
+    return v;
+}
+
+json Stick(GameSession& session, const ScriptCommand& c) {
+    Need(c, 2, "stick X Y");
+    const Vec2 stick(StickAxis(c.words[0]), StickAxis(c.words[1]));
+    session.scene().keys().SetStick(stick);
+    return json{{"stick", json::array({stick.x, stick.y})}};
 }
 
 json Clock(GameSession& session, const ScriptCommand& c) {
@@ -73,6 +89,7 @@ std::string Joined(const ScriptCommand& c) {
 
 void AddJournalCommands(AutomationRunner& runner, GameSession& session) {
     runner.AddCommand("screen", [&session](const ScriptCommand& c) { return Screen(session, c); });
+    runner.AddCommand("stick", [&session](const ScriptCommand& c) { return Stick(session, c); });
     runner.AddCommand("clock", [&session](const ScriptCommand& c) { return Clock(session, c); });
     runner.AddCommand("answer", [&session](const ScriptCommand& c) { return Answer(session, c); });
 }

@@ -66,6 +66,18 @@ std::string TouchLine(const TouchInput::RawInput& in) {
     return std::string(kNotReplayable) + "touch";
 }
 
+std::string KeyLine(const KeyInput::RawInput& in) {
+    switch (in.kind) {
+        case KeyInput::RawInput::Kind::Down:
+            return "key down " + in.key;
+        case KeyInput::RawInput::Kind::Up:
+            return "key up " + in.key;
+        case KeyInput::RawInput::Kind::Stick:
+            return "stick " + FloatText(in.stick.x) + " " + FloatText(in.stick.y);
+    }
+    return std::string(kNotReplayable) + "key";
+}
+
 std::string NativeLine(const NativeCallbacks::Report& r) {
     if (r.objectName != kAdReceiverObject || !IsOneWord(r.methodName) ||
         (!r.arg.empty() && !IsOneWord(r.arg)))

@@ -1,6 +1,7 @@
 // The lines of the input journal: what came in, as automation commands.
 //
 //   journal.Input(TouchLine(raw));          // "touch down 270 480", "touch up 2"
+//   journal.Input(KeyLine(raw));            // "key down W", "stick 0.5 -1"
 //   journal.Input(NativeLine(report));      // "native VideoOverCallBack"
 //   journal.Note(AnswerLine(request));      // "respond config 200 {...}"
 //   journal.Note(ClockLine(ms));            // "clock 1767225600500"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/services/NativeCallbacks.h"
 
@@ -22,6 +24,7 @@ class HttpRequest;
 class UiButton;
 
 std::string TouchLine(const TouchInput::RawInput& input);
+std::string KeyLine(const KeyInput::RawInput& input);  // "key down W", "stick 0.5 -1"
 std::string NativeLine(const NativeCallbacks::Report& report);
 std::string AnswerLine(const HttpRequest& request);
 std::string ClockLine(int64_t ms);

@@ -9,6 +9,7 @@
 WindowLoop::WindowLoop(GameWindow& window, GameSession& session)
     : _window(window), _session(session) {
     window.SetClickObserver([&session](UiButton& b) { session.RecordClick(b); });
+    window.SetFocusListener([&session](bool focused) { session.SetAppForeground(focused); });
     // Frame 0 is the launch state, as the automation runner makes it, so the
     // window's first screen size reaches the scene where a replay's `screen` does.
     session.scene().Start();

@@ -1,7 +1,8 @@
 // One frame of the game window after another: the player's input, whole game
 // steps of 1/60 s, one picture, and the save when the app is paused.
 //
-//   WindowLoop loop(window, session);   // starts the scene; pressed buttons go to the journal
+//   WindowLoop loop(window, session);   // starts the scene; pressed buttons go to the journal,
+//                                       // focus changes pause and resume the game
 //   FixedStepClock clock;
 //   while (loop.Frame(clock.Advance(realSecondsSinceLastFrame))) {}
 //

@@ -78,7 +78,6 @@ int RunWindow(const AppOptions& options) {
         SdlAudioDevice audio;
         GameSession session(options, offscreen ? nullptr : &audio);
         session.scene().log().SetEcho(!offscreen);
-        window.SetFocusListener([&session](bool focused) { session.SetAppForeground(focused); });
         session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });
 
         if (offscreen) {

@@ -13,6 +13,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScrollView.h"
 #include "scene/AgreementButtonPrefab.h"
+#include "scene/CarSceneValues.h"
 #include "scene/HudPrefab.h"
 #include "scene/HudSceneValues.h"
 #include "scene/HudUiParts.h"
@@ -20,14 +21,36 @@
 using namespace hud_scene;
 using namespace hud_ui;
 
+namespace {
+
+// The loading screen's picture, drawn from the UI's shapes and icons: the harvester at work
+// on a field under the sun, bales beside it.
+void MakeLoadingPicture(Scene& scene, GameObject* view) {
+    GameObject* frame = &Image(scene, view, "Picture", kLoadingPictureSize + Vec2(20.f),
+                               kLoadingPicturePos, "panel", kWindowEdge)
+                             ->gameObject();
+    Image(scene, frame, "Sky", kLoadingPictureSize, {0.f, 0.f}, "panel", kLoadingSky);
+    Image(scene, frame, "Sun", {150.f, 150.f}, {250.f, 150.f}, "circle", kCoinGold);
+    const float w = kLoadingPictureSize.x, h = kLoadingPictureSize.y;
+    Image(scene, frame, "Field", {w, h * 0.45f}, {0.f, -h * 0.275f}, "panel", kLoadingField);
+    for (int i = 0; i < 3; ++i)
+        Image(scene, frame, "Row" + std::to_string(i), {w - 80.f, 14.f},
+              {0.f, -h * 0.16f - 55.f * static_cast<float>(i)}, "flat", kLoadingRows);
+    Image(scene, frame, "Car", {300.f, 300.f}, {-130.f, -h * 0.12f}, "harvester",
+          car_scene::kSkinBodyColors[0]);
+    Image(scene, frame, "Bales", {170.f, 170.f}, {230.f, -h * 0.2f}, "buff_load", kCoinGold);
+}
+
+}  // namespace
+
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl) {
     GameObject* view =
         &Image(scene, parent, "Loading", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
              ->gameObject();
     auto* loading = view->AddComponent<LoadingViewCtrl>();
     loading->levelCtrl = levelCtrl;
-    Label(scene, view, "Title", {900.f, 160.f}, {0.f, 300.f}, "Hayfield", 120.f, kTextLight);
-    Image(scene, view, "Bale", {220.f, 220.f}, {0.f, 0.f}, "hay_circle", kCoinGold);
+    Label(scene, view, "Title", {900.f, 160.f}, {0.f, 520.f}, "Hayfield", 120.f, kTextLight);
+    MakeLoadingPicture(scene, view);
     loading->proImg =
         FilledBar(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, kCoinGold, 12.f, 0.f);
     Label(scene, view, "Text", {760.f, 80.f}, {0.f, -490.f}, "Loading...", kFont, kTextLight);

@@ -33,6 +33,11 @@ inline const Vec4 kLocked{0.45f, 0.45f, 0.45f, 1.f};
 inline const Vec4 kBoxWood{0.70f, 0.45f, 0.20f, 1.f};
 inline const Vec4 kBoxVideo{0.55f, 0.35f, 0.80f, 1.f};
 inline const Vec4 kLoadingBack{0.36f, 0.62f, 0.28f, 1.f};
+inline const Vec4 kLoadingSky{0.62f, 0.82f, 0.96f, 1.f};  // the loading screen's picture
+inline const Vec4 kLoadingField{0.42f, 0.7f, 0.3f, 1.f};
+inline const Vec4 kLoadingRows{0.33f, 0.58f, 0.24f, 1.f};
+inline const Vec2 kLoadingPictureSize{820.f, 560.f};
+inline const Vec2 kLoadingPicturePos{0.f, 80.f};
 inline const Vec4 kPath{0.90f, 0.80f, 0.55f, 1.f};
 
 // --- font sizes (reference units) ---

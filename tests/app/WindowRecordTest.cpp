@@ -1,6 +1,6 @@
 // A session played through a real window (SDL's offscreen driver, events pushed
-// into SDL as a mouse would make them) records a journal that replays headless
-// to the same final state.
+// into SDL as a mouse, the keyboard and the window manager would make them) records a journal that
+// replays headless to the same final state.
 #ifdef HAYFIELD_HAS_WINDOW
 
 #include <SDL.h>
@@ -40,6 +40,20 @@ void Mouse(Uint32 type, glm::ivec2 at) {
         e.button.x = at.x;
         e.button.y = at.y;
     }
+    SDL_PushEvent(&e);
+}
+
+void Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void Focus(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
     SDL_PushEvent(&e);
 }
 
@@ -103,6 +117,14 @@ TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
         player.Play(90);
         Mouse(SDL_MOUSEBUTTONUP, {135, 300});
         player.Play(5);
+        Key(SDL_KEYDOWN, SDLK_d);  // the keys steer too, and the pause holds everything
+        player.Play(20);
+        Focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        player.Play(30);
+        Focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        player.Play(10);
+        Key(SDL_KEYUP, SDLK_d);
+        player.Play(5);
         player.Press("Hud/DebugBtn");
         player.Play(30);
         const auto state = BuildStateReport(session);
@@ -116,7 +138,8 @@ TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
     std::stringstream text;
     text << in.rdbuf();
     for (const char* line : {"\nscreen 270 480\n", "\nnative NativeHideCallBack interstitial\n",
-                             "\ntouch down 135 350\n", "\nclick Hud/DebugBtn\n", "\nclock "})
+                             "\ntouch down 135 350\n", "\nclick Hud/DebugBtn\n", "\nclock ",
+                             "\nkey down D\n", "\napp background\n", "\napp foreground\n"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
     EXPECT_EQ(text.str().find("DesktopAds"), std::string::npos) << "the ad layer's own button";
 

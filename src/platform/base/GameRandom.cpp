@@ -1,7 +1,5 @@
 #include "platform/base/GameRandom.h"
 
-#include <sstream>
-
 int GameRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
@@ -15,9 +13,9 @@ float GameRandom::Range(float minInclusive, float maxInclusive) {
 }
 
 uint64_t GameRandom::Fingerprint() const {
-    std::ostringstream text;
-    text << _gen;
-    uint64_t hash = 1469598103934665603ull;  // FNV-1a, 64 bits
-    for (const unsigned char c : text.str()) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
+    // The next two numbers a copy would draw: runs that drew a different count
+    // (or were seeded differently) disagree on them, and no text is made.
+    std::mt19937 next = _gen;
+    const uint64_t high = next();
+    return (high << 32) | next();
 }

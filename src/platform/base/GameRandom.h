@@ -16,8 +16,9 @@ class GameRandom {
     // Number in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
     float Value01() { return Range(0.f, 1.f); }
-    // A hash of the generator's whole state: two runs that drew the same
-    // numbers have the same fingerprint (a replay's state digest uses it).
+    // A fingerprint of the generator's state: two runs that drew the same
+    // numbers have the same one, runs that did not almost surely differ (a
+    // replay's state digest uses it).
     uint64_t Fingerprint() const;
 
   private:

@@ -12,17 +12,31 @@ const std::set<std::string>& KeyInput::Known() {
 
 void KeyInput::KeyDown(const std::string& key) {
     if (!Known().count(key)) throw std::invalid_argument("unknown key \"" + key + "\"");
-    if (_observer) _observer(key, true);
     if (!_held.insert(key).second) return;
+    // Reported after the listeners, even when one throws, so that what they read comes first.
+    const auto report = [this, &key] {
+        if (_observer) _observer(RawInput{RawInput::Kind::Down, key, {}});
+    };
     // A copy: a listener may add or remove listeners.
     const std::vector<Entry> listeners = _listeners;
-    for (const Entry& e : listeners) e.listener(key);
+    try {
+        for (const Entry& e : listeners) e.listener(key);
+    } catch (...) {
+        report();
+        throw;
+    }
+    report();
 }
 
 void KeyInput::KeyUp(const std::string& key) {
     if (!Known().count(key)) throw std::invalid_argument("unknown key \"" + key + "\"");
-    if (_observer) _observer(key, false);
     _held.erase(key);
+    if (_observer) _observer(RawInput{RawInput::Kind::Up, key, {}});
+}
+
+void KeyInput::SetStick(Vec2 stick) {
+    _stick = stick;
+    if (_observer) _observer(RawInput{RawInput::Kind::Stick, {}, stick});
 }
 
 void KeyInput::ReleaseAll() {

@@ -10,8 +10,11 @@
 // Escape must still work while the game is paused and no frame runs. Only the
 // names in Known() are taken; KeyDown of another name throws std::invalid_argument.
 // ReleaseAll forgets every held key and centres the stick (focus lost: the
-// key-up events will never come). The input observer hears every KeyDown and
-// KeyUp as it comes (the input journal writes them as `key` lines).
+// key-up events will never come).
+//
+// An input observer (the session's journal) hears every key that went down or
+// up and every stick move, after the press listeners ran:
+//   keys.SetInputObserver([&](const KeyInput::RawInput& in) { journal.Key(in); });
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,12 @@ class Component;
 class KeyInput {
   public:
     using Listener = std::function<void(const std::string& key)>;
-    using InputObserver = std::function<void(const std::string& key, bool down)>;
+    struct RawInput {
+        enum class Kind : uint8_t { Down, Up, Stick };
+        Kind kind;
+        std::string key;  // Down, Up
+        Vec2 stick{0.f};  // Stick
+    };
 
     static const std::set<std::string>& Known();
 
@@ -36,12 +44,15 @@ class KeyInput {
     void ReleaseAll();
     bool IsHeld(const std::string& key) const { return _held.count(key) > 0; }
 
-    void SetStick(Vec2 stick) { _stick = stick; }
+    void SetStick(Vec2 stick);
     Vec2 stick() const { return _stick; }
 
-    void SetInputObserver(InputObserver observer) { _observer = std::move(observer); }
     uint64_t OnPress(const Component* owner, Listener listener);
     void RemoveListeners(const Component* owner);
+    // Null: none. ReleaseAll is the game's own doing and is not reported.
+    void SetInputObserver(std::function<void(const RawInput&)> observer) {
+        _observer = std::move(observer);
+    }
 
   private:
     struct Entry {
@@ -52,6 +63,6 @@ class KeyInput {
     std::set<std::string> _held;
     Vec2 _stick{0.f};
     std::vector<Entry> _listeners;
-    InputObserver _observer;
     uint64_t _nextId = 1;
+    std::function<void(const RawInput&)> _observer;
 };
