@@ -19,6 +19,8 @@ PACKAGES=(
   openjdk-17-jdk-headless
   # tests
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
+  # the format check of scripts/test.sh (Debian 12: clang-format 14)
+  clang-format
   # the asan preset and the fuzz targets (libFuzzer is in clang's runtime libraries)
   clang libclang-rt-14-dev
   # the desktop entry and metainfo validators of the packaging tests
@@ -28,7 +30,7 @@ PACKAGES=(
 # libboost-dev: the dispatch benchmark measures the bus against Boost.Signals2
 BENCH_PACKAGES=(libbenchmark-dev libbullet-dev libboost-dev valgrind)
 # dpkg-dev: dpkg-shlibdeps finds the .deb's runtime dependencies (scripts/package.sh)
-DEV_PACKAGES=(clang-format xvfb xauth dpkg-dev)
+DEV_PACKAGES=(xvfb xauth dpkg-dev)
 
 if [ "${HAYFIELD_PRESET:-default}" != ci ]; then
   PACKAGES+=("${BENCH_PACKAGES[@]}" "${DEV_PACKAGES[@]}")

@@ -7,6 +7,7 @@ preset=${HAYFIELD_PRESET:-default}
 build_dir=build
 [ "$preset" = default ] || build_dir=build-$preset
 bash scripts/build.sh
+bash scripts/check-format.sh
 export SDL_VIDEODRIVER=offscreen
 start=$(date +%s)
 ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900

@@ -39,6 +39,7 @@
 #include "platform/sqlite/CachedPreferenceStore.h"
 #include "platform/sqlite/DataFolderLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiButton.h"
 #include "scene/FarmScene.h"
 
@@ -69,7 +70,7 @@ constexpr const char* kFakeRegionHost = "https://region.hayfield.invalid";
 // loading screen closes, as a phone's ad network usually does.
 constexpr int64_t kDesktopAdsReadyMs = 250;
 
-constexpr Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 automation screen
+const Vec2 kScreenCentre = CanvasScaler::ReferenceCentre();  // automation screen pixels
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "core/HttpCtrl.h"
 #include "core/PlayerState.h"
 #include "core/StateData.h"
+#include "core/UpgradeKeys.h"
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrollyCollectCtrl.h"
 #include "hud/BoxViewCtrl.h"
@@ -48,13 +49,13 @@ json Vec3Json(const Vec3& v) {
 namespace {
 
 json Levels() {
-    return json{{"sawNumLev", PlayerState::GetSawNumLev()},
-                {"sawSpeedLev", PlayerState::GetSawSpeedLev()},
-                {"sawProngsLev", PlayerState::GetSawProngsLev()},
-                {"carSpeedLev", PlayerState::GetCarSpeedLev()},
-                {"carCapLev", PlayerState::GetCarCapLev()},
-                {"trolleySpeedLev", PlayerState::GetTrolleySpeedLev()},
-                {"trolleyCapLev", PlayerState::GetTrolleyCapLev()}};
+    return json{{UpgradeKeys::kSawNum, PlayerState::GetSawNumLev()},
+                {UpgradeKeys::kSawSpeed, PlayerState::GetSawSpeedLev()},
+                {UpgradeKeys::kSawProngs, PlayerState::GetSawProngsLev()},
+                {UpgradeKeys::kCarSpeed, PlayerState::GetCarSpeedLev()},
+                {UpgradeKeys::kCarCap, PlayerState::GetCarCapLev()},
+                {UpgradeKeys::kTrolleySpeed, PlayerState::GetTrolleySpeedLev()},
+                {UpgradeKeys::kTrolleyCap, PlayerState::GetTrolleyCapLev()}};
 }
 
 json Config() {

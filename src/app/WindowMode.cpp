@@ -22,6 +22,7 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sqlite/DataFolderLock.h"
 #endif
 
 #ifdef HAYFIELD_HAS_WINDOW
@@ -95,6 +96,12 @@ int RunWindow(const AppOptions& options) {
     } catch (const RenderError& e) {
         std::fprintf(stderr, "hayfield: %s\n", e.what());
         return 3;
+    } catch (const FolderInUse& e) {
+        // A player who started the game twice sees why the second one does not open
+        // (in English: the system's message box may have no Chinese glyphs).
+        std::fprintf(stderr, "hayfield: %s\n", e.what());
+        GameWindow::ShowError("Hayfield", e.what());
+        return 1;
     }
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "platform/sdl/GameWindow.h"
+#include "platform/ui/CanvasScaler.h"
 #endif
 
 namespace {
@@ -38,9 +39,10 @@ int RunScript(const AppOptions& options) {
         if (!offscreen) {
             offscreen = std::make_unique<GameWindow>();
             if (options.fontFile.empty())
-                offscreen->Open({1080, 1920}, /*offscreen=*/true);
+                offscreen->Open(glm::ivec2(CanvasScaler::ReferenceSize()), /*offscreen=*/true);
             else
-                offscreen->Open({1080, 1920}, /*offscreen=*/true, options.fontFile);
+                offscreen->Open(glm::ivec2(CanvasScaler::ReferenceSize()), /*offscreen=*/true,
+                                options.fontFile);
         }
         offscreen->Render(session.scene());
         offscreen->Screenshot(path);

@@ -2,6 +2,7 @@
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 
@@ -26,7 +27,7 @@ void HayCapacityCtrl::DoProChg(int nowNum_) {
 }
 
 void HayCapacityCtrl::CapMaxChg(std::string key_) {
-    if (key_ == "carCapLev") DoProChg(_nowCap);
+    if (key_ == UpgradeKeys::kCarCap) DoProChg(_nowCap);
 }
 
 void HayCapacityCtrl::CapBuffMaxChg(int type_) {

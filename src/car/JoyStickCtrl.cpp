@@ -11,10 +11,7 @@ void JoyStickCtrl::Start() {
 }
 
 void JoyStickCtrl::OnEnable() {
-    TouchInput& touch = scene().touch();
-    touch.OnFingerDown(this, [this](const Finger& f) { OnFingerDown(f); });
-    touch.OnFingerSet(this, [this](const Finger& f) { OnFingerSet(f); });
-    touch.OnFingerUp(this, [this](const Finger& f) { OnFingerUp(f); });
+    scene().touch().ListenFingers(this);
 }
 
 void JoyStickCtrl::OnDisable() {

@@ -13,17 +13,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-    void
-    MoveCtrl::Start() {
+void MoveCtrl::Start() {
     EventManager::AddEvent(MoveStateEvent, this, &MoveCtrl::ChgMoveState);
     EventManager::AddEvent(BuildingTouchMoveEvent, this, &MoveCtrl::BuildingTouchMove);
 }
 
 void MoveCtrl::OnEnable() {
-    TouchInput& touch = scene().touch();
-    touch.OnFingerDown(this, [this](const Finger& f) { OnFingerDown(f); });
-    touch.OnFingerSet(this, [this](const Finger& f) { OnFingerSet(f); });
-    touch.OnFingerUp(this, [this](const Finger& f) { OnFingerUp(f); });
+    scene().touch().ListenFingers(this);
 }
 
 void MoveCtrl::OnDisable() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "car/LevelPieces.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/scene/GameObject.h"
 
 void SawLevelCtrl::Start() {
@@ -14,7 +16,7 @@ void SawLevelCtrl::Start() {
 }
 
 void SawLevelCtrl::SawLevelChg(std::string key_) {
-    if (key_ == "sawNumLev") ShowLevel();
+    if (key_ == UpgradeKeys::kSawNum) ShowLevel();
 }
 
 void SawLevelCtrl::SawBuffChg(int type_) {
@@ -22,12 +24,6 @@ void SawLevelCtrl::SawBuffChg(int type_) {
 }
 
 void SawLevelCtrl::ShowLevel() {
-    if (sawObjList.empty()) return;
     // The store reads 99 while the saw boost runs: the last set.
-    const int last = static_cast<int>(sawObjList.size()) - 1;
-    const int n = std::min(PlayerState::GetSawNumLev(), last);
-    if (n == _nowNumLev) return;
-    sawObjList[_nowNumLev]->SetActive(false);
-    sawObjList[n]->SetActive(true);
-    _nowNumLev = n;
+    ShowOnlyPiece(sawObjList, PlayerState::GetSawNumLev(), _nowNumLev);
 }

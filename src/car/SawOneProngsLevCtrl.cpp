@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "car/LevelPieces.h"
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +25,7 @@ void SawOneProngsLevCtrl::OnEnable() {
 }
 
 void SawOneProngsLevCtrl::SawLevelChg(std::string key_) {
-    if (key_ == "sawProngsLev") ShowLevel();
+    if (key_ == UpgradeKeys::kSawProngs) ShowLevel();
 }
 
 void SawOneProngsLevCtrl::SawBuffChg(int type_) {
@@ -32,12 +34,10 @@ void SawOneProngsLevCtrl::SawBuffChg(int type_) {
 }
 
 void SawOneProngsLevCtrl::ShowLevel() {
-    if (sawMeshList.empty()) return;
-    const int last = static_cast<int>(sawMeshList.size()) - 1;
-    const int n = std::min(PlayerState::GetSawProngsLev(), last);
-    if (n == _nowNumLev) return;
-    if (sawMeshHolder) sawMeshHolder->SetMesh(sawMeshList[n]);
-    _nowNumLev = n;
+    const auto n = PieceForLevel(sawMeshList.size(), PlayerState::GetSawProngsLev(), _nowNumLev);
+    if (!n) return;
+    if (sawMeshHolder) sawMeshHolder->SetMesh(sawMeshList[*n]);
+    _nowNumLev = *n;
 }
 
 void SawOneProngsLevCtrl::ShowPowerEffect(bool on) {

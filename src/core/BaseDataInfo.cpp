@@ -2,10 +2,11 @@
 
 #include "core/GameTexts.h"
 #include "core/PlayerState.h"
+#include "core/UpgradeKeys.h"
 
 // The saw count and prongs lists run past level 20 but the upgrades stop there.
 int BaseDataInfo::maxLev() const {
-    if (keyId == "sawNumLev" || keyId == "sawProngsLev") return 20;
+    if (keyId == UpgradeKeys::kSawNum || keyId == UpgradeKeys::kSawProngs) return 20;
     return static_cast<int>(priceList->size()) - 1;
 }
 

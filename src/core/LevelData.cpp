@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/UpgradeKeys.h"
+
 namespace {
 
 using PriceList = BaseDataInfo::PriceList;
@@ -65,13 +67,13 @@ std::unique_ptr<LevelData::Catalogue> LevelData::Build() {
                         1100, 1132, 1164, 1201, 1233, 1265, 1297, 1339, 1371, 1403,
                         1477, 1509, 1546, 1578, 1610, 1642, 1684, 1716};
     c->items = {
-        Item("sawNumLev", "齿轮数量升级", 10, 0, c->sawNumPrice),
-        Item("sawSpeedLev", "齿轮转速升级", 23, 160, c->carSpdPrice),
-        Item("sawProngsLev", "齿轮齿数升级", 23, 150, c->sawProngsPrice),
-        Item("carSpeedLev", "汽车移速升级", 0, 0, c->carSpdPrice),
-        Item("carCapLev", "汽车载货量升级", 0, 0, c->carCapPrice),
-        Item("trolleySpeedLev", "小火车速度升级", 0, 0, c->trolleySpdPrice),
-        Item("trolleyCapLev", "小火车载货量升级", 0, 0, c->trolleyCapPrice),
+        Item(UpgradeKeys::kSawNum, "齿轮数量升级", 10, 0, c->sawNumPrice),
+        Item(UpgradeKeys::kSawSpeed, "齿轮转速升级", 23, 160, c->carSpdPrice),
+        Item(UpgradeKeys::kSawProngs, "齿轮齿数升级", 23, 150, c->sawProngsPrice),
+        Item(UpgradeKeys::kCarSpeed, "汽车移速升级", 0, 0, c->carSpdPrice),
+        Item(UpgradeKeys::kCarCap, "汽车载货量升级", 0, 0, c->carCapPrice),
+        Item(UpgradeKeys::kTrolleySpeed, "小火车速度升级", 0, 0, c->trolleySpdPrice),
+        Item(UpgradeKeys::kTrolleyCap, "小火车载货量升级", 0, 0, c->trolleyCapPrice),
     };
     return c;
 }

@@ -8,6 +8,7 @@
 
 #include "core/LevelData.h"
 #include "core/SaveRecovery.h"
+#include "core/UpgradeKeys.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/services/PreferenceStore.h"
@@ -298,7 +299,7 @@ float PlayerState::GetSawSpeed() {
 
 int PlayerState::GetNowPower() {
     if (buffPower) return kUnlimited;
-    return LevelData::upLevelData("sawNumLev").GetAddPower() +
-           LevelData::upLevelData("sawSpeedLev").GetAddPower() +
-           LevelData::upLevelData("sawProngsLev").GetAddPower();
+    return LevelData::upLevelData(UpgradeKeys::kSawNum).GetAddPower() +
+           LevelData::upLevelData(UpgradeKeys::kSawSpeed).GetAddPower() +
+           LevelData::upLevelData(UpgradeKeys::kSawProngs).GetAddPower();
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UpgradeKeys.h"
 #include "platform/services/PreferenceStore.h"
 
 class IPreferenceStore;
@@ -65,20 +66,20 @@ class PlayerState {
     static int GetNowUseSkinId() { return GetValue("nowUseSkinId", 0); }
     static void SetNowUseSkinId(int value) { SetValue("nowUseSkinId", value); }
 
-    static int GetSawNumLev() { return buffSaw ? 99 : GetValue("sawNumLev", 0); }
-    static void SetSawNumLev(int value) { SetValue("sawNumLev", value); }
-    static int GetSawSpeedLev() { return buffPower ? 999 : GetValue("sawSpeedLev", 0); }
-    static void SetSawSpeedLev(int value) { SetValue("sawSpeedLev", value); }
-    static int GetSawProngsLev() { return GetValue("sawProngsLev", 0); }
-    static void SetSawProngsLev(int value) { SetValue("sawProngsLev", value); }
-    static int GetCarSpeedLev() { return GetValue("carSpeedLev", 0); }
-    static void SetCarSpeedLev(int value) { SetValue("carSpeedLev", value); }
-    static int GetCarCapLev() { return GetValue("carCapLev", 0); }
-    static void SetCarCapLev(int value) { SetValue("carCapLev", value); }
-    static int GetTrolleySpeedLev() { return GetValue("trolleySpeedLev", 0); }
-    static void SetTrolleySpeedLev(int value) { SetValue("trolleySpeedLev", value); }
-    static int GetTrolleyCapLev() { return GetValue("trolleyCapLev", 0); }
-    static void SetTrolleyCapLev(int value) { SetValue("trolleyCapLev", value); }
+    static int GetSawNumLev() { return buffSaw ? 99 : GetValue(UpgradeKeys::kSawNum, 0); }
+    static void SetSawNumLev(int value) { SetValue(UpgradeKeys::kSawNum, value); }
+    static int GetSawSpeedLev() { return buffPower ? 999 : GetValue(UpgradeKeys::kSawSpeed, 0); }
+    static void SetSawSpeedLev(int value) { SetValue(UpgradeKeys::kSawSpeed, value); }
+    static int GetSawProngsLev() { return GetValue(UpgradeKeys::kSawProngs, 0); }
+    static void SetSawProngsLev(int value) { SetValue(UpgradeKeys::kSawProngs, value); }
+    static int GetCarSpeedLev() { return GetValue(UpgradeKeys::kCarSpeed, 0); }
+    static void SetCarSpeedLev(int value) { SetValue(UpgradeKeys::kCarSpeed, value); }
+    static int GetCarCapLev() { return GetValue(UpgradeKeys::kCarCap, 0); }
+    static void SetCarCapLev(int value) { SetValue(UpgradeKeys::kCarCap, value); }
+    static int GetTrolleySpeedLev() { return GetValue(UpgradeKeys::kTrolleySpeed, 0); }
+    static void SetTrolleySpeedLev(int value) { SetValue(UpgradeKeys::kTrolleySpeed, value); }
+    static int GetTrolleyCapLev() { return GetValue(UpgradeKeys::kTrolleyCap, 0); }
+    static void SetTrolleyCapLev(int value) { SetValue(UpgradeKeys::kTrolleyCap, value); }
 
     // A fresh map on every read, parsed from the stored text.
     static SkinDic GetSkinDic();

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/base/MathTypes.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace hud_scene {
 
@@ -113,7 +114,7 @@ inline constexpr float kBannerBand = 1920.f * 0.08f;  // reference units from th
 inline const Vec2 kDebugBtnPos{-470.f, -960.f + kBannerBand + 50.f};
 
 // --- windows of the views ---
-inline const Vec2 kFullScreen{1080.f, 1920.f};
+inline const Vec2 kFullScreen = CanvasScaler::ReferenceSize();
 inline const Vec2 kBigWindow{980.f, 1400.f};
 inline const Vec2 kPopup{860.f, 820.f};
 inline const Vec2 kCloseBtnSize{110.f, 110.f};

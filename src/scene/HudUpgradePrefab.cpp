@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UpgradeKeys.h"
 #include "hud/BaseLevelCtrl.h"
 #include "hud/MenuBtnCtrl.h"
 #include "hud/SawNumLevCtrl.h"
@@ -31,17 +32,17 @@ struct Page {
 
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages{
-        {"Saw", "齿轮", {"sawNumLev", "sawSpeedLev", "sawProngsLev"}},
-        {"Car", "汽车", {"carSpeedLev", "carCapLev"}},
-        {"Trolley", "小火车", {"trolleySpeedLev", "trolleyCapLev"}},
+        {"Saw", "齿轮", {UpgradeKeys::kSawNum, UpgradeKeys::kSawSpeed, UpgradeKeys::kSawProngs}},
+        {"Car", "汽车", {UpgradeKeys::kCarSpeed, UpgradeKeys::kCarCap}},
+        {"Trolley", "小火车", {UpgradeKeys::kTrolleySpeed, UpgradeKeys::kTrolleyCap}},
     };
     return pages;
 }
 
 BaseLevelCtrl* AddRowCtrl(GameObject* row, const std::string& key) {
-    if (key == "sawNumLev") return row->AddComponent<SawNumLevCtrl>();
-    if (key == "sawProngsLev") return row->AddComponent<SawProngsLevCtrl>();
-    if (key == "sawSpeedLev") return row->AddComponent<SawSpeedLevCtrl>();
+    if (key == UpgradeKeys::kSawNum) return row->AddComponent<SawNumLevCtrl>();
+    if (key == UpgradeKeys::kSawProngs) return row->AddComponent<SawProngsLevCtrl>();
+    if (key == UpgradeKeys::kSawSpeed) return row->AddComponent<SawSpeedLevCtrl>();
     return row->AddComponent<BaseLevelCtrl>();
 }
 

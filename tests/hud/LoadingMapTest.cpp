@@ -151,8 +151,8 @@ TEST_F(LoadingTest, TravelToAHolesOnlyOrHugeMapClosesTheScreenAsForAMissingOne) 
     UntilClosed();
     ASSERT_EQ(PlayerState::nowStayLevel, 1);
     for (int bad : {2, 3}) {
-        EventManager::DispatchEvent("LoadingStartEvent");
-        EventManager::DispatchEvent("MapChgEvent", bad);
+        EventManager::DispatchEvent(LoadingStartEvent);
+        EventManager::DispatchEvent(MapChgEvent, bad);
         EXPECT_LT(UntilClosed(), 1.0) << bad;
         EXPECT_EQ(PlayerState::nowStayLevel, 1) << bad;
         EXPECT_TRUE(move->isMove()) << bad;

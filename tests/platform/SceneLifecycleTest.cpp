@@ -145,4 +145,36 @@ TEST(SceneLifecycle, ReparentingKeepsOrResetsTheWorldPlacement) {
     EXPECT_NEAR(c->transform().position().x, 11.f, 1e-5);
 }
 
+// Moves its object under another one when it is disabled: a structural change
+// in the middle of the activation walk.
+class ReparentsOnDisable : public Component {
+  public:
+    GameObject* to = nullptr;
+    void OnDisable() override { gameObject().SetParent(to, true); }
+};
+
+TEST(SceneLifecycle, AChangeDuringTheTreeWalkIsRefusedWithItsFixAndTheWalkAlwaysEnds) {
+    Scene scene;
+    CallbackErrorCheck errors{scene.log()};
+    errors.Expect("structural change while the scene tree is walked");
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", parent);
+    GameObject* elsewhere = scene.CreateObject("elsewhere");
+    child->AddComponent<ReparentsOnDisable>()->to = elsewhere;
+    scene.Step(Scene::kHeadlessFrame);
+
+    parent->SetActive(false);  // the child's OnDisable runs inside the walk
+    EXPECT_EQ(child->parent(), parent);
+    EXPECT_TRUE(scene.log().Contains("SetParent of child; defer it to after the walk"));
+
+    // A walk that ends by an exception still ends: the scene takes changes again.
+    try {
+        const Scene::TreeWalk walk(scene);
+        throw std::runtime_error("a walk that fails");
+    } catch (const std::runtime_error&) {
+    }
+    child->SetParent(elsewhere, true);
+    EXPECT_EQ(child->parent(), elsewhere);
+}
+
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include "core/BaseDataInfo.h"
 #include "core/LevelData.h"
+#include "core/UpgradeKeys.h"
 
 namespace {
 
-constexpr std::array<const char*, 3> kPowerKeys{"sawNumLev", "sawSpeedLev", "sawProngsLev"};
-constexpr std::array<const char*, 3> kHaulKeys{"carCapLev", "carSpeedLev", "sawNumLev"};
+constexpr std::array<const char*, 3> kPowerKeys{UpgradeKeys::kSawNum, UpgradeKeys::kSawSpeed,
+                                                UpgradeKeys::kSawProngs};
+constexpr std::array<const char*, 3> kHaulKeys{UpgradeKeys::kCarCap, UpgradeKeys::kCarSpeed,
+                                               UpgradeKeys::kSawNum};
 
 }  // namespace
 

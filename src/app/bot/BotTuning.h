@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/base/MathTypes.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace bot_tuning {
 
@@ -28,8 +29,8 @@ inline constexpr float kFarGatePenalty = 30.f;  // world units added for a gate 
 inline constexpr float kFarGateX = 5.f;         // gates further than this from the lane are far
 
 // --- the finger ---
-inline const Vec2 kScreenCentre{540.f, 960.f};  // pixels of the 1080×1920 screen
-inline constexpr float kDragPx = 160.f;         // drag length; the knob's rim is 150
+inline const Vec2 kScreenCentre = CanvasScaler::ReferenceCentre();  // automation screen pixels
+inline constexpr float kDragPx = 160.f;  // drag length; the knob's rim is 150
 
 // --- reaching and giving up ---
 inline constexpr float kReached = 0.6f;         // world units from a waypoint

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/UpgradeKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
@@ -36,9 +37,9 @@ struct Page {
     std::array<const char*, 3> keys;
 };
 constexpr std::array<Page, 3> kPages{{
-    {"Saw", {"sawNumLev", "sawSpeedLev", "sawProngsLev"}},
-    {"Car", {"carSpeedLev", "carCapLev", nullptr}},
-    {"Trolley", {"trolleySpeedLev", "trolleyCapLev", nullptr}},
+    {"Saw", {UpgradeKeys::kSawNum, UpgradeKeys::kSawSpeed, UpgradeKeys::kSawProngs}},
+    {"Car", {UpgradeKeys::kCarSpeed, UpgradeKeys::kCarCap, nullptr}},
+    {"Trolley", {UpgradeKeys::kTrolleySpeed, UpgradeKeys::kTrolleyCap, nullptr}},
 }};
 
 bool Press(GameObject* o) {

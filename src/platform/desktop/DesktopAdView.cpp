@@ -101,7 +101,7 @@ std::string DesktopAdView::Words(const std::string& zh) const {
 }
 
 void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const {
-    const Vec2 screen = canvas ? canvas->CanvasSize() : Vec2(1080.f, 1920.f);
+    const Vec2 screen = canvas ? canvas->CanvasSize() : CanvasScaler::ReferenceSize();
     rect.SetSize({area.w * screen.x, area.h * screen.y});
     // Canvas y grows upwards; the fractions grow downwards from the top-left.
     const Vec2 centre(area.x + area.w * 0.5f, area.y + area.h * 0.5f);

@@ -79,6 +79,14 @@ class TouchInput {
     uint64_t OnFingerUp(Component* owner, Listener listener);
     void RemoveListener(uint64_t id);
     void RemoveListeners(const Component* owner);
+    // A component's own OnFingerDown / OnFingerSet / OnFingerUp hear every
+    // finger: from its OnEnable, with RemoveListeners(owner) in its OnDisable.
+    template <class T>
+    void ListenFingers(T* owner) {
+        OnFingerDown(owner, [owner](const Finger& f) { owner->OnFingerDown(f); });
+        OnFingerSet(owner, [owner](const Finger& f) { owner->OnFingerSet(f); });
+        OnFingerUp(owner, [owner](const Finger& f) { owner->OnFingerUp(f); });
+    }
 
     // The fingers of this frame, including those going up this frame.
     std::vector<const Finger*> Fingers() const;

@@ -15,11 +15,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive() {
     const bool now = _activeSelf && ParentActive();
     if (now == _activeInHierarchy) return;
-    _scene.BeginTreeWalk();
+    const Scene::TreeWalk walk(_scene);
     _activeInHierarchy = now;
     for (auto& c : _components) _scene.RefreshEnabledState(*c);
     for (GameObject* child : _children) child->PropagateActive();
-    _scene.EndTreeWalk();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {

@@ -62,7 +62,9 @@ void Scene::RemoveRoot(GameObject* o) {
 
 void Scene::GuardStructuralChange(const std::string& what) const {
     if (_treeWalks > 0)
-        throw std::logic_error("structural change while the scene tree is walked: " + what);
+        throw std::logic_error("structural change while the scene tree is walked: " + what +
+                               "; defer it to after the walk (a delayed call, Invoke(..., 0), "
+                               "or the next Update)");
 }
 
 void Scene::Register(Component& c, unsigned hookMask) {

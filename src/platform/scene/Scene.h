@@ -108,8 +108,18 @@ class Scene {
     void RefreshEnabledState(Component& c);
     void AddRoot(GameObject* o) { _roots.push_back(o); }
     void RemoveRoot(GameObject* o);
-    void BeginTreeWalk() { ++_treeWalks; }
-    void EndTreeWalk() { --_treeWalks; }
+    // Marks a walk of the object tree for as long as it lives, also when the
+    // walk ends by an exception, so the scene is never left refusing changes.
+    class TreeWalk {
+      public:
+        explicit TreeWalk(Scene& scene) : _scene(scene) { ++_scene._treeWalks; }
+        ~TreeWalk() { --_scene._treeWalks; }
+        TreeWalk(const TreeWalk&) = delete;
+        TreeWalk& operator=(const TreeWalk&) = delete;
+
+      private:
+        Scene& _scene;
+    };
     void GuardStructuralChange(const std::string& what) const;
 
   private:

@@ -133,6 +133,10 @@ void GameWindow::Release(Scene& scene, int finger, Vec2 px) {
         _clickObserver(*pressed);
 }
 
+void GameWindow::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {
     const Vec2 bottomLeft{px.x, static_cast<float>(_size.y) - px.y};
     // A notch away from the player shows what lies above: the content moves down.

@@ -59,6 +59,9 @@ class GameWindow {
     void Open(glm::ivec2 size = kDefaultSize, bool offscreen = false,
               const std::string& fontPath = HAYFIELD_FONT_FILE);
     bool isOpen() const { return _window != nullptr; }
+    // A message box with an error, for what stops the game before it can draw
+    // (needs no open window; does nothing where no box can be shown).
+    static void ShowError(const std::string& title, const std::string& text);
     // Window events, between two frames. The mouse (finger 0) and touches go to
     // the scene's TouchInput, except a press that lands on an interactable
     // button: that one presses the button (UiButton::Click, as the automation

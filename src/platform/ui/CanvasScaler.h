@@ -19,6 +19,9 @@ class CanvasScaler : public Component {
   public:
     static constexpr float kReferenceWidth = 1080.f;  // reference units
     static constexpr float kReferenceHeight = 1920.f;
+    // The reference screen the whole UI is laid out on, and its centre.
+    static Vec2 ReferenceSize() { return {kReferenceWidth, kReferenceHeight}; }
+    static Vec2 ReferenceCentre() { return ReferenceSize() * 0.5f; }
 
     void SetReferenceResolution(const Vec2& reference) { _reference = reference; }
     const Vec2& referenceResolution() const { return _reference; }
