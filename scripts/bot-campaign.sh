@@ -1,7 +1,8 @@
 #!/bin/sh
 # The bot's long content checks, outside CI: the ten-map campaign (three stars on
 # each of maps 1..10 from a fresh data folder, at most 60 game minutes a map) and
-# the reach check of every cell of all thirty maps.
+# the reach check of every cell of all thirty maps, and the pacing of the whole
+# campaign with and without ads (a table, and the plot docs/pacing.png).
 #   scripts/bot-campaign.sh BUILD/hayfield
 set -eu
 bin=${1:?usage: bot-campaign.sh HAYFIELD}
@@ -12,4 +13,6 @@ echo "== ten-map campaign"
 python3 "$check" "$bin" --maps 10 --max-minutes 60 --seed 1 || status=1
 echo "== reach check of all thirty maps"
 python3 "$check" "$bin" --reach --seed 1 || status=1
+echo "== pacing: thirty maps with and without ads"
+python3 "$here/scripts/pacing.py" "$bin" --plot "$here/docs/pacing.png" --seed 1 || status=1
 exit $status

@@ -30,7 +30,8 @@ PACKAGES=(
 # libboost-dev: the dispatch benchmark measures the bus against Boost.Signals2
 BENCH_PACKAGES=(libbenchmark-dev libbullet-dev libboost-dev valgrind)
 # dpkg-dev: dpkg-shlibdeps finds the .deb's runtime dependencies (scripts/package.sh)
-DEV_PACKAGES=(xvfb xauth dpkg-dev)
+# python3-matplotlib: scripts/pacing.py draws the pacing plot (docs/pacing.png)
+DEV_PACKAGES=(xvfb xauth dpkg-dev python3-matplotlib)
 
 if [ "${HAYFIELD_PRESET:-default}" != ci ]; then
   PACKAGES+=("${BENCH_PACKAGES[@]}" "${DEV_PACKAGES[@]}")

@@ -12,6 +12,7 @@ before, the whole campaign in 3-8 hours, and every map faster with ads. Exits
 """
 import argparse
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -20,8 +21,13 @@ from concurrent.futures import ThreadPoolExecutor
 MAPS = 30
 
 
+# Every saved coin waits for the disk; a data folder in memory keeps a campaign
+# to seconds instead of minutes.
+SCRATCH = "/dev/shm" if os.path.isdir("/dev/shm") else None
+
+
 def campaign(binary, seed, no_ads):
-    with tempfile.TemporaryDirectory(prefix="hayfield-pacing-") as data:
+    with tempfile.TemporaryDirectory(prefix="hayfield-pacing-", dir=SCRATCH) as data:
         args = [binary, "--headless", "--bot", "--maps", str(MAPS), "--minutes", "1200",
                 "--seed", str(seed), "--data-dir", data]
         if no_ads:

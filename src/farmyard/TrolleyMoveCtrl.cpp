@@ -46,7 +46,7 @@ void TrolleyMoveCtrl::ChgOndrelByLev(int lev_) {
 
 void TrolleyMoveCtrl::DoWait() {
     ChgOndrelByLev(-1);
-    state = 0;
+    state = kWaiting;
     spCtrl->SetSpeed(0.f);
     carHeadCtrl->SetSpeed(0.f);
     DoReReset();
@@ -65,7 +65,7 @@ void TrolleyMoveCtrl::DoStartMove() {
 
 void TrolleyMoveCtrl::DoMove() {
     if (!trollyCtrl || trollyCtrl->GetCollectNum() == 0) return;
-    state = 1;
+    state = kRunning;
     spCtrl->SetSpeed(PlayerState::GetTrolleySpeed());
     carHeadCtrl->SetSpeed(spCtrl->speed());
 }

@@ -6,7 +6,7 @@
 //
 //   move->ondrelLineList = {track0, ..., track6};   // one spline per plan
 //   move->pathList = {rails0, ..., rails6};         // the rails shown for each plan
-//   move->state;                                    // 0 waiting, 1 running
+//   move->state;                                    // kWaiting or kRunning
 //
 // The plan follows the map being played (TrolleyPlans); "MapSetOverEvent" puts
 // the train back to waiting on the new map's plan and "GrassSetOverEvent"
@@ -33,8 +33,11 @@ class TrolleyMoveCtrl : public Component, public ITrolleyWait {
     std::vector<GameObject*> pathList;        // visible rails per plan (scene-set)
     GameObject* trollyTra = nullptr;   // the loading point, moved to the plan's start (scene-set)
     GameObject* carHeadTra = nullptr;  // scene-set; the logic does not use it
-    int state = 0;                     // 0 waiting at the loading point, 1 running
-    bool WaitsAtLoadingPoint() const override { return state == 0; }
+    // The train's states; the number is the automation state's "trolley.state".
+    static constexpr int kWaiting = 0;  // at the loading point
+    static constexpr int kRunning = 1;  // on its track to the sale point and back
+    int state = kWaiting;
+    bool WaitsAtLoadingPoint() const override { return state == kWaiting; }
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

@@ -10,8 +10,8 @@ LevelMaterials MakeLevelMaterials() {
         const float t = static_cast<float>(lev - 1) / static_cast<float>(kGrassLevCount - 1);
         const Vec4 grass = glm::mix(kGrassLightest, kGrassDeepest, t);
         m.grass.push_back(Material::Make(grass, Shading::Grass));
-        m.ground.push_back(
-            Material::Make(glm::mix(kSoilColor, grass, kGroundGrassShare), Shading::Lit));
+        m.ground.push_back(Material::Make(glm::mix(kSoilColor, grass, kGroundGrassShare),
+                                          Shading::Lit, Pattern::Stubble));
     }
     for (const Vec4& c : kHayColors) m.hay.push_back(Material::Make(c, Shading::Lit));
     m.soil = Material::Make(kSoilColor, Shading::Lit);

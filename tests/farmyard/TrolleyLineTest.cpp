@@ -59,7 +59,7 @@ TEST_F(TrolleyLineTest, FullTrolleyLeavesOneSecondLaterAndSellsOneCoinABale) {
     EXPECT_EQ(collect().GetCollectNum(), 150);
     EXPECT_EQ(car.touch->GetCollectNum(), 10);  // the move stopped with the rest on the car
     EXPECT_FALSE(car.touch->inMoveHay());
-    ASSERT_TRUE(FramesUntil([&] { return move().state == 1; }, 120));
+    ASSERT_TRUE(FramesUntil([&] { return move().state == TrolleyMoveCtrl::kRunning; }, 120));
     EXPECT_NEAR(scene.time() - full, 1.0, 2 * Scene::kHeadlessFrame);
     EXPECT_FLOAT_EQ(yard.trolley.trolleyRide->speed(), PlayerState::GetTrolleySpeed());
     EXPECT_FLOAT_EQ(yard.trolley.headRide->speed(), PlayerState::GetTrolleySpeed());

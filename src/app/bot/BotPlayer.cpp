@@ -13,6 +13,7 @@
 #include "core/PlayerState.h"
 #include "level/DropCtrl.h"
 #include "level/LevelMapCtrl.h"
+#include "level/LevlProCtrl.h"
 #include "level/MapCellCtrl.h"
 #include "platform/desktop/DesktopAdLayer.h"
 #include "platform/scene/GameObject.h"
@@ -226,6 +227,14 @@ void BotPlayer::ChooseGoal() {
         _goal = BotGoal::Sell;
         return;
     }
+    if (CutStalled()) {
+        _harvest.Skip(Now());
+        if (carried > 0) {
+            _goal = BotGoal::Sell;
+            return;
+        }
+        _wantsUpgrade = true;
+    }
     if (_wantsUpgrade) {
         const auto c =
             BotShopper::Choose(PlayerState::GetMoney(), PlayerState::GetNowPower(), NeededPower());
@@ -298,6 +307,21 @@ void BotPlayer::DriveTo(const Vec3& goal) {
     }
     const Vec3 next = _router.Next(car, goal);
     _pilot.Steer(next - car);
+}
+
+// A watchdog on the cut count while harvesting: the stuck test sees a car that
+// moves, but a car crawling through grass far harder than its power, or
+// circling a tuft it cannot reach, moves and still cuts nothing.
+bool BotPlayer::CutStalled() {
+    const int cut = _session.farm().progress->nowNum();
+    if (cut != _cutSeen || _goal != BotGoal::Harvest) {
+        _cutSeen = cut;
+        _cutSince = Now();
+        return false;
+    }
+    if (Now() - _cutSince < kCutStallSeconds) return false;
+    _cutSince = Now();
+    return true;
 }
 
 bool BotPlayer::Stuck() {

@@ -50,6 +50,7 @@ class BotPlayer {
     void Drive();
     void DriveTo(const Vec3& goal);
     bool Stuck();
+    bool CutStalled();
     std::optional<Vec3> PickupInReach() const;
     int NeededPower() const;
     int ThreeStarMaps() const;
@@ -77,6 +78,9 @@ class BotPlayer {
     double _viewSince = 0.0;
     bool _viewActed = false;  // its offer or travel button was pressed
     bool _startMapDone = false;
+    // cutting watchdog
+    int _cutSeen = -1;
+    double _cutSince = 0.0;
     // stuck detection
     Vec3 _lastPos{0.f};
     double _lastMoved = 0.0;

@@ -37,6 +37,9 @@ inline constexpr float kReached = 0.6f;         // world units from a waypoint
 inline constexpr float kStuckSeconds = 1.5f;    // without moving kStuckDistance
 inline constexpr float kStuckDistance = 0.35f;  // world units
 inline constexpr float kBackOffSeconds = 0.6f;
+// Harvesting that cuts nothing for this long (crawling in grass too hard for the
+// car, circling a tuft it cannot reach) gives up: sell, then shop.
+inline constexpr double kCutStallSeconds = 20.0;
 inline constexpr float kTuftChaseSeconds = 4.f;  // then the tuft is passed over for a while
 inline constexpr float kTuftSkipSeconds = 20.f;
 inline constexpr float kSawReach = 1.2f;  // world units from the car's centre to the saws

@@ -32,6 +32,7 @@ enum class Pattern {
     Planks,   // wooden boards (buildings, doors, fences)
     Checker,  // a two-tone checker (the farmyard's paving)
     Soft,     // a round spot fading to its rim (shade under objects); needs blending
+    Stubble,  // cut stalks on soil: the field's ground, seen where the grass was cut
 };
 
 class Material;

@@ -12,6 +12,12 @@ const Vec4 kSteel{0.55f, 0.57f, 0.6f, 0.f};
 const Vec4 kTrunk{0.42f, 0.28f, 0.16f, 0.f};
 const Vec4 kWindow{0.35f, 0.55f, 0.75f, 0.f};
 const Vec4 kDoorWood{0.45f, 0.3f, 0.18f, 0.f};
+const Vec4 kDirt{0.56f, 0.44f, 0.3f, 0.f};
+const Vec4 kFrame{0.97f, 0.96f, 0.92f, 0.f};
+const Vec4 kSignBoard{0.36f, 0.24f, 0.14f, 0.f};
+// What each building's sign shows (the zone icons of MeshBuilderFarm): the barn upgrades,
+// the shop sells skins, the map house travels, the shed buys hay.
+constexpr int kSignIcons[] = {1, 2, 3, 0};
 
 Vec4 Shade(const Vec4& tint, float k) {
     return {tint.x * k, tint.y * k, tint.z * k, tint.w};
@@ -192,6 +198,11 @@ void MeshBuilder::Fence() {
 }
 
 void MeshBuilder::Door() {
+    // Gate posts at both ends, taller than the fence, with caps: the way in reads from afar.
+    for (float x : {-0.52f, 0.52f}) {
+        Box({x, 0.5f, 0}, {0.07f, 1.f, 0.12f}, Shade(kOwn, 0.7f));
+        Box({x, 1.02f, 0}, {0.1f, 0.05f, 0.16f}, Shade(kOwn, 0.55f));
+    }
     for (int i = 0; i < 5; ++i) Box({-0.4f + 0.2f * i, 0.4f, 0}, {0.14f, 0.8f, 0.05f}, kOwn);
     Box({0, 0.2f, 0.04f}, {1.f, 0.08f, 0.04f}, Shade(kOwn, 0.8f));
     Box({0, 0.6f, 0.04f}, {1.f, 0.08f, 0.04f}, Shade(kOwn, 0.8f));
@@ -221,13 +232,36 @@ void MeshBuilder::Building(int style) {
         Triangle({-0.5f, eave, -0.5f}, {-0.5f, eave, 0.5f}, {-0.5f, ridge, 0}, walls);
         if (style == 1) Box({0.28f, 0.9f, -0.22f}, {0.12f, 0.3f, 0.12f}, kTrunk);
     }
-    Box({0, 0.19f, 0.505f}, {0.26f, 0.38f, 0.02f}, kDoorWood);
-    Box({-0.3f, 0.36f, 0.505f}, {0.18f, 0.16f, 0.02f}, kWindow);
-    Box({0.3f, 0.36f, 0.505f}, {0.18f, 0.16f, 0.02f}, kWindow);
+    // The door in its frame, windows with white frames and a sill, corner posts.
+    Box({0, 0.2f, 0.503f}, {0.32f, 0.4f, 0.012f}, kFrame);
+    Box({0, 0.19f, 0.51f}, {0.26f, 0.38f, 0.02f}, kDoorWood);
+    Box({0.09f, 0.19f, 0.522f}, {0.03f, 0.03f, 0.01f}, kSteel);  // the handle
+    for (float x : {-0.3f, 0.3f}) {
+        Box({x, 0.36f, 0.503f}, {0.22f, 0.2f, 0.012f}, kFrame);
+        Box({x, 0.36f, 0.51f}, {0.18f, 0.16f, 0.02f}, kWindow);
+        Box({x, 0.36f, 0.522f}, {0.015f, 0.16f, 0.01f}, kFrame);  // the glazing bar
+        Box({x, 0.255f, 0.52f}, {0.24f, 0.02f, 0.04f}, kFrame);   // the sill
+    }
+    for (float x : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f}) Box({x, 0.3f, z}, {0.05f, 0.6f, 0.05f}, Shade(walls, 0.8f));
+    Sign(style);
     Box({0, 0.005f, 0}, {1.08f, 0.01f, 1.08f}, Shade(walls, 0.7f));  // a stone footing
 }
 
+void MeshBuilder::Sign(int style) {
+    // A wooden board over the door, its zone's icon painted on it, facing +Z.
+    Box({0, 0.5f, 0.52f}, {0.36f, 0.16f, 0.03f}, kSignBoard);
+    Box({0, 0.5f, 0.535f}, {0.32f, 0.12f, 0.01f}, Shade(kFrame, 0.9f));
+    const Mat4 saved = _place;
+    _place = glm::translate(_place, Vec3(0, 0.5f, 0.545f));
+    _place = glm::rotate(_place, -kTau / 4.f, Vec3(1, 0, 0));  // the icon's +Z up the board
+    _place = glm::scale(_place, Vec3(0.1f, 0.2f, 0.1f));
+    ZoneIcon(kSignIcons[std::clamp(style, 0, 3)]);
+    _place = saved;
+}
+
 void MeshBuilder::Rail() {
+    Box({0, 0.004f, 0}, {1.2f, 0.008f, 1.f}, kDirt);  // the track's bed of trodden earth
     Box({-0.3f, 0.08f, 0}, {0.05f, 0.06f, 1.f}, kSteel);
     Box({0.3f, 0.08f, 0}, {0.05f, 0.06f, 1.f}, kSteel);
     for (int i = 0; i < 3; ++i) Box({0, 0.025f, -0.33f + 0.33f * i}, {0.8f, 0.05f, 0.12f}, kOwn);

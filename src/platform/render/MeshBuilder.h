@@ -60,6 +60,7 @@ class MeshBuilder {
     void Fence();
     void Door();
     void Building(int style);
+    void Sign(int style);  // the board over a building's door, with its zone's icon
     void Rail();
     void Diamond();
     void Tree();

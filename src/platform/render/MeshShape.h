@@ -30,9 +30,10 @@ enum class MeshKind {
     Wheel,         // tyre and hub, axis X, radius 0.5, centred at y = 0.5
     SawBlade,      // flat disc with `detail` prongs, in XZ, radius 0.5
     Fence,         // posts and two rails along X, 1 long, 0.6 tall
-    Door,          // a gate of slats along X, 1 long, 0.8 tall
-    Building,      // cream walls, door and windows on +Z, the roof in the material colour
-    Rail,          // two rails and sleepers along Z, 1 long
+    Door,          // a gate of slats along X, 1 long, 0.8 tall, between two capped posts
+    Building,      // cream walls, door and windows on +Z, a sign over the door (style 0
+                   // upgrade, 1 shop, 2 map, 3 sale), the roof in the material colour
+    Rail,          // two rails and sleepers on a dirt bed along Z, 1 long
     Diamond,       // an octahedron gem, centred at y = 0.5
     Ring,          // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
     Tree,          // trunk and round crown, 1.6 tall

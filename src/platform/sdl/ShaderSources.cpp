@@ -61,7 +61,7 @@ const char* const kWorldFragment =
     "in vec4 vLight;\n"
     "uniform vec4 uColor;\n"
     "uniform int uShading;\n"  // 0 lit, 1 grass, 2 unlit, 3 transparent
-    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot
+    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot, 6 stubble
     "uniform vec2 uTexOffset;\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
@@ -105,6 +105,14 @@ const char* const kWorldFragment =
     "    return base * (0.82 + 0.14 * seam + 0.06 * Hash(floor(uv * vec2(1.0, 6.0))));\n"
     "  }\n"
     "  if (uPattern == 4) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
+    // Stubble: short pale stalks on a few cells of a fine grid, each leaning its own way.
+    "  if (uPattern == 6) {\n"
+    "    vec2 g = uv * 56.0;\n"
+    "    vec2 f = fract(g) - 0.5;\n"
+    "    float h = Hash(floor(g));\n"
+    "    float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
+    "    return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
+    "  }\n"
     "  return base;\n"
     "}\n"
     "void main() {\n"
