@@ -34,6 +34,8 @@ def campaign(binary, seed, no_ads):
             args.append("--no-ads")
         out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     summary = json.loads(out.strip().splitlines()[-1])
+    if "gaveUp" in summary:
+        print(f"{'no ads' if no_ads else 'with ads'}: the bot gave up on {summary['gaveUp']}")
     return {int(k): v for k, v in summary["threeStarMinutes"].items()}
 
 
