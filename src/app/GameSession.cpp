@@ -297,8 +297,9 @@ nlohmann::ordered_json GameSession::TakeNativeCalls() {
 
 nlohmann::ordered_json GameSession::PrefsJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : _store->AllEntries())
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : _store->AllEntries())
+        // Named apart: clang 14 (the asan preset) cannot capture a structured binding.
+        std::visit([&out, &key = entry.first](const auto& v) { out[key] = v; }, entry.second);
     return out;
 }
 

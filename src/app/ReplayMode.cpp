@@ -24,8 +24,9 @@ std::string FreshReplayDir() {
 
 json StoredKeys(const IPreferenceStore& store) {
     json out = json::object();
-    for (const auto& [key, value] : store.AllEntries())
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : store.AllEntries())
+        // Named apart: clang 14 (the asan preset) cannot capture a structured binding.
+        std::visit([&out, &key = entry.first](const auto& v) { out[key] = v; }, entry.second);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "core/PlayerState.h"
 #include "level/GrassCtrl.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -21,8 +22,10 @@ void SawCtrl::Update() {
 
 void SawCtrl::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Grass") || !moveCtrl) return;
-    if (auto* grass = other.gameObject().GetComponent<GrassCtrl>())
+    if (auto* grass = other.gameObject().GetComponent<GrassCtrl>()) {
         moveCtrl->EnterGrass(grass->GetGrassLev());
+        if (chaffClip) chaffClip->Play();  // a fresh burst each cut (it has no steady rate)
+    }
     moveCtrl->needVibrate = true;
 }
 

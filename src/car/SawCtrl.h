@@ -1,6 +1,7 @@
 // One saw blade of the car: spins by the saw-speed upgrade, writes its place
 // into the shader value "_PlayerPos" (the grass bends away from it), and on
-// touching a grass tuft makes the car feel the grass and asks for a haptic tick.
+// touching a grass tuft makes the car feel the grass, throws a puff of chaff and asks
+// for a haptic tick.
 //
 //   saw->moveCtrl = move;    // the blade object carries the tag "Knife" and a trigger
 //   Vec3 v = saw->GetMovePos();   // the car's steering vector, for the tuft's throw
@@ -13,11 +14,13 @@
 #include "platform/scene/Component.h"
 
 class MoveCtrl;
+class ParticleBurst;
 
 class SawCtrl : public Component, public IMovePosSource {
   public:
     MoveCtrl* moveCtrl = nullptr;
-    Vec3 rotatePos{0.f};  // the Euler step in degrees; only y is set
+    ParticleBurst* chaffClip = nullptr;  // a puff of chaff at every tuft the blade cuts
+    Vec3 rotatePos{0.f};                 // the Euler step in degrees; only y is set
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

@@ -48,6 +48,8 @@ inline constexpr float kSawFrontZ = 1.2f;     // local to the model
 inline constexpr float kSawY = 0.15f;
 inline constexpr float kBladeSpacing = 0.9f;  // world units between blades
 inline constexpr float kBladeHalf = 0.45f;    // trigger half size of one blade
+inline constexpr int kChaffPerCut = 5;        // bits of straw a blade throws up at each cut tuft
+inline const Vec4 kChaffColor{0.88f, 0.8f, 0.42f, 0.9f};
 inline constexpr float kHeaderMargin = 1.0f;  // the header's width past the outer blades' centres
 inline const Vec3 kReelPos{0.f, 0.5f, 0.3f};  // local to the header
 inline constexpr float kReelRadius = 0.2f;

@@ -84,7 +84,8 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* 
     farm.car = MakeCarPrefab(scene, nullptr, {});
     farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.car.root->transform());
     farm.cameras.pull->layout = farm.car.collect->layout;
-    farm.yard = MakeFarmyardPrefab(scene, nullptr, {.carTouch = farm.car.touch});
+    farm.yard = MakeFarmyardPrefab(
+        scene, nullptr, {.carTouch = farm.car.touch, .car = &farm.car.root->transform()});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
 
     // The joystick's own canvas comes first, so the HUD and the views draw over it.

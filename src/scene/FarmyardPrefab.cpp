@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/BuildingTouchCtrl.h"
+#include "farmyard/BuildingFadeCtrl.h"
 #include "farmyard/SaleHayCtrl.h"
 #include "farmyard/TrolleyMoveCtrl.h"
 #include "farmyard/TrolleyPlans.h"
@@ -51,7 +52,10 @@ GameObject* MakeBuilding(Scene& scene, GameObject* parent, const Building& b) {
     GameObject* o = scene.CreateObject(b.name, parent);
     o->transform().SetPosition(b.position);
     o->transform().SetRotation(math::Euler(0.f, b.yaw, 0.f));
-    AddModel(o, MeshShape::Of(MeshKind::Building, b.style), b.color, b.size);
+    auto* fade = o->AddComponent<BuildingFadeCtrl>();
+    fade->look = AddModel(o, MeshShape::Of(MeshKind::Building, b.style), b.color, b.size);
+    fade->half = {0.5f * b.size.x, 0.55f * b.size.y,
+                  0.5f * b.size.z};                            // the roof rises over the walls
     auto* wall = o->AddComponent<BoxCollider>(0.5f * b.size);  // solid: the car drives round
     wall->SetCenter({0.f, 0.5f * b.size.y, 0.f});
     return o;
@@ -270,6 +274,7 @@ FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
     f.water = MakeWaterPrefab(scene, f.root, kWaterPos, kWaterSize);
     f.drops = MakeBuffPickupsPrefab(scene, f.root);
     if (values.carTouch) ConnectCarToFarmyard(*values.carTouch, f.salePoint, f.trolley);
+    for (GameObject* b : f.buildings) b->GetComponent<BuildingFadeCtrl>()->car = values.car;
     SetFarmyardLayerRules(scene.physics().layers());
     return f;
 }

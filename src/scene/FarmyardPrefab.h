@@ -26,6 +26,7 @@ class PhysicsLayers;
 class SaleHayCtrl;
 class Scene;
 class Spline;
+class Transform;
 class SplineController;
 class TrolleyMoveCtrl;
 class TrollyCollectCtrl;
@@ -53,6 +54,7 @@ struct TrolleyLineParts {
 
 struct FarmyardPrefabValues {
     BuildingTouchCtrl* carTouch = nullptr;  // when set, its farmyard references are filled
+    Transform* car = nullptr;               // the buildings fade while they hide it
 };
 
 struct FarmyardParts {

@@ -8,11 +8,13 @@
 #include "CarTestFixture.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/MoveCtrl.h"
+#include "car/SawLevelCtrl.h"
 #include "level/GrassCtrl.h"
 #include "level/HayCtrl.h"
 #include "level/MapCellCtrl.h"
 #include "platform/input/TouchInput.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleBurst.h"
 #include "scene/CarJoyStickPrefab.h"
 #include "scene/CarPrefab.h"
 #include "scene/LevelCellPrefab.h"
@@ -88,6 +90,9 @@ TEST_F(CarFieldTest, DrivenByTouchesTheCarCutsARowSlowsAndPicksUpTheReadyBales) 
     EXPECT_EQ(standingInRow, 0);
     EXPECT_GE(cutInRow, 8);
     EXPECT_GE(Count("ScoreChgEvent"), static_cast<size_t>(cutInRow));
+    const auto* chaff =
+        car.saws->sawObjList[0]->Find("Blade0/Chaff")->GetComponent<ParticleBurst>();
+    EXPECT_FALSE(chaff->particles().empty()) << "the blade threw chaff where it cut";
 
     // Thrown bales are not taken while they fly, even with the car standing by.
     const int thrown = CountState(1, 4);

@@ -1,13 +1,14 @@
 // Every zone of the farmyard is marked on the ground: a painted pad with its
 // own icon, a label over it that follows it on screen, and a gentle breath
 // while the car can use the zone (hay on the car for the sale and trolley
-// pads, the trolley unlocked for its own).
+// pads, the trolley unlocked for its own). Buildings fade while they hide the car.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
+#include "farmyard/BuildingFadeCtrl.h"
 #include "farmyard/ZonePadCtrl.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/render/MeshRenderer.h"
@@ -116,6 +117,29 @@ TEST(ZonePads, PadsArePaintedOnTheFarmyardPicture) {
         const int lead = f.channel == 0 ? c.r : c.b;
         EXPECT_GT(lead, c.g + 40) << f.zone->Path() << " " << c.r << "," << c.g << "," << c.b;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A building between the camera and the car fades, and turns solid (its shared look) again
+// once the car is in sight; a building off the line of sight stays solid all along.
+TEST(BuildingFade, TheBarnFadesWhileItHidesTheCar) {
+    FarmFixture farm;
+    farm.Frames(180);
+    const auto* barn = farm.farm.yard.buildings[0]->GetComponent<BuildingFadeCtrl>();
+    const auto* shop = farm.farm.yard.buildings[1]->GetComponent<BuildingFadeCtrl>();
+    farm.farm.car.root->transform().SetPosition({11.f, 0.f, 22.f});  // just behind the barn
+    farm.Frames(60);
+    EXPECT_TRUE(barn->HidesCar());
+    EXPECT_LT(barn->alpha(), 0.5f);
+    EXPECT_EQ(barn->look->drawMaterial()->shading(), Shading::Transparent);
+    EXPECT_EQ(shop->alpha(), 1.f);
+    farm.farm.car.root->transform().SetPosition({0.f, 0.f, 10.f});
+    farm.Frames(60);
+    EXPECT_EQ(barn->alpha(), 1.f);
+    EXPECT_FALSE(barn->look->hasOwnMaterial()) << "back in the shared look";
 }
 
 }  // namespace
