@@ -12,10 +12,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 
-namespace {
-constexpr double kFixedEpsilon = 1e-7;  // seconds; absorbs float error of summed frames
-}
-
 Scene::Scene(uint32_t seed)
     : _random(seed),
       _resources(HAYFIELD_ASSET_DIR),
@@ -125,7 +121,7 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), co
 
 void Scene::RunFixedSteps(double dt) {
     _fixedAccrued += dt;
-    while (_fixedAccrued + kFixedEpsilon >= kFixedStep) {
+    while (_fixedAccrued + kTimeEpsilon >= kFixedStep) {
         _fixedAccrued -= kFixedStep;
         RunHook(_fixedUpdaters, &Component::FixedUpdate, "FixedUpdate");
         _physics->Step(kFixedStep);

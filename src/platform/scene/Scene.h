@@ -47,8 +47,9 @@ class Scene {
   public:
     static constexpr float kFixedStep = 0.02f;            // seconds per physics step
     static constexpr double kHeadlessFrame = 1.0 / 60.0;  // seconds
-    // Slack of "is it due yet" for waits, delayed calls and tweens, which share
-    // the scene clock: frame times are sums of 1/60 s.
+    // Slack of "is it due yet" for fixed steps, waits, delayed calls and tweens,
+    // which share the scene clock: frame times are sums of 1/60 s. (The window's
+    // FixedStepClock has its own, larger slack for a display's frame jitter.)
     static constexpr double kTimeEpsilon = 1e-6;
 
     explicit Scene(uint32_t seed = 1);

@@ -61,7 +61,8 @@ const char* const kWorldFragment =
     "in vec4 vLight;\n"
     "uniform vec4 uColor;\n"
     "uniform int uShading;\n"  // 0 lit, 1 grass, 2 unlit, 3 transparent
-    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot, 6 stubble
+    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot, 6
+                               // stubble
     "uniform vec2 uTexOffset;\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
