@@ -101,12 +101,14 @@ MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent) {
         &Image(scene, parent, "MapView", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
              ->gameObject();
     auto* mapView = view->AddComponent<MapViewCtrl>();
-    GameObject* scroll = Rect(scene, view, "Scroll", kFullScreen, {0.f, 0.f});
+    // The path scrolls above the banner's band, so the banner never covers an entry.
+    const Vec2 viewport{kFullScreen.x, kFullScreen.y - kBannerBand};
+    GameObject* scroll = Rect(scene, view, "Scroll", viewport, {0.f, kBannerBand * 0.5f});
     GameObject* content = scene.CreateObject("Content", scroll);
     auto* rect = content->AddComponent<UiRect>();
     rect->SetSize({kFullScreen.x, kMapContentHeight});
     rect->SetPivot({0.5f, 0.f});
-    content->transform().SetLocalPosition({0.f, -kFullScreen.y * 0.5f, 0.f});
+    content->transform().SetLocalPosition({0.f, -viewport.y * 0.5f, 0.f});
     mapView->scrollView = scroll->AddComponent<UiScrollView>();
     mapView->scrollView->SetContent(&content->transform(), kMapContentHeight);
     mapView->mapItemParent = content;

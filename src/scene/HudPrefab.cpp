@@ -22,8 +22,8 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     MakeHudTopBar(scene, hud.canvas, hud);
     MakeHudBuffs(scene, hud.canvas, hud);
     hud.guide = MakeGuide(scene, hud.canvas, refs);
-    UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f},
-                                        {-470.f, -910.f}, Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
+    UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f}, kDebugBtnPos,
+                                        Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
     UiButton* gear = MakeSettingsButton(scene, hud.canvas);
     hud.upgrade = MakeUpgradeView(scene, hud.canvas, &hud);
     hud.shop = MakeShopView(scene, hud.canvas);

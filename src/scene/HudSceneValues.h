@@ -108,6 +108,11 @@ inline const Vec2 kSaveNoticePos{0.f, 606.f};
 inline const Vec2 kSaveNoticeSize{740.f, 110.f};  // two lines of the English text
 inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
+// --- the banner's band: the bottom 8 % of the screen stays free of buttons and
+// labels on every screen and in every view (the native banner is drawn there) ---
+inline constexpr float kBannerBand = 1920.f * 0.08f;  // reference units from the bottom
+inline const Vec2 kDebugBtnPos{-470.f, -960.f + kBannerBand + 50.f};
+
 // --- windows of the views ---
 inline const Vec2 kFullScreen = CanvasScaler::ReferenceSize();
 inline const Vec2 kBigWindow{980.f, 1400.f};

@@ -10,7 +10,10 @@
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/StartBtnCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
+#include "scene/HudSceneValues.h"
 
 namespace hud_test {
 namespace {
@@ -169,6 +172,40 @@ TEST_F(DebugTest, NoTwoLabelsOfThePanelOverlap) {
                                hi(b).x <= lo(a).x;
             EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
         }
+}
+
+// The banner's band at the bottom of the screen holds no button and no label of
+// the HUD or of any view, so the banner never covers one.
+TEST_F(DebugTest, NoButtonOrLabelStandsInTheBannersBand) {
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"hud", [] {}},
+        {"debug panel", [] { EventManager::DispatchEvent(DebugShowEvent); }},
+        {"upgrade panel", [] { EventManager::DispatchEvent(UpSkillLevelShowEvent); }},
+        {"shop", [] { EventManager::DispatchEvent(ShopShowEvent); }},
+        {"map view", [] { EventManager::DispatchEvent(MapShowEvent); }},
+        {"buff offer", [] { EventManager::DispatchEvent(ShowBuffViewEvent, 1); }},
+        {"double sale", [] { EventManager::DispatchEvent(ShowDoubleSaleViewEvent); }},
+        {"boxes", [] { EventManager::DispatchEvent(OpenBoxViewEvent); }},
+    };
+    GameObject* canvas = scene.Find("Hud");
+    ASSERT_NE(canvas, nullptr);
+    for (const auto& [name, open] : screens) {
+        open();
+        Frames(1);
+        std::vector<UiRect*> rects;
+        canvas->GetComponentsInChildren(rects);
+        for (UiRect* r : rects) {
+            GameObject& o = r->gameObject();
+            if (!o.activeInHierarchy() ||
+                (!o.GetComponent<UiButton>() && !o.GetComponent<UiLabel>()))
+                continue;
+            const auto c = r->CanvasCorners();
+            const float low = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+            const float screenBottom = -960.f;  // the canvas's centre is its origin
+            EXPECT_GE(low, screenBottom + hud_scene::kBannerBand - 0.5f)
+                << name << ": " << o.Path() << " reaches into the banner's band";
+        }
+    }
 }
 
 }  // namespace
