@@ -34,6 +34,8 @@ def campaign(binary, seed, no_ads):
             args.append("--no-ads")
         out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     summary = json.loads(out.strip().splitlines()[-1])
+    if "gaveUp" in summary:
+        print(f"{'no ads' if no_ads else 'with ads'}: the bot gave up on {summary['gaveUp']}")
     return {int(k): v for k, v in summary["threeStarMinutes"].items()}
 
 
@@ -94,14 +96,20 @@ def main():
         print(f"| {m} | {n if n is None else f'{n:.2f}'} | {'' if r is None else f'{r:.2f}'} | "
               f"{w if w is None else f'{w:.2f}'} |")
     print(f"| all | {sum(no_ads.values()) / 60:.2f} h | | {sum(ads.values()) / 60:.2f} h |")
+    plotted = True
     if a.plot:
-        plot(a.plot, no_ads, ads)
-        print(f"plot: {a.plot}")
+        try:
+            plot(a.plot, no_ads, ads)
+            print(f"plot: {a.plot}")
+        except ImportError:
+            plotted = False
+            print(f"plot: not drawn, {sys.executable} has no matplotlib "
+                  "(scripts/install-deps.sh installs python3-matplotlib)")
     missed = check(no_ads, ads)
     for line in missed:
         print("missed:", line)
     print("pacing: all targets met" if not missed else f"pacing: {len(missed)} targets missed")
-    return 1 if missed else 0
+    return 1 if missed or not plotted else 0
 
 
 if __name__ == "__main__":

@@ -77,7 +77,8 @@ GameObject* MakeMapItem(Scene& scene, GameObject* content) {
              ->gameObject();
     ctrl->lockObj =
         &Image(scene, item, "Lock", {180.f, 180.f}, {0.f, 20.f}, "circle", kLocked)->gameObject();
-    Image(scene, ctrl->lockObj, "Icon", {100.f, 100.f}, {0.f, 0.f}, "lock", kTextLight);
+    // Small, under the map's number, which stays readable on the locked badge.
+    Image(scene, ctrl->lockObj, "Icon", {46.f, 46.f}, {0.f, -62.f}, "lock", kTextLight);
     ctrl->levText =
         Label(scene, item, "Text", {180.f, 100.f}, {0.f, 20.f}, "", kFontBig, kTextLight);
     for (int i = 0; i < 3; ++i)

@@ -41,4 +41,21 @@ TEST(BotReachTest, NamesTheCellThatCannotBeReached) {
     EXPECT_EQ(map1.at("unreached"), nlohmann::ordered_json::parse("[[2, 2]]"));
 }
 
+// Grass left only where no gate leads: once the reachable cells are cut and
+// sold the bot can do nothing more, and it ends the run saying so instead of
+// circling for ever.
+TEST(BotPlayerTest, GivesUpWhenNothingMoves) {
+    TempFolder assets("hayfield-bot-giveup");
+    assets.Write("LevelData/1.json", R"({"h": 3, "info": "1,1,1,0,1,0,0,0,1"})");
+    BotFixture f(assets.path());
+    BotPlayer bot(*f.session, {.noAds = true});
+    while (f.scene().time() < 3000.0 && !bot.done()) {
+        bot.Think();
+        f.session->StepFrames(1);
+    }
+    EXPECT_TRUE(bot.done());
+    EXPECT_NE(bot.gaveUp().find("map 1"), std::string::npos) << bot.gaveUp();
+    EXPECT_GT(f.session->farm().map->StandingTuftCount(), 0);  // the cell behind the holes
+}
+
 }  // namespace

@@ -68,6 +68,10 @@ int RunBot(const AppOptions& options) {
         report.AddFrame(spent, building);
     }
     nlohmann::ordered_json summary = report.Summary(session.scene(), bot.threeStarMinutes());
+    if (!bot.gaveUp().empty()) {
+        summary["gaveUp"] = bot.gaveUp();
+        std::fprintf(stderr, "hayfield: the bot gave up on %s\n", bot.gaveUp().c_str());
+    }
     // A bot whose progress did not reach the disk has not played what it reports.
     const StoreHealth saved = session.SaveNow();
     summary["store"] = {{"ok", saved.ok}, {"error", saved.error}};

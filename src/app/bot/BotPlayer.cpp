@@ -1,6 +1,8 @@
 #include "app/bot/BotPlayer.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "app/GameSession.h"
 #include "app/bot/BotGeometry.h"
@@ -94,6 +96,7 @@ void BotPlayer::Think() {
         _pilot.Release();
         return;
     }
+    if (GivesUp()) return;
     ChooseGoal();
     Drive();
 }
@@ -321,6 +324,30 @@ bool BotPlayer::CutStalled() {
     }
     if (Now() - _cutSince < kCutStallSeconds) return false;
     _cutSince = Now();
+    return true;
+}
+
+// Nothing cut, carried, sold or bought for kGiveUpSeconds of play: without
+// videos there is no way on from here (or the car cannot get where it wants),
+// so the run ends and the log says where, instead of circling for hours.
+bool BotPlayer::GivesUp() {
+    const auto& car = *_session.farm().car.touch;
+    const std::array<double, 4> seen{static_cast<double>(_session.farm().progress->nowNum()),
+                                     static_cast<double>(car.GetCollectNum()),
+                                     PlayerState::GetMoney(),
+                                     static_cast<double>(PlayerState::nowStayLevel)};
+    if (seen != _progressSeen) {
+        _progressSeen = seen;
+        _progressSince = Now();
+        return false;
+    }
+    if (Now() - _progressSince < kGiveUpSeconds) return false;
+    _gaveUp = "map " + std::to_string(PlayerState::nowStayLevel) +
+              ": nothing cut, sold or bought for " +
+              std::to_string(static_cast<int>(kGiveUpSeconds)) + " s";
+    _session.scene().log().Write("bot: gave up on " + _gaveUp);
+    _done = true;
+    _pilot.Release();
     return true;
 }
 

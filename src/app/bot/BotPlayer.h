@@ -10,8 +10,10 @@
 // It drives only through the touch input and presses only the views' buttons.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "app/bot/BotHarvest.h"
 #include "app/bot/BotNavigator.h"
@@ -36,6 +38,8 @@ class BotPlayer {
 
     void Think();  // before each frame
     bool done() const { return _done; }
+    // Why the run ended early with no way on (empty while it did not).
+    const std::string& gaveUp() const { return _gaveUp; }
     BotGoal goal() const { return _goal; }
     bool loading() const { return _loading; }
     // Game minutes from arriving on a map to its third star, by map.
@@ -51,6 +55,7 @@ class BotPlayer {
     void DriveTo(const Vec3& goal);
     bool Stuck();
     bool CutStalled();
+    bool GivesUp();
     std::optional<Vec3> PickupInReach() const;
     int NeededPower() const;
     int ThreeStarMaps() const;
@@ -81,6 +86,10 @@ class BotPlayer {
     // cutting watchdog
     int _cutSeen = -1;
     double _cutSince = 0.0;
+    // giving up: cut count, load, money and map, and since when they stand still
+    std::array<double, 4> _progressSeen{};
+    double _progressSince = 0.0;
+    std::string _gaveUp;
     // stuck detection
     Vec3 _lastPos{0.f};
     double _lastMoved = 0.0;

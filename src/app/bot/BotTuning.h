@@ -40,6 +40,8 @@ inline constexpr float kBackOffSeconds = 0.6f;
 // Harvesting that cuts nothing for this long (crawling in grass too hard for the
 // car, circling a tuft it cannot reach) gives up: sell, then shop.
 inline constexpr double kCutStallSeconds = 20.0;
+// Play with nothing cut, carried, sold or bought for this long ends the run.
+inline constexpr double kGiveUpSeconds = 300.0;
 inline constexpr float kTuftChaseSeconds = 4.f;  // then the tuft is passed over for a while
 inline constexpr float kTuftSkipSeconds = 20.f;
 inline constexpr float kSawReach = 1.2f;  // world units from the car's centre to the saws
