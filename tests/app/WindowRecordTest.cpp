@@ -6,9 +6,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "app/AutomationRunner.h"
@@ -82,6 +84,24 @@ struct Player {
         for (int i = 0; i < frames; ++i)
             ASSERT_TRUE(loop.Frame(clock.Advance(kFrameSeconds[next++ % kFrameSeconds.size()])));
     }
+    // The stand-in ads run on the wall clock, as in the window: these frames take
+    // real time too, so the ad layer is ready when the loading screen closes and
+    // the first interstitial's close button has come up, however fast the machine.
+    void PlayInRealTime(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Play(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    void PlayUntilPressable(const std::string& path) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+            GameObject* o = session.scene().Find(path);
+            const UiButton* b = o ? o->GetComponent<UiButton>() : nullptr;
+            if (b && o->activeInHierarchy() && b->interactable()) return;
+            PlayInRealTime(1);
+        }
+    }
     void Press(const std::string& path) {
         const glm::ivec2 at = SpotOf(session.scene(), path);
         Mouse(SDL_MOUSEBUTTONDOWN, at);
@@ -107,7 +127,8 @@ TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
     {
         GameSession session(played);
         Player player(window, session);
-        player.Play(150);  // the map is built and the first interstitial shows its close button
+        player.PlayInRealTime(150);  // the map is built and the first interstitial shows
+        player.PlayUntilPressable("DesktopAds/Interstitial/CloseBtn");
         player.Press("DesktopAds/Interstitial/CloseBtn");
         Mouse(SDL_MOUSEBUTTONDOWN, {135, 350});  // a drag on the field steers the car
         for (int y = 345; y >= 300; y -= 5) {
