@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "platform/sqlite/CachedPreferenceStore.h"
 #include "platform/sqlite/DataFolderLock.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -242,27 +244,13 @@ TEST(CachedPreferenceStore, UnreadableRowsAreMovedAsideAndNamedOnce) {
 TEST(CachedPreferenceStore, EveryChangeReportedOnDiskSurvivesAKill) {
     TempFolder dir;
     const std::string file = SqlitePreferenceStore::FileIn(dir.path());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        CachedPreferenceStore store(file, 5ms);
-        for (uint64_t i = 0;; ++i) {
-            store.SetInt("k" + std::to_string(i), int(i));
-            store.SetFloat("money", float(i));
-            const uint64_t onDisk = store.WritesOnDisk();
-            if (write(fds[1], &onDisk, sizeof onDisk) != sizeof onDisk) _exit(1);
-        }
-    }
-    close(fds[1]);
-    uint64_t reported = 0, got = 0;
-    while (reported < 2000 && read(fds[0], &got, sizeof got) == sizeof got) reported = got;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(fds[0], &got, sizeof got) == sizeof got) reported = got;
-    close(fds[0]);
+    std::unique_ptr<CachedPreferenceStore> store;  // opened in the child only
+    const uint64_t reported = RunUntilKilled(2000, [&](uint64_t i) {
+        if (!store) store = std::make_unique<CachedPreferenceStore>(file, 5ms);
+        store->SetInt("k" + std::to_string(i), int(i));
+        store->SetFloat("money", float(i));
+        return store->WritesOnDisk();
+    });
     ASSERT_GE(reported, 2000u);
 
     SqlitePreferenceStore disk(file);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
 
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -76,29 +74,16 @@ TEST(SqlitePreferenceStore, UnopenableFileIsAClearError) {
 TEST(SqlitePreferenceStore, CompletedWritesSurviveAKilledProcess) {
     TempFolder dir;
     const std::string file = SqlitePreferenceStore::FileIn(dir.path());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        SqlitePreferenceStore store(file);
-        for (int i = 0;; ++i) {
-            store.SetInt("k" + std::to_string(i), i);
-            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
-        }
-    }
-    close(fds[1]);
-    int last = -1, got = 0;
-    while (last < 40 && read(fds[0], &got, sizeof got) == sizeof got) last = got;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(fds[0], &got, sizeof got) == sizeof got) last = got;  // reported before the kill
-    close(fds[0]);
-    ASSERT_GE(last, 40);
+    std::unique_ptr<SqlitePreferenceStore> store;  // opened in the child only
+    const uint64_t last = RunUntilKilled(40, [&](uint64_t i) {
+        if (!store) store = std::make_unique<SqlitePreferenceStore>(file);
+        store->SetInt("k" + std::to_string(i), int(i));
+        return i;
+    });
+    ASSERT_GE(last, 40u);
 
-    SqlitePreferenceStore store(file);
-    for (int i = 0; i <= last; ++i) EXPECT_EQ(store.GetInt("k" + std::to_string(i), -1), i);
+    SqlitePreferenceStore reopened(file);
+    for (int i = 0; i <= int(last); ++i) EXPECT_EQ(reopened.GetInt("k" + std::to_string(i), -1), i);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/MeshTints.h"
+
 namespace {
+using mesh_tints::kOwn;
+using mesh_tints::Shade;
 constexpr float kTau = 6.2831853f;
-const Vec4 kOwn{1.f};                        // takes the material colour
 const Vec4 kTyre{0.13f, 0.13f, 0.14f, 0.f};  // fixed colours of details
 const Vec4 kSteel{0.55f, 0.57f, 0.6f, 0.f};
 const Vec4 kTrunk{0.42f, 0.28f, 0.16f, 0.f};
@@ -19,9 +22,6 @@ const Vec4 kSignBoard{0.36f, 0.24f, 0.14f, 0.f};
 // the shop sells skins, the map house travels, the shed buys hay.
 constexpr int kSignIcons[] = {1, 2, 3, 0};
 
-Vec4 Shade(const Vec4& tint, float k) {
-    return {tint.x * k, tint.y * k, tint.z * k, tint.w};
-}
 }  // namespace
 
 uint32_t MeshBuilder::Add(const Vec3& p, const Vec3& n, const Vec2& uv, const Vec4& tint,

@@ -6,9 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshTints.h"
 
 namespace {
-const Vec4 kOwn{1.f};  // the skin's colour
+using mesh_tints::kOwn;
+using mesh_tints::Shade;
 const Vec4 kChassis{0.2f, 0.2f, 0.22f, 0.f};
 const Vec4 kGlass{0.55f, 0.78f, 0.92f, 0.f};
 const Vec4 kGlassDark{0.3f, 0.45f, 0.58f, 0.f};
@@ -18,10 +20,6 @@ const Vec4 kLamp{1.f, 0.96f, 0.75f, 0.f};
 const Vec4 kAmber{1.f, 0.62f, 0.1f, 0.f};
 const Vec4 kWhite{0.95f, 0.95f, 0.92f, 0.f};
 const Vec4 kBlack{0.08f, 0.08f, 0.09f, 0.f};
-
-Vec4 Shade(const Vec4& tint, float k) {
-    return {tint.x * k, tint.y * k, tint.z * k, tint.w};
-}
 
 // How the four skins differ in shape, besides their colour.
 struct BodyStyle {

@@ -5,17 +5,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshTints.h"
 
 namespace {
+using mesh_tints::kOwn;
+using mesh_tints::Shade;
 constexpr float kTau = 6.2831853f;
-const Vec4 kOwn{1.f};
 const Vec4 kPaint{0.98f, 0.97f, 0.92f, 0.f};  // the white of painted lines
 const Vec4 kInk{0.22f, 0.2f, 0.18f, 0.f};     // the dark of the icons' details
 constexpr float kPaintY = 0.012f;             // icons lie just over their pad
 
-Vec4 Shade(const Vec4& tint, float k) {
-    return {tint.x * k, tint.y * k, tint.z * k, tint.w};
-}
 }  // namespace
 
 void MeshBuilder::RoundedRect(float halfX, float halfZ, float corner, float y, const Vec4& tint) {
