@@ -24,40 +24,12 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/ui/UiButton.h"
+#include "support/SdlEvents.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 constexpr glm::ivec2 kWindow{270, 480};  // small: each frame is drawn on the CPU
-
-void Mouse(Uint32 type, glm::ivec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.state = SDL_BUTTON_LMASK;
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-    }
-    SDL_PushEvent(&e);
-}
-
-void Key(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-}
-
-void Focus(Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    SDL_PushEvent(&e);
-}
 
 // Where a mouse press lands on the button at `path`: found as the window finds it.
 glm::ivec2 SpotOf(Scene& scene, const std::string& path) {
@@ -104,9 +76,9 @@ struct Player {
     }
     void Press(const std::string& path) {
         const glm::ivec2 at = SpotOf(session.scene(), path);
-        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
         Play(2);
-        Mouse(SDL_MOUSEBUTTONUP, at);
+        PushMouse(SDL_MOUSEBUTTONUP, at);
         Play(2);
     }
 };
@@ -130,21 +102,21 @@ TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
         player.PlayInRealTime(150);  // the map is built and the first interstitial shows
         player.PlayUntilPressable("DesktopAds/Interstitial/CloseBtn");
         player.Press("DesktopAds/Interstitial/CloseBtn");
-        Mouse(SDL_MOUSEBUTTONDOWN, {135, 350});  // a drag on the field steers the car
+        PushMouse(SDL_MOUSEBUTTONDOWN, {135, 350});  // a drag on the field steers the car
         for (int y = 345; y >= 300; y -= 5) {
-            Mouse(SDL_MOUSEMOTION, {135, y});
+            PushMouse(SDL_MOUSEMOTION, {135, y});
             player.Play(1);
         }
         player.Play(90);
-        Mouse(SDL_MOUSEBUTTONUP, {135, 300});
+        PushMouse(SDL_MOUSEBUTTONUP, {135, 300});
         player.Play(5);
-        Key(SDL_KEYDOWN, SDLK_d);  // the keys steer too, and the pause holds everything
+        PushKey(SDL_KEYDOWN, SDLK_d);  // the keys steer too, and the pause holds everything
         player.Play(20);
-        Focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
         player.Play(30);
-        Focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
         player.Play(10);
-        Key(SDL_KEYUP, SDLK_d);
+        PushKey(SDL_KEYUP, SDLK_d);
         player.Play(5);
         player.Press("Hud/DebugBtn");
         player.Play(30);

@@ -18,6 +18,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScrollView.h"
 #include "render/OffscreenWindow.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -154,14 +155,7 @@ TEST(UiRender, MousePressOnAButtonClicksItAndElsewhereIsAFinger) {
     hud.scene.touch().OnFingerDown(nullptr,
                                    [&downs](const Finger& f) { downs.push_back(f.index); });
 
-    auto mouse = [](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    };
+    auto mouse = [](Uint32 type, int x, int y) { PushMouse(type, {x, y}); };
     const glm::ivec2 s = OffscreenWindow().size();
     mouse(SDL_MOUSEBUTTONDOWN, s.x / 2, s.y / 2);
     mouse(SDL_MOUSEBUTTONUP, s.x / 2, s.y / 2);
@@ -183,28 +177,8 @@ TEST(UiRender, MousePressOnAButtonClicksItAndElsewhereIsAFinger) {
 // next frame. Its first frame stays at the down spot and the move arrives as a drag.
 TEST(UiRender, AFlickFromSdlTouchOrMouseIsADragFromWhereItWentDown) {
     const glm::ivec2 s = OffscreenWindow().size();
-    auto touch = [](Uint32 type, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = 7;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        SDL_PushEvent(&e);
-    };
-    auto mouse = [](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    };
+    auto touch = [](Uint32 type, float x, float y) { PushTouch(type, x, y); };
+    auto mouse = [](Uint32 type, int x, int y) { PushMouse(type, {x, y}); };
     const std::vector<std::function<void()>> flicks = {
         [&] {
             touch(SDL_FINGERDOWN, 0.25f, 0.5f);
@@ -227,10 +201,7 @@ TEST(UiRender, AFlickFromSdlTouchOrMouseIsADragFromWhereItWentDown) {
         EXPECT_NEAR(seen[1].startScreenPosition.x, s.x / 4.f, 1.f);
         EXPECT_NEAR(seen[1].ScreenDelta().x, s.x / 2.f, 1.f);
         hud.scene.touch().ReleaseAll();
-        SDL_Event up{};
-        up.type = SDL_MOUSEBUTTONUP;
-        up.button.button = SDL_BUTTON_LEFT;
-        SDL_PushEvent(&up);
+        PushMouse(SDL_MOUSEBUTTONUP, {0, 0});
         OffscreenWindow().PumpEvents(hud.scene);
     }
 }
@@ -281,14 +252,7 @@ TEST(UiRender, AButtonLooksPressedWhileTheFingerIsOnIt) {
         w.Render(hud.scene, CameraPose{});
         return PixelAt(w.ReadPixels(), w.size().x, centre.x, centre.y).g;
     };
-    auto push = [](Uint32 type, glm::ivec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    };
+    auto push = [](Uint32 type, glm::ivec2 at) { PushMouse(type, at); };
     const int up = greenAtCentre();
     push(SDL_MOUSEBUTTONDOWN, centre);
     w.PumpEvents(hud.scene);

@@ -9,38 +9,9 @@
 #include "car/MoveCtrl.h"
 #include "hud/PauseCtrl.h"
 #include "platform/input/KeyInput.h"
+#include "support/SdlEvents.h"
 
 namespace {
-
-void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    e.key.repeat = repeat ? 1 : 0;
-    SDL_PushEvent(&e);
-}
-
-void PushWindowEvent(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    SDL_PushEvent(&e);
-}
-
-void PushAxis(Uint8 axis, Sint16 value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = axis;
-    e.caxis.value = value;
-    SDL_PushEvent(&e);
-}
-
-void PushPad(Uint32 type, Uint8 button) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.button = button;
-    SDL_PushEvent(&e);
-}
 
 TEST(WindowInput, AControllersStickAndPadSteerAndStartIsEscape) {
     GameWindow& window = OffscreenWindow();
