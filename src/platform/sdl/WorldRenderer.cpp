@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
@@ -314,6 +315,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     _world.Set("uShadowTexel", _sun.texel());
     _world.Set("uShadowTaps", _savings.cheapShadow ? 4 : 9);
     _world.Set("uTime", static_cast<float>(scene.time()));
+    _world.Set("uWaterTime", static_cast<float>(std::fmod(scene.time(), 600.0)));
     Vec4 player = scene.shaderGlobals().GetVector("_PlayerPos");
     player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _world.Set("uPlayerPos", player);
