@@ -52,6 +52,17 @@ AdRect CornerButton(const AdRect& area, float scale) {
     return {area.x + area.w - size, area.y, size, size * 9.f / 16.f};
 }
 
+// The video's skip button: as tall as a close button, wide enough for its word
+// on one line in either language, a little in from the corner.
+constexpr float kSkipWidth = 0.2f;    // of the screen width
+constexpr float kSkipMargin = 0.02f;  // of the screen width
+
+AdRect SkipButton(const AdRect& area) {
+    const float h = kCloseSize * 9.f / 16.f;
+    return {area.x + area.w - kSkipWidth - kSkipMargin, area.y + kSkipMargin * 9.f / 16.f,
+            kSkipWidth, h};
+}
+
 }  // namespace
 
 DesktopAdLayer::DesktopAdLayer(const IWallClock& clock, NativeCallbacks& callbacks,
@@ -196,7 +207,7 @@ AdOverlay DesktopAdLayer::Describe(const ShownAd& ad, int64_t now) const {
         int64_t leftMs = std::max<int64_t>(0, ad.endsAtMs - now);
         o.countdownSeconds = static_cast<int>((leftMs + 999) / 1000);
         o.skipButton = true;
-        o.skipArea = CornerButton(look.area, 1.f);
+        o.skipArea = SkipButton(look.area);
     }
     return o;
 }
