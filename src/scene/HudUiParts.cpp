@@ -84,16 +84,23 @@ UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2
     return button;
 }
 
-GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title) {
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title,
+                       Vec2 at) {
     // The shade takes the taps that miss the window, so the game behind is not touched.
     Image(scene, view, "Shade", kFullScreen, {0.f, 0.f}, "shade", kShade);
-    Image(scene, view, "Edge", windowSize + Vec2(16.f), {0.f, 0.f}, "panel", kWindowEdge);
+    Image(scene, view, "Edge", windowSize + Vec2(16.f), at, "panel", kWindowEdge);
     GameObject* window =
-        &Image(scene, view, "Window", windowSize, {0.f, 0.f}, "panel", kWindow)->gameObject();
+        &Image(scene, view, "Window", windowSize, at, "panel", kWindow)->gameObject();
     if (!title.empty())
         Label(scene, window, "Title", {windowSize.x - 240.f, 100.f},
               {0.f, windowSize.y * 0.5f - 80.f}, title, kFontBig, kTextDark);
     return window;
+}
+
+GameObject* AdBand(Scene& scene, GameObject* view) {
+    const Vec2 size{CanvasScaler::kReferenceWidth * native_ads::kBigAdWidth,
+                    kAdBandTopY - kAdBandBottomY};
+    return Rect(scene, view, "AdBand", size, {0.f, 0.5f * (kAdBandTopY + kAdBandBottomY)});
 }
 
 UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/services/NativeAdPlacement.h"
+
 namespace {
 
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
@@ -19,9 +21,18 @@ struct KindLook {
 
 // The stand-ins' words are the game's Chinese; the view draws them through the game's text table.
 constexpr KindLook kLooks[] = {
-    {AdOverlayKind::Banner, {0.f, 0.92f, 1.f, 0.08f}, "广告", "横幅广告", "small"},
+    {AdOverlayKind::Banner,
+     {0.f, native_ads::kBannerTop, 1.f, native_ads::kBannerHeight},
+     "广告",
+     "横幅广告",
+     "small"},
     {AdOverlayKind::Interstitial, {0.1f, 0.25f, 0.8f, 0.5f}, "广告", "插屏广告", "interstitial"},
-    {AdOverlayKind::BigPanel, {0.05f, 0.55f, 0.9f, 0.3f}, "广告", "原生广告", "big"},
+    {AdOverlayKind::BigPanel,
+     {native_ads::kBigAdLeft, native_ads::kBigAdTop, native_ads::kBigAdWidth,
+      native_ads::kBigAdHeight},
+     "广告",
+     "原生广告",
+     "big"},
     {AdOverlayKind::RewardedVideo, {0.f, 0.f, 1.f, 1.f}, "激励视频", "看完视频即可领取奖励", ""},
     {AdOverlayKind::InsertImage, {0.2f, 0.3f, 0.6f, 0.4f}, "广告", "图片广告", "float"},
     {AdOverlayKind::Agreement,
