@@ -12,10 +12,12 @@
 namespace {
 
 // From a fresh start on map 1, through the touch input alone: the car goes
-// through a gate, cuts grass, fills its load and sells it for coins.
+// through a gate, cuts grass, fills its load and sells it for coins. Without
+// videos: an endless-load boost would let the second star's 500 coins (3000
+// cuts) come before any sale.
 TEST(BotPlayerTest, HarvestsAndSellsItsFirstLoad) {
     BotFixture f;
-    BotPlayer bot(*f.session, {});
+    BotPlayer bot(*f.session, {.noAds = true});
     bool wentToSell = false;
     while (f.scene().time() < 400.0 && PlayerState::GetMoney() <= 0.f) {
         bot.Think();

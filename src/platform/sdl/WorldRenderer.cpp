@@ -70,8 +70,7 @@ size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept
 }
 
 WorldRenderer::WorldRenderer()
-    : _world("world", shaders::kWorldVertex, shaders::kWorldFragment),
-      _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+    : _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       _particle("particles", shaders::kParticleVertex, shaders::kParticleFragment),
       _sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
@@ -294,36 +293,35 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _sun.EndPass();
 }
 
-void WorldRenderer::SetLook(const Look& l) {
-    _world.Set("uColor", l.color);
-    _world.Set("uShading", static_cast<int>(l.shading));
-    _world.Set("uGrass", l.shading == Shading::Grass ? 1 : 0);
-    _world.Set("uPattern", static_cast<int>(l.pattern));
-    _world.Set("uTiling", l.tiling);
-    _world.Set("uTexOffset", l.baseMapOffset);
+void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
+    auto [program, fresh] = _programs.For({l.shading, l.pattern, _savings.cheapShadow ? 4 : 9});
+    if (fresh) {
+        program.Set("uViewProj", frame.viewProj);
+        program.Set("uLightViewProj", frame.lightViewProj);
+        program.Set("uSunDir", SunShadow::kSunDir);
+        program.Set("uCameraPos", frame.eye);
+        program.Set("uFogColor", kSkyColor);
+        program.Set("uShadowTexel", _sun.texel());
+        program.Set("uTime", frame.time);
+        program.Set("uPlayerPos", frame.player);
+        program.Set("uShadowMap", 1);
+    }
+    program.Set("uColor", l.color);
+    program.Set("uTiling", l.tiling);
+    program.Set("uTexOffset", l.baseMapOffset);
 }
 
 void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                                const Mat4& lightViewProj, bool transparent) {
-    _world.Use();
-    _world.Set("uViewProj", viewProj);
-    _world.Set("uLightViewProj", lightViewProj);
-    _world.Set("uSunDir", SunShadow::kSunDir);
-    _world.Set("uCameraPos", pose.position);
-    _world.Set("uFogColor", kSkyColor);
-    _world.Set("uShadowTexel", _sun.texel());
-    _world.Set("uShadowTaps", _savings.cheapShadow ? 4 : 9);
-    _world.Set("uTime", static_cast<float>(scene.time()));
-    Vec4 player = scene.shaderGlobals().GetVector("_PlayerPos");
-    player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
-    _world.Set("uPlayerPos", player);
-    _world.Set("uShadowMap", 1);
+    FrameUniforms frame{viewProj, lightViewProj, pose.position, static_cast<float>(scene.time()),
+                        scene.shaderGlobals().GetVector("_PlayerPos")};
+    frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        SetLook(g.key.look);
+        SetLook(g.key.look, frame);
         DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
@@ -356,6 +354,7 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
+    _programs.BeginFrame();
     const auto start = std::chrono::steady_clock::now();
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));

@@ -40,6 +40,7 @@
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SunShadow.h"
 #include "platform/sdl/ViewFrustum.h"
+#include "platform/sdl/WorldPrograms.h"
 
 class GameObject;
 class MeshRenderer;
@@ -108,6 +109,13 @@ class WorldRenderer {
         ViewFrustum sun;
         Vec3 eye;
     };
+    struct FrameUniforms {  // what every world program of the frame is given once
+        Mat4 viewProj;
+        Mat4 lightViewProj;
+        Vec3 eye;
+        float time;
+        Vec4 player;  // "_PlayerPos", w = 1 when a saw has written it
+    };
     struct GroupKeyHash {
         size_t operator()(const GroupKey& k) const noexcept;
     };
@@ -121,12 +129,12 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
-    void SetLook(const Look& look);
+    void SetLook(const Look& look, const FrameUniforms& frame);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
 
-    ShaderProgram _world;
+    WorldPrograms _programs;
     ShaderProgram _shadow;
     ShaderProgram _particle;
     ShaderProgram _sky;
