@@ -1,7 +1,8 @@
 // The views that ask for a big native ad, opened in a headless session with the
 // desktop ad layer the window uses: the stand-in ad appears where the layer puts
 // it, inside the view's band kept free for it, and covers none of the view's
-// buttons, on the two phone sizes the game was played at.
+// buttons, on the two phone sizes the game was played at and on a wide and a
+// tall window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,8 +127,9 @@ TEST_P(NativeAdBandTest, TheBigAdStandsInTheViewsBandAndCoversNoButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, NativeAdBandTest,
-                         ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, NativeAdBandTest,
+                         ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 1280},
+                                           glm::ivec2{800, 900}, glm::ivec2{400, 1000}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +
                                     std::to_string(info.param.y);
