@@ -21,7 +21,7 @@ using namespace hud_scene;
 using namespace hud_ui;
 
 BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "BuffOffer", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "BuffOffer");
     auto* offer = view->AddComponent<BuyBuffViewCtrl>();
     GameObject* window = ViewWindow(scene, view, kPopup, "");
     CloseButton(scene, window, kPopup, [offer] { offer->OnClose(); });
@@ -48,7 +48,7 @@ BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
 }
 
 DoubleSaleViewCtrl* MakeDoubleSaleView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "DoubleSale", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "DoubleSale");
     auto* offer = view->AddComponent<DoubleSaleViewCtrl>();
     GameObject* window = ViewWindow(scene, view, kPopup, "双倍出售");
     offer->closeBtn =
@@ -94,7 +94,7 @@ GameObject* MakeBox(Scene& scene, GameObject* boxes, BoxViewCtrl* view, int inde
 }  // namespace
 
 BoxViewCtrl* MakeBoxView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "BoxView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "BoxView");
     auto* boxView = view->AddComponent<BoxViewCtrl>();
     GameObject* window = ViewWindow(scene, view, {kBigWindow.x, 1000.f}, "开宝箱");
     CloseButton(scene, window, {kBigWindow.x, 1000.f}, [boxView] { boxView->DoClose(); });

@@ -110,8 +110,16 @@ inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
 // --- the banner's band: the bottom 8 % of the screen stays free of buttons and
 // labels on every screen and in every view (the native banner is drawn there) ---
-inline constexpr float kBannerBand = 1920.f * 0.08f;  // reference units from the bottom
+inline constexpr float kBannerShare = 0.08f;                 // of the screen's height
+inline constexpr float kBannerBand = 1920.f * kBannerShare;  // reference units from the bottom
 inline const Vec2 kDebugBtnPos{-470.f, -960.f + kBannerBand + 50.f};
+
+// --- anchors on the screen (0..1 from the bottom-left) that pinned items keep to ---
+inline const Vec2 kTopLeft{0.f, 1.f};
+inline const Vec2 kTopCentre{0.5f, 1.f};
+inline const Vec2 kTopRight{1.f, 1.f};
+inline const Vec2 kOverBannerLeft{0.f, kBannerShare};  // the top edge of the banner's band
+inline const Vec2 kOverBannerCentre{0.5f, kBannerShare};
 
 // --- windows of the views ---
 inline const Vec2 kFullScreen = CanvasScaler::ReferenceSize();

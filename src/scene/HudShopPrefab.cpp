@@ -59,7 +59,7 @@ GameObject* MakeShopRow(Scene& scene, GameObject* content) {
 }
 
 ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "ShopView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "ShopView");
     auto* shop = view->AddComponent<ShopViewCtrl>();
     GameObject* window = ViewWindow(scene, view, kBigWindow, "皮肤商店");
     CloseButton(scene, window, kBigWindow, [shop] { shop->CloseView(); });

@@ -90,7 +90,7 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
 }  // namespace
 
 UpSkillLevelCtrl* MakeUpgradeView(Scene& scene, GameObject* parent, HudObjects* out) {
-    GameObject* view = Rect(scene, parent, "UpgradeView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "UpgradeView");
     auto* panel = view->AddComponent<UpSkillLevelCtrl>();
     GameObject* window = ViewWindow(scene, view, kBigWindow, "升级");
     CloseButton(scene, window, kBigWindow, [panel] { panel->CloseView(); });
