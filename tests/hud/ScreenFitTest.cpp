@@ -144,7 +144,8 @@ TEST_P(ScreenFit, TheHudAndEveryViewFitInsideTheScreenAndClearOfTheBanner) {
     };
     const Screen screens[] = {
         {"loading", "Hud/Loading", [] { EventManager::DispatchEvent(LoadingStartEvent); }, 0},
-        {"hud", "Hud/TopBar", [] {}},
+        {"hud and a tip", "Hud/Tips",
+         [] { EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足")); }},
         {"upgrade panel", "Hud/UpgradeView/Window",
          [] { EventManager::DispatchEvent(UpSkillLevelShowEvent); }},
         {"shop", "Hud/ShopView/Window", [] { EventManager::DispatchEvent(ShopShowEvent); }},
