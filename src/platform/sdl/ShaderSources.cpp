@@ -107,7 +107,8 @@ const char* const kWorldFragment =
     "  float t = mod(uTime, 600.0);\n"
     "  float c = sin(uv.x * 9.4 - uv.y * 21.0 + t * 1.9 + sin(uv.x * 6.3) * 0.8);\n"
     "  float w = smoothstep(0.55, 1.0, a * 0.5 + b * 0.3 + c * 0.25);\n"
-    "  float glint = smoothstep(0.93, 1.0, sin(uv.x * 47.0 + t * 2.7) * sin(uv.y * 39.0 - t * 2.1));\n"
+    "  float glint = smoothstep(0.93, 1.0, sin(uv.x * 47.0 + t * 2.7) * sin(uv.y * 39.0 - t * "
+    "2.1));\n"
     "  return mix(base * (0.88 + 0.05 * c), base * 1.1 + vec3(0.25), w) + vec3(0.35) * glint;\n"
     "#elif PATTERN == 2\n"
     "  return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
@@ -236,7 +237,17 @@ const char* const kUiFragment =
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "uniform sampler2D uPortraits;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }\n";
+    // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
+    // atlas's coverage.
+    "void main() {\n"
+    "  if (vUv.x >= 1.5) {\n"
+    "    vec4 p = texture(uPortraits, vUv - vec2(2.0, 0.0));\n"
+    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a);\n"
+    "  } else {\n"
+    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "  }\n"
+    "}\n";
 
 }  // namespace shaders
