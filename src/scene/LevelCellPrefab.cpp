@@ -2,6 +2,7 @@
 
 #include "level/MapCellCtrl.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -56,6 +57,11 @@ GameObject* MakeCellPrefab(Scene& scene, GameObject* parent, const CellPrefabVal
     const LevelMaterials& m = values.materials;
     GameObject* cell = scene.CreateObject("Cell", parent);
     auto* ctrl = cell->AddComponent<MapCellCtrl>();
+    // Everything of the cell draws inside its square: tufts by a fence scatter up to
+    // about 0.3 past the edge and their blades lean further; the door is the tallest part.
+    cell->AddComponent<CullBounds>(Vec3(0.f, kCellDrawHeight * 0.5f, 0.f),
+                                   Vec3(0.5f * kCellW + kCellDrawMargin, kCellDrawHeight * 0.5f,
+                                        0.5f * kCellW + kCellDrawMargin));
 
     GameObject* plane = scene.CreateObject("GrassPlane", cell);
     plane->transform().SetLocalScale(Vec3(kGrassPlaneScale));

@@ -27,6 +27,10 @@ inline const Vec4 kSoilColor{0.42f, 0.30f, 0.18f, 1.f};
 inline constexpr float kGroundGrassShare = 0.6f;
 inline const Vec4 kFenceColor{0.80f, 0.66f, 0.45f, 1.f};
 inline const Vec4 kDoorColor{0.62f, 0.42f, 0.24f, 1.f};
+// The box the renderer skips a cell by when it is out of view: the square, this much wider
+// on every side, and this tall.
+inline constexpr float kCellDrawMargin = 1.f;
+inline constexpr float kCellDrawHeight = 2.f;
 
 // --- the tuft and bale templates, world sizes ---
 inline constexpr float kTuftSize = 0.55f;                 // height and width of a tuft
