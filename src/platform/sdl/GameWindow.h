@@ -46,6 +46,8 @@ class GameWindow {
     struct Figures {
         int drawCalls = 0;
         int instances = 0;
+        int culled = 0;  // models skipped one by one: neither the camera nor the sun sees them
+        int culledGroups = 0;   // subtrees (map cells) skipped whole
         float submitMs = 0.f;   // CPU time to collect and submit the last frame, world and UI
         float collectMs = 0.f;  // of which walking the scene and grouping the models
         float frameMs = 0.f;    // wall time between the last two presented frames
@@ -67,7 +69,9 @@ class GameWindow {
     // button: that one presses the button (UiButton::Click, as the automation
     // `click` does) when it is released over the same button. Also hands the
     // drawable size to the camera brain and the touch input. False: the player
-    // closed the window.
+    // closed the window. A resize of the window (SDL_WINDOWEVENT_SIZE_CHANGED) hands
+    // the new size over at once, so the HUD is laid out again before the input
+    // queued after it.
     // Keys go to the scene's KeyInput by SDL name (a phone's back button as
     // Escape; F11 toggles fullscreen here), a game controller's left stick and
     // d-pad too (its Start button as Escape). Focus lost, minimized or sent to

@@ -190,25 +190,39 @@ void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, con
     }
 }
 
+UiRenderer::Lines UiRenderer::Wrap(const UiLabel& label, float maxWidth) {
+    const float scale = label.fontSize() / UiAtlas::kBakePixels;
+    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
+    Lines out;
+    out.text.emplace_back();
+    out.widths.push_back(0.f);
+    for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
+        if (c == U'\n') {
+            out.text.emplace_back(), out.widths.push_back(0.f);
+            continue;
+        }
+        const float w = _atlas.GlyphOf(c).advance * scale;
+        if (out.widths.back() + w > maxWidth && !out.text.back().empty())
+            out.text.emplace_back(), out.widths.push_back(0.f);
+        out.text.back().push_back(c);
+        out.widths.back() += w;
+    }
+    return out;
+}
+
+int UiRenderer::LineCount(const UiLabel& label) {
+    const UiRect* rect = label.gameObject().GetComponent<UiRect>();
+    const float maxWidth = rect ? rect->LocalMax().x - rect->LocalMin().x : 1e9f;
+    return static_cast<int>(Wrap(label, maxWidth).text.size());
+}
+
 void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& m) {
     if (label.text().empty() || label.color().w <= 0.f) return;
     const float scale = label.fontSize() / UiAtlas::kBakePixels;
     const Vec2 lo = rect ? rect->LocalMin() : Vec2(0.f), hi = rect ? rect->LocalMax() : Vec2(0.f);
-    const float maxWidth = rect ? hi.x - lo.x : 1e9f;
-    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
-    std::vector<std::u32string> lines(1);
-    std::vector<float> widths(1, 0.f);
-    for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
-        if (c == U'\n') {
-            lines.emplace_back(), widths.push_back(0.f);
-            continue;
-        }
-        const float w = _atlas.GlyphOf(c).advance * scale;
-        if (widths.back() + w > maxWidth && !lines.back().empty())
-            lines.emplace_back(), widths.push_back(0.f);
-        lines.back().push_back(c);
-        widths.back() += w;
-    }
+    const Lines wrapped = Wrap(label, rect ? hi.x - lo.x : 1e9f);
+    const std::vector<std::u32string>& lines = wrapped.text;
+    const std::vector<float>& widths = wrapped.widths;
     const float skip = _atlas.lineSkip() * scale;
     float top = (lo.y + hi.y) * 0.5f + skip * static_cast<float>(lines.size()) * 0.5f;
     const Vec4& color = label.color();

@@ -52,6 +52,9 @@ class UiRenderer {
     // The topmost shown scroll view whose viewport holds the point, or null (the mouse wheel).
     static UiScrollView* ScrollViewAt(Scene& scene, const Vec2& screenPx);
     static SpriteShape ShapeOf(const std::string& spriteName);
+    // How many lines the label draws in: its '\n's, and a wrap wherever a line
+    // would be wider than its rect (a label without a rect never wraps).
+    int LineCount(const UiLabel& label);
 
     struct Box {  // axis-aligned, canvas units
         Vec2 lo{-1e9f}, hi{1e9f};
@@ -73,6 +76,11 @@ class UiRenderer {
         Vec4 color;
     };
 
+    struct Lines {
+        std::vector<std::u32string> text;
+        std::vector<float> widths;  // canvas units
+    };
+    Lines Wrap(const UiLabel& label, float maxWidth);
     void Walk(GameObject& object, const CanvasScaler& canvas, const Box& clip);
     void DrawImage(const UiImage& image, const UiRect& rect, const Affine& toCanvas);
     void DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& toCanvas);
