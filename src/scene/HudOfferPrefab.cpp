@@ -23,8 +23,9 @@ using namespace hud_ui;
 BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
     GameObject* view = ScreenRect(scene, parent, "BuffOffer");
     auto* offer = view->AddComponent<BuyBuffViewCtrl>();
-    GameObject* window = ViewWindow(scene, view, kPopup, "");
+    GameObject* window = ViewWindow(scene, view, kPopup, "", kOfferWindowPos);
     CloseButton(scene, window, kPopup, [offer] { offer->OnClose(); });
+    AdBand(scene, view);
     offer->titleImg = Image(scene, window, "TitleImg", {560.f, 110.f},
                             {0.f, kPopup.y * 0.5f - 90.f}, "title_bar", kCoinBtn);
     offer->titleText = Label(scene, &offer->titleImg->gameObject(), "Title", {520.f, 100.f},
@@ -50,7 +51,8 @@ BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
 DoubleSaleViewCtrl* MakeDoubleSaleView(Scene& scene, GameObject* parent) {
     GameObject* view = ScreenRect(scene, parent, "DoubleSale");
     auto* offer = view->AddComponent<DoubleSaleViewCtrl>();
-    GameObject* window = ViewWindow(scene, view, kPopup, "双倍出售");
+    GameObject* window = ViewWindow(scene, view, kPopup, "双倍出售", kOfferWindowPos);
+    AdBand(scene, view);
     offer->closeBtn =
         &CloseButton(scene, window, kPopup, [offer] { offer->CloseView(); })->gameObject();
     Image(scene, window, "Coins", {220.f, 220.f}, {0.f, 100.f}, "coin", kCoinGold);

@@ -106,16 +106,26 @@ UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2
     return button;
 }
 
-GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title) {
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title,
+                       Vec2 at) {
     // The shade takes the taps that miss the window, so the game behind is not touched.
     ScreenImage(scene, view, "Shade", "shade", kShade);
-    Image(scene, view, "Edge", windowSize + Vec2(16.f), {0.f, 0.f}, "panel", kWindowEdge);
+    Image(scene, view, "Edge", windowSize + Vec2(16.f), at, "panel", kWindowEdge);
     GameObject* window =
-        &Image(scene, view, "Window", windowSize, {0.f, 0.f}, "panel", kWindow)->gameObject();
+        &Image(scene, view, "Window", windowSize, at, "panel", kWindow)->gameObject();
     if (!title.empty())
         Label(scene, window, "Title", {windowSize.x - 240.f, 100.f},
               {0.f, windowSize.y * 0.5f - 80.f}, title, kFontBig, kTextDark);
     return window;
+}
+
+GameObject* AdBand(Scene& scene, GameObject* view) {
+    GameObject* band = scene.CreateObject("AdBand", view);
+    // The native layer places its ad by shares of the screen: so does the band, at any size.
+    using namespace native_ads;
+    band->AddComponent<UiRect>()->SetStretch({kBigAdLeft, 1.f - kBigAdBottom},
+                                             {kBigAdLeft + kBigAdWidth, 1.f - kBigAdTop});
+    return band;
 }
 
 UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,

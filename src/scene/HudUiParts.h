@@ -61,8 +61,12 @@ UiImage* FilledBar(Scene& scene, GameObject* parent, const std::string& name, Ve
 // A rounded button with a caption child "Text" (empty caption: none).
 UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                  const Vec4& color, const std::string& caption, std::function<void()> operation);
-// A full-screen view: shade behind, a window in the middle; returns the window.
-GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title);
+// A full-screen view: shade behind, a window centred at `at`; returns the window.
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title,
+                       Vec2 at = {0.f, 0.f});
+// The band of a view kept free for the big native ad ("AdBand", an empty rect
+// where the native layer shows it): the view lays every button above it.
+GameObject* AdBand(Scene& scene, GameObject* view);
 // The close button at the window's top-right corner.
 UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,
                       std::function<void()> operation);

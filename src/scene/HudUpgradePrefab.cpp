@@ -94,6 +94,7 @@ UpSkillLevelCtrl* MakeUpgradeView(Scene& scene, GameObject* parent, HudObjects* 
     auto* panel = view->AddComponent<UpSkillLevelCtrl>();
     GameObject* window = ViewWindow(scene, view, kBigWindow, "升级");
     CloseButton(scene, window, kBigWindow, [panel] { panel->CloseView(); });
+    AdBand(scene, view);
 
     GameObject* tabsRoot = Rect(scene, window, "Tabs", {kBigWindow.x, kTabSize.y}, {0.f, kTabY});
     auto* tabs = tabsRoot->AddComponent<MenuBtnCtrl>();

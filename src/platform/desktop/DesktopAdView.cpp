@@ -25,6 +25,8 @@ const Vec4 kLightText{1.f, 1.f, 1.f, 1.f};
 constexpr float kTitleSize = 56.f;  // reference units
 constexpr float kTextSize = 36.f;
 constexpr float kButtonSize = 44.f;
+constexpr float kTitleY = 120.f;    // above the panel's centre
+constexpr float kLowPanel = 400.f;  // reference units: a panel lower than this is a strip
 
 bool DarkPanel(int kind) {
     return kind == static_cast<int>(AdOverlayKind::RewardedVideo) ||
@@ -80,6 +82,11 @@ void DesktopAdView::LateUpdate() {
 void DesktopAdView::Show(Panel& panel, const AdOverlay& overlay) {
     panel.root->SetActive(true);
     Place(*panel.rect, overlay.area, AdRect{0.f, 0.f, 1.f, 1.f});
+    // A low strip (the banner, the big ad's band) holds its two lines closer together.
+    const float height = panel.rect->size().y;
+    const bool low = height < kLowPanel;
+    panel.title->transform().SetLocalPosition({0.f, low ? height * 0.2f : kTitleY, 0.f});
+    panel.text->transform().SetLocalPosition({0.f, low ? -height * 0.2f : 0.f, 0.f});
     panel.title->SetText(Words(overlay.title));
     panel.text->SetText(Words(overlay.text));
     panel.countdown->gameObject().SetActive(overlay.countdownSeconds >= 0);
@@ -123,7 +130,7 @@ DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
         bg->SetSprite("panel");
         bg->SetColor(kPanelColors[k]);
         const Vec4& ink = DarkPanel(k) ? kLightText : kDarkText;
-        p.title = MakeLabel(scene, p.root, "Title", kTitleSize, ink, 120.f);
+        p.title = MakeLabel(scene, p.root, "Title", kTitleSize, ink, kTitleY);
         p.text = MakeLabel(scene, p.root, "Text", kTextSize, ink, 0.f);
         p.countdown = MakeLabel(scene, p.root, "Countdown", kTitleSize, ink, -160.f);
         p.close = MakeButton(scene, p.root, "CloseBtn", "X", &p.closeRect);
