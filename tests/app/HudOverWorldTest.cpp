@@ -89,3 +89,36 @@ TEST(HudOverWorld, TheSalePointShowsBesideTheHudWhileTheCarSells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HudOverWorld, AZoneLabelMeetingAHudPanelIsNotDrawn) {
+    FreshGame game;
+    game.session->Teleport(0.f, 14.f);  // the trolley pad's label meets the first hint here
+    game.session->StepSeconds(1.0);
+    ASSERT_TRUE(game.scene().Find("Hud/Guide/Hint")->activeInHierarchy()) << "the first hint shows";
+    const auto panels = HudPanels(game.scene());
+    std::vector<UiWorldAnchor*> anchors;
+    game.scene().Find("ZoneLabels")->GetComponentsInChildren(anchors);
+    int covered = 0;
+    for (UiWorldAnchor* anchor : anchors) {
+        const GameObject& o = anchor->gameObject();
+        std::string under;
+        for (const auto& [path, box] : panels)
+            if (OnScreen(*o.GetComponent<UiRect>()).Meets(box)) under = path;
+        std::vector<UiLabel*> labels;
+        o.GetComponentsInChildren(labels);
+        ASSERT_FALSE(labels.empty());
+        const bool drawn = labels.front()->enabled() && o.GetComponent<UiImage>()->enabled();
+        if (!anchor->onScreen()) continue;
+        if (!under.empty()) {
+            ++covered;
+            EXPECT_FALSE(drawn) << o.Path() << " is drawn across " << under;
+        } else {
+            EXPECT_TRUE(drawn) << o.Path() << " is clear of the HUD but not drawn";
+        }
+    }
+    EXPECT_GT(covered, 0) << "no label met a panel: the case is not shown";
+}
+
+}  // namespace
