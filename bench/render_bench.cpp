@@ -37,6 +37,7 @@ namespace {
 struct Run {
     int drawCalls = 0;
     int instances = 0;
+    int culled = 0, culledCells = 0;
     double submitMs = 0;  // per frame, mean
     double collectMs = 0;
 };
@@ -54,6 +55,8 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     r.collectMs /= frames;
     r.drawCalls = window.figures().drawCalls;
     r.instances = window.figures().instances;
+    r.culled = window.figures().culled;
+    r.culledCells = window.figures().culledGroups;
     return r;
 }
 
@@ -97,6 +100,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
     using Field = bool RenderSavings::*;
     const std::vector<std::pair<const char*, Field>> savings = {
         {"off-screen culling", &RenderSavings::offScreenCulling},
+        {"whole-cell culling", &RenderSavings::cellCulling},
         {"back-face culling", &RenderSavings::backFaceCulling},
         {"flat ground casts none", &RenderSavings::flatGroundCastsNone},
         {"cheap shadow", &RenderSavings::cheapShadow},
@@ -155,8 +159,10 @@ int main(int argc, char** argv) {
         const Run instanced = Measure(window, *farm.scene, pose, frames);
         if (!shot.empty()) window.Screenshot(shot);
         std::printf(
-            "instanced:  %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk)\n",
-            instanced.drawCalls, instanced.instances, instanced.submitMs, instanced.collectMs);
+            "instanced:  %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk); "
+            "culled %d cells whole and %d models one by one\n",
+            instanced.drawCalls, instanced.instances, instanced.submitMs, instanced.collectMs,
+            instanced.culledCells, instanced.culled);
         window.SetPerObjectDraws(true);
         const Run perTuft = Measure(window, *farm.scene, pose, frames);
         std::printf(

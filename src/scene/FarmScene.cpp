@@ -103,11 +103,13 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* 
     BuildStartUp(scene);
 
     farm.map = MakeLevelMapPrefab(scene, nullptr, {});
+    farm.puffs = MakeHayPuffsPrefab(scene, nullptr);
     farm.car = MakeCarPrefab(scene, nullptr, {});
     farm.cameras = MakeCarCameraRigs(scene, nullptr, &farm.car.root->transform());
     farm.cameras.pull->layout = farm.car.collect->layout;
     farm.yard = MakeFarmyardPrefab(
-        scene, nullptr, {.carTouch = farm.car.touch, .car = &farm.car.root->transform()});
+        scene, nullptr,
+        {.carTouch = farm.car.touch, .car = &farm.car.root->transform(), .map = farm.map});
     farm.ads = MakeAdsReceiverPrefab(scene, nullptr, callbacks);
 
     // The joystick's own canvas comes first, so the HUD and the views draw over it.

@@ -26,8 +26,8 @@ class GrassCtrlTest : public LevelTest {
         mats = MakeLevelMaterials();
         field = scene.CreateObject("Field");
         field->transform().SetLocalPosition({2.f, 0.f, 30.f});
-        grass =
-            MakeTuftPrefab(scene, field, {mats.grass[0], mats.hay, 1.f})->GetComponent<GrassCtrl>();
+        grass = MakeTuftPrefab(scene, field, {mats.grass[0], mats.hay, 1.f, mats.shade})
+                    ->GetComponent<GrassCtrl>();
         hay = grass->hayCtrl;
         bale = grass->dropObj;
         blade = MakeBlade("Knife");

@@ -249,6 +249,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
     _figures.drawCalls = world.drawCalls + _ui->Draw(scene);
     _figures.instances = world.instances;
+    _figures.culled = world.culled;
+    _figures.culledGroups = world.culledGroups;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;

@@ -67,6 +67,9 @@ const char* const kWorldFragment =
     // SHADING: 0 lit, 1 grass, 2 unlit, 3 transparent. PATTERN: 0 none, 1 ripples,
     // 2 stripes, 3 planks, 4 checker, 5 soft spot, 6 stubble.
     "uniform vec2 uTexOffset;\n"
+    "#if PATTERN == 1\n"
+    "uniform float uTime;\n"  // the water's own waves
+    "#endif\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
     "uniform vec3 uFogColor;\n"
@@ -99,8 +102,14 @@ const char* const kWorldFragment =
     "#if PATTERN == 1\n"
     "  float a = sin(uv.x * 25.13 + sin(uv.y * 18.85) * 1.2);\n"
     "  float b = sin(uv.y * 31.4 - uv.x * 12.57);\n"
-    "  float w = smoothstep(0.55, 1.0, a * 0.6 + b * 0.4);\n"
-    "  return mix(base * 0.9, base * 1.1 + vec3(0.25), w);\n"
+    // A second set of ripples drifts across the first and a few glints come and go: the
+    // water moves even where the scroll is slow.
+    "  float t = mod(uTime, 600.0);\n"
+    "  float c = sin(uv.x * 9.4 - uv.y * 21.0 + t * 1.9 + sin(uv.x * 6.3) * 0.8);\n"
+    "  float w = smoothstep(0.55, 1.0, a * 0.5 + b * 0.3 + c * 0.25);\n"
+    "  float glint = smoothstep(0.93, 1.0, sin(uv.x * 47.0 + t * 2.7) * sin(uv.y * 39.0 - t * "
+    "2.1));\n"
+    "  return mix(base * (0.88 + 0.05 * c), base * 1.1 + vec3(0.25), w) + vec3(0.35) * glint;\n"
     "#elif PATTERN == 2\n"
     "  return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
     "#elif PATTERN == 3\n"

@@ -42,6 +42,7 @@
 #include "platform/sdl/ViewFrustum.h"
 #include "platform/sdl/WorldPrograms.h"
 
+class CullBounds;
 class GameObject;
 class MeshRenderer;
 class ParticleBurst;
@@ -53,6 +54,7 @@ struct WorldStats {
     int instances = 0;
     int groups = 0;
     int culled = 0;         // models neither the camera nor the sun sees
+    int culledGroups = 0;   // subtrees (map cells) skipped whole by their CullBounds
     float collectMs = 0.f;  // CPU: walking the scene and grouping
     float submitMs = 0.f;   // CPU: collecting, uploading and issuing every draw
 };
@@ -108,6 +110,8 @@ class WorldRenderer {
         ViewFrustum camera;
         ViewFrustum sun;
         Vec3 eye;
+        // A caster matters when the sun sees it and its shadow can fall where the camera looks.
+        bool ShadowSeen(const Vec3& centre, float radius) const;
     };
     struct FrameUniforms {  // what every world program of the frame is given once
         Mat4 viewProj;
@@ -121,7 +125,8 @@ class WorldRenderer {
     };
 
     void Collect(Scene& scene, const Views& views, float dtSeconds);
-    void Walk(GameObject& object, const Mat4& parentWorld, const Views& views);
+    void Walk(GameObject& object, const Views& views);
+    bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
     void Upload(const Vec3& eye);
     void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye);
