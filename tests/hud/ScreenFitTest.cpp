@@ -135,23 +135,36 @@ TEST_P(ScreenFit, TheBarsHoldTheirEdgesAndNeverCoverOneAnother) {
 }
 
 TEST_P(ScreenFit, TheHudAndEveryViewFitInsideTheScreenAndClearOfTheBanner) {
-    const std::pair<const char*, std::function<void()>> screens[] = {
-        {"loading", [] { EventManager::DispatchEvent(LoadingStartEvent); }},
-        {"hud", [] {}},
-        {"upgrade panel", [] { EventManager::DispatchEvent(UpSkillLevelShowEvent); }},
-        {"shop", [] { EventManager::DispatchEvent(ShopShowEvent); }},
-        {"map view", [] { EventManager::DispatchEvent(MapShowEvent); }},
-        {"buff offer", [] { EventManager::DispatchEvent(ShowBuffViewEvent, 1); }},
-        {"double sale", [] { EventManager::DispatchEvent(ShowDoubleSaleViewEvent); }},
-        {"boxes", [] { EventManager::DispatchEvent(OpenBoxViewEvent); }},
-        {"debug panel", [] { EventManager::DispatchEvent(DebugShowEvent); }},
-        {"settings", [this] { ASSERT_TRUE(Click("Hud/SettingsBtn")); }},
-        {"pause", [this] { hud.pause->PauseByPlayer(); }},
+    struct Screen {
+        const char* name;
+        const char* shown;  // the object that must be on screen when it is checked
+        std::function<void()> open;
+        int frames = 1;  // before the check; the loading screen of a scene with no map
+                         // closes on its next frame
     };
-    for (const auto& [name, open] : screens) {
-        open();
-        Frames(1);
-        CheckEverythingFits(name);
+    const Screen screens[] = {
+        {"loading", "Hud/Loading", [] { EventManager::DispatchEvent(LoadingStartEvent); }, 0},
+        {"hud and a tip", "Hud/Tips",
+         [] { EventManager::DispatchEvent(ShowTipsEvent, std::string("金币不足")); }},
+        {"upgrade panel", "Hud/UpgradeView/Window",
+         [] { EventManager::DispatchEvent(UpSkillLevelShowEvent); }},
+        {"shop", "Hud/ShopView/Window", [] { EventManager::DispatchEvent(ShopShowEvent); }},
+        {"map view", "Hud/MapView/Scroll", [] { EventManager::DispatchEvent(MapShowEvent); }},
+        {"buff offer", "Hud/BuffOffer/Window",
+         [] { EventManager::DispatchEvent(ShowBuffViewEvent, 1); }},
+        {"double sale", "Hud/DoubleSale/Window",
+         [] { EventManager::DispatchEvent(ShowDoubleSaleViewEvent); }},
+        {"boxes", "Hud/BoxView/Window", [] { EventManager::DispatchEvent(OpenBoxViewEvent); }},
+        {"debug panel", "Hud/DebugView/Window",
+         [] { EventManager::DispatchEvent(DebugShowEvent); }},
+        {"settings", "Hud/SettingsView/Window", [this] { ASSERT_TRUE(Click("Hud/SettingsBtn")); }},
+        {"pause", "Hud/PauseView/Window", [this] { hud.pause->PauseByPlayer(); }},
+    };
+    for (const Screen& s : screens) {
+        s.open();
+        Frames(s.frames);
+        EXPECT_TRUE(Shown(s.shown)) << s.name;
+        CheckEverythingFits(s.name);
     }
 }
 

@@ -41,6 +41,10 @@ void FrameTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
 }
 
+void FrameTarget::BindForReading() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+}
+
 std::vector<uint8_t> FrameTarget::ReadPixels() const {
     const size_t row = static_cast<size_t>(_size.x) * 4;
     std::vector<uint8_t> pixels(row * static_cast<size_t>(_size.y));

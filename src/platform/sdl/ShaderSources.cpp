@@ -247,7 +247,17 @@ const char* const kUiFragment =
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "uniform sampler2D uPortraits;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }\n";
+    // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
+    // atlas's coverage.
+    "void main() {\n"
+    "  if (vUv.x >= 1.5) {\n"
+    "    vec4 p = texture(uPortraits, vUv - vec2(2.0, 0.0));\n"
+    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a);\n"
+    "  } else {\n"
+    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "  }\n"
+    "}\n";
 
 }  // namespace shaders
