@@ -51,6 +51,7 @@ void PortraitSheet::Update(Scene& scene, WorldRenderer& world) {
             }
             if (cell.studio == studio && cell.version == shot.version) continue;
             Take(*studio, i, cell, world);
+            return;  // one picture a frame: four skins cost four small hitches, not one long one
         }
     }
 }
