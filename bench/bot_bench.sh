@@ -4,7 +4,9 @@
 #   bench/bot_bench.sh BUILD/hayfield [game minutes]
 # Prints the wall-clock time of each frame (median, 99th percentile, maximum,
 # the maximum and the frames over 2 ms outside map builds) and the same of the
-# frame thread's CPU time, from the bot's summary, then the instructions per
+# frame thread's CPU time, from the bot's summary, the context switches and
+# page faults of those frames (which of the slow ones waited, which were
+# preempted), then the instructions per
 # frame of the frame loop alone (GameSession::StepFrames) under callgrind, which
 # repeat exactly for the fixed seed.
 set -eu
@@ -25,6 +27,15 @@ print("median %.4f ms, p99 %.4f ms, max %.4f ms, outside builds: max %.4f ms, %d
 }
 echo "frame wall: $(figures frameWallMs)"
 echo "frame cpu:  $(figures frameCpuMs)"
+# A slow frame that waited (voluntary switch: a lock, the disk) is ours to fix;
+# one that was only preempted (involuntary) is the machine's load.
+python3 -c 'import json, sys
+s = json.loads(sys.argv[1])["frameSwitches"]
+o, w = s["outsideBuilds"], s["slowOutsideBuilds"]
+print("switches outside builds: %d frames, %d waited, %d preempted, %d faulted"
+      % (o["frames"], o["waited"], o["preempted"], o["faulted"]))
+print("frames over 2 ms outside builds: %d, %d waited, %d preempted, %d faulted, %d neither"
+      % (w["frames"], w["waited"], w["preempted"], w["faulted"], w["neither"]))' "$summary"
 
 if command -v valgrind >/dev/null 2>&1; then
     valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" --collect-atstart=no \
@@ -32,7 +43,7 @@ if command -v valgrind >/dev/null 2>&1; then
         "$bin" --headless --bot --native none --seed 1 --map $map --minutes "$minutes" \
         >"$out/cg-summary.txt" 2>"$out/cg.log"
     total=$(callgrind_annotate "$out/cg.out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1; exit}')
-    frames=$(tail -n 1 "$out/cg-summary.txt" | sed 's/.*"frames":\([0-9]*\).*/\1/')
+    frames=$(tail -n 1 "$out/cg-summary.txt" | python3 -c 'import json, sys; print(json.load(sys.stdin)["frames"])')
     echo "callgrind: $total instructions in $frames frames = $((total / frames)) per frame"
     echo "hot spots (inclusive share of the frame loop):"
     callgrind_annotate --inclusive=yes "$out/cg.out" 2>/dev/null | sed -n '/file:function/,$p' | sed -n 2,16p

@@ -23,8 +23,9 @@
 #ifdef HAYFIELD_HAS_WINDOW
 #include <memory>
 
+#include "platform/input/TouchInput.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/GameWindow.h"
-#include "platform/ui/CanvasScaler.h"
 #endif
 
 namespace {
@@ -32,17 +33,20 @@ namespace {
 int RunScript(const AppOptions& options) {
     GameSession session(options);
 #ifdef HAYFIELD_HAS_WINDOW
-    // `screenshot` opens an offscreen picture of the automation screen (1080 × 1920)
-    // on first use, so touches and the picture share one screen size.
+    // `screenshot` opens an offscreen picture of the automation screen (1080 × 1920, or
+    // the size `screen` set) on first use, and follows later `screen` sizes, so touches
+    // and the picture share one screen size.
     std::unique_ptr<GameWindow> offscreen;
     session.SetScreenshotter([&](const std::string& path) {
+        const glm::ivec2 screen(session.scene().touch().screenSize());
         if (!offscreen) {
             offscreen = std::make_unique<GameWindow>();
             if (options.fontFile.empty())
-                offscreen->Open(glm::ivec2(CanvasScaler::ReferenceSize()), /*offscreen=*/true);
+                offscreen->Open(screen, /*offscreen=*/true);
             else
-                offscreen->Open(glm::ivec2(CanvasScaler::ReferenceSize()), /*offscreen=*/true,
-                                options.fontFile);
+                offscreen->Open(screen, /*offscreen=*/true, options.fontFile);
+        } else if (offscreen->size() != screen) {
+            offscreen->Resize(screen);
         }
         offscreen->Render(session.scene());
         offscreen->Screenshot(path);

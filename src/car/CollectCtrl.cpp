@@ -43,5 +43,6 @@ void CollectCtrl::DoCollect(GameObject* tra_) {
         .OnComplete([hay] {
             hay->SetState(HayCtrl::kOnCar);
             EventManager::DispatchEvent(HayOnCarEvent);
+            EventManager::DispatchEvent(HayLandEvent, hay->transform().position());
         });
 }

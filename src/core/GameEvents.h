@@ -14,6 +14,7 @@
 #include "core/EventManager.h"
 #include "platform/base/MathTypes.h"
 
+class HayCtrl;
 class JoyStickCtrl;
 
 // ---- car and driving ----
@@ -71,6 +72,11 @@ inline constexpr Event<> TrollyViewOutEvent{"TrollyViewOutEvent"};
 
 // CollectCtrl when a bale lands on the car -> SoundCtrl
 inline constexpr Event<> HayOnCarEvent{"HayOnCarEvent"};
+// GrassCtrl.DoDrop, the bale just thrown -> HayPuffCtrl.DoHayThrow (watches it land)
+inline constexpr Event<HayCtrl*> HayThrowEvent{"HayThrowEvent"};
+// a bale's world position as it lands: on the ground (HayPuffCtrl, seeing a thrown bale
+//   come down), on the car (CollectCtrl) -> HayPuffCtrl.DoHayLand (a puff of dust and hay)
+inline constexpr Event<Vec3> HayLandEvent{"HayLandEvent"};
 // BuildingTouchCtrl and TrollyCollectCtrl on each sale -> SoundCtrl
 inline constexpr Event<> HaySoldEvent{"HaySoldEvent"};
 

@@ -54,4 +54,5 @@ void GrassCtrl::DoDrop(Transform& tra_) {
     // Up, and a little against the way the car is steering.
     body->AddImpulse(kImpulseScale * (kThrowUp - v));
     hayCtrl->DoStateChg(kBaleReadySeconds);
+    EventManager::DispatchEvent(HayThrowEvent, hayCtrl);
 }

@@ -7,6 +7,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+void HayCtrl::SetState(int state) {
+    _state = state;
+    if (shade && shade->activeSelf() != (state == kOnGround)) shade->SetActive(state == kOnGround);
+}
+
 void HayCtrl::SetTrigger(bool isTri_) {
     if (itCollider) itCollider->SetIsTrigger(isTri_);
 }

@@ -15,6 +15,7 @@
 #include "platform/scene/Component.h"
 
 class BoxCollider;
+class GameObject;
 class MeshRenderer;
 class Rigidbody;
 class Transform;
@@ -36,11 +37,12 @@ class HayCtrl : public Component {
     Rigidbody* body = nullptr;          // falls when thrown; off while carried
     Transform* grassParent = nullptr;   // home inside the tuft
     MeshRenderer* render = nullptr;
+    GameObject* shade = nullptr;  // the soft spot under it, shown while it lies on the ground
     std::vector<MaterialRef> hayLevMaterList;  // entry 0 for level 1; not empty
     float saleMoney = 1.f;                     // coins the sale point pays
 
     int state() const { return _state; }
-    void SetState(int state) { _state = state; }
+    void SetState(int state);
 
     void SetTrigger(bool isTri_);
     // On the car the bale leaves the trigger physics: nothing there needs to meet it,

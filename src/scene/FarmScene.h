@@ -16,6 +16,7 @@
 
 class GameObject;
 class HayCapacityCtrl;
+class HayPuffCtrl;
 class LevelMapCtrl;
 class LevlProCtrl;
 class NativeCallbacks;
@@ -26,6 +27,7 @@ struct FarmScene {
     CarParts car;
     CarCameraRigs cameras;
     LevelMapCtrl* map = nullptr;
+    HayPuffCtrl* puffs = nullptr;  // the puff where a bale lands
     FarmyardParts yard;
     AdsReceiverParts ads;
     HudObjects hud;

@@ -26,6 +26,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiWorldAnchor.h"
 #include "scene/CarSceneValues.h"
+#include "scene/CountrysidePrefab.h"
 #include "scene/HudUiParts.h"
 #include "scene/LevelSceneValues.h"
 
@@ -48,7 +49,8 @@ MeshRenderer* AddModel(GameObject* o, MeshShape shape, const Vec4& color, const 
     return r;
 }
 
-GameObject* MakeBuilding(Scene& scene, GameObject* parent, const Building& b) {
+GameObject* MakeBuilding(Scene& scene, GameObject* parent, const Building& b,
+                         const MaterialRef& shade) {
     GameObject* o = scene.CreateObject(b.name, parent);
     o->transform().SetPosition(b.position);
     o->transform().SetRotation(math::Euler(0.f, b.yaw, 0.f));
@@ -58,6 +60,7 @@ GameObject* MakeBuilding(Scene& scene, GameObject* parent, const Building& b) {
                   0.5f * b.size.z};                            // the roof rises over the walls
     auto* wall = o->AddComponent<BoxCollider>(0.5f * b.size);  // solid: the car drives round
     wall->SetCenter({0.f, 0.5f * b.size.y, 0.f});
+    AddContactShade(scene, o, Vec2(b.size.x, b.size.z) + kBuildingShadeRim, shade);
     return o;
 }
 
@@ -154,6 +157,7 @@ std::vector<Vec3> TrolleyTrackPoints(int plan) {
 
 TrolleyLineParts MakeTrolleyLinePrefab(Scene& scene, GameObject* parent, GameObject* saleTra) {
     TrolleyLineParts t;
+    const MaterialRef shade = MakeContactShadeMaterial();
     t.root = scene.CreateObject("TrolleyLine", parent);
     for (int plan = 0; plan < TrolleyPlans::kPlanCount; ++plan) {
         auto* track =
@@ -171,11 +175,14 @@ TrolleyLineParts MakeTrolleyLinePrefab(Scene& scene, GameObject* parent, GameObj
 
     t.head = scene.CreateObject("TrolleyHead", t.root);
     AddModel(t.head, MeshShape::Of(MeshKind::Box), kHeadColor, kHeadSize);
+    AddContactShade(scene, t.head, Vec2(kHeadSize.x, kHeadSize.z) + kTrolleyShadeRim, shade);
     t.headRide = t.head->AddComponent<SplineController>();
 
     t.trolley = scene.CreateObject("Trolley", t.root);
     AddModel(t.trolley, MeshShape::Of(MeshKind::Box), kTrolleyColor, kTrolleySize, Shading::Lit,
              Pattern::Planks);
+    AddContactShade(scene, t.trolley, Vec2(kTrolleySize.x, kTrolleySize.z) + kTrolleyShadeRim,
+                    shade);
     AddTrigger(t.trolley, kTrolleyHalf, kTrolleyLayer)->SetMoving(true);
     t.trolleyRide = t.trolley->AddComponent<SplineController>();
     t.bed = scene.CreateObject("Bed", t.trolley);
@@ -203,6 +210,7 @@ WaterCtrl* MakeWaterPrefab(Scene& scene, GameObject* parent, const Vec3& positio
     water->waterRend = AddModel(o, MeshShape::Of(MeshKind::WaterPlane), kWaterColor, size,
                                 Shading::Transparent, Pattern::Ripples);
     water->waterRend->SetCastShadows(false);
+    MakePondBank(scene, o, size);
     return water;
 }
 
@@ -255,8 +263,9 @@ FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
     land->transform().SetPosition(kCountrysideCenter);
     AddModel(land, MeshShape::Of(MeshKind::Plane), kCountrysideColor, kCountrysideSize)
         ->SetCastShadows(false);
+    const MaterialRef shade = MakeContactShadeMaterial();
     for (size_t i = 0; i < kBuildings.size(); ++i)
-        f.buildings[i] = MakeBuilding(scene, f.root, kBuildings[i]);
+        f.buildings[i] = MakeBuilding(scene, f.root, kBuildings[i], shade);
     f.saleZone = MakeFarmyardZone(scene, f.root, kSaleZone);
     f.upLevelZone = MakeFarmyardZone(scene, f.root, kUpLevelZone);
     f.shopZone = MakeFarmyardZone(scene, f.root, kShopZone);
@@ -273,6 +282,7 @@ FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,
     MakeZoneLabel(scene, f.zoneLabels, f.trolley.loadingPoint, kTrolleyPad);
     f.water = MakeWaterPrefab(scene, f.root, kWaterPos, kWaterSize);
     f.drops = MakeBuffPickupsPrefab(scene, f.root);
+    f.trees = MakeTreeBeltPrefab(scene, f.root, values.map, f.trolley.tracks, shade);
     if (values.carTouch) ConnectCarToFarmyard(*values.carTouch, f.salePoint, f.trolley);
     for (GameObject* b : f.buildings) b->GetComponent<BuildingFadeCtrl>()->car = values.car;
     SetFarmyardLayerRules(scene.physics().layers());

@@ -22,6 +22,8 @@ class BoxCollider;
 class BuildingTouchCtrl;
 class DropCtrl;
 class GameObject;
+class LevelMapCtrl;
+class TreeBeltCtrl;
 class PhysicsLayers;
 class SaleHayCtrl;
 class Scene;
@@ -55,6 +57,7 @@ struct TrolleyLineParts {
 struct FarmyardPrefabValues {
     BuildingTouchCtrl* carTouch = nullptr;  // when set, its farmyard references are filled
     Transform* car = nullptr;               // the buildings fade while they hide it
+    LevelMapCtrl* map = nullptr;            // the tree belt stands round its cells
 };
 
 struct FarmyardParts {
@@ -69,6 +72,7 @@ struct FarmyardParts {
     TrolleyLineParts trolley;
     WaterCtrl* water = nullptr;
     DropCtrl* drops = nullptr;
+    TreeBeltCtrl* trees = nullptr;
 };
 
 FarmyardParts MakeFarmyardPrefab(Scene& scene, GameObject* parent,

@@ -17,7 +17,7 @@ using namespace hud_ui;
 
 DebugViewCtrl* MakeDebugView(Scene& scene, GameObject* parent, MoveCtrl* move, CoinCtrl* coin,
                              StartBtnCtrl** start) {
-    GameObject* view = Rect(scene, parent, "DebugView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "DebugView");
     auto* debug = view->AddComponent<DebugViewCtrl>();
     debug->moveCtrl = move;
     const Vec2 size{kPopup.x, 900.f};

@@ -18,7 +18,7 @@ using namespace hud_scene;
 using namespace hud_ui;
 
 FeedbackCtrl* MakeFeedbackLayer(Scene& scene, GameObject* parent, const HudObjects& hud) {
-    GameObject* layer = Rect(scene, parent, "Feedback", kFullScreen, {0.f, 0.f});
+    GameObject* layer = ScreenRect(scene, parent, "Feedback");
     auto* fx = layer->AddComponent<FeedbackCtrl>();
     fx->coinTarget = hud.coin ? &hud.coin->gameObject() : nullptr;
     fx->coinSource = farmyard_scene::kSaleLanding;

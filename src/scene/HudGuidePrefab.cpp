@@ -58,11 +58,12 @@ GameObject* MakeArrow(Scene& scene) {
 }  // namespace
 
 GuideCtrl* MakeGuide(Scene& scene, GameObject* parent, const HudRefs& refs) {
-    GameObject* root = Rect(scene, parent, "Guide", kFullScreen, {0.f, 0.f});
+    GameObject* root = ScreenRect(scene, parent, "Guide");
     auto* guide = root->AddComponent<GuideCtrl>();
     guide->hintObj =
         &Image(scene, root, "Hint", kGuideHintSize, kGuideHintPos, "popup", kGuideHintBack)
              ->gameObject();
+    Pin(guide->hintObj, kTopCentre);  // under the bars, which hold the top
     guide->hintText =
         Label(scene, guide->hintObj, "Text", kGuideHintSize, {0.f, 0.f}, "", kFont, kTextLight);
     guide->arrow = MakeArrow(scene);

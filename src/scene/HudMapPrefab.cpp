@@ -44,9 +44,7 @@ void MakeLoadingPicture(Scene& scene, GameObject* view) {
 }  // namespace
 
 LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl* levelCtrl) {
-    GameObject* view =
-        &Image(scene, parent, "Loading", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
-             ->gameObject();
+    GameObject* view = &ScreenImage(scene, parent, "Loading", "flat", kLoadingBack)->gameObject();
     auto* loading = view->AddComponent<LoadingViewCtrl>();
     loading->levelCtrl = levelCtrl;
     Label(scene, view, "Title", {900.f, 160.f}, {0.f, 520.f}, "Hayfield", 120.f, kTextLight);
@@ -54,7 +52,7 @@ LoadingViewCtrl* MakeLoadingView(Scene& scene, GameObject* parent, LevelMapCtrl*
     loading->proImg =
         FilledBar(scene, view, "Bar", {760.f, 60.f}, {0.f, -400.f}, kCoinGold, 12.f, 0.f);
     Label(scene, view, "Text", {760.f, 80.f}, {0.f, -490.f}, "Loading...", kFont, kTextLight);
-    MakeAgreementButton(scene, view, kLoadingAgreementPos);
+    Pin(&MakeAgreementButton(scene, view, kLoadingAgreementPos)->gameObject(), kTopRight);
     return loading;
 }
 
@@ -97,24 +95,24 @@ GameObject* MakeMapItem(Scene& scene, GameObject* content) {
 }
 
 MapViewCtrl* MakeMapView(Scene& scene, GameObject* parent) {
-    GameObject* view =
-        &Image(scene, parent, "MapView", kFullScreen, {0.f, 0.f}, "flat", kLoadingBack)
-             ->gameObject();
+    GameObject* view = &ScreenImage(scene, parent, "MapView", "flat", kLoadingBack)->gameObject();
     auto* mapView = view->AddComponent<MapViewCtrl>();
     // The path scrolls above the banner's band, so the banner never covers an entry.
-    const Vec2 viewport{kFullScreen.x, kFullScreen.y - kBannerBand};
-    GameObject* scroll = Rect(scene, view, "Scroll", viewport, {0.f, kBannerBand * 0.5f});
+    GameObject* scroll = scene.CreateObject("Scroll", view);
+    auto* viewport = scroll->AddComponent<UiRect>();
+    viewport->SetStretch({0.f, kBannerShare}, {1.f, 1.f});
     GameObject* content = scene.CreateObject("Content", scroll);
     auto* rect = content->AddComponent<UiRect>();
     rect->SetSize({kFullScreen.x, kMapContentHeight});
     rect->SetPivot({0.5f, 0.f});
-    content->transform().SetLocalPosition({0.f, -viewport.y * 0.5f, 0.f});
+    content->transform().SetLocalPosition({0.f, viewport->LocalMin().y, 0.f});
     mapView->scrollView = scroll->AddComponent<UiScrollView>();
     mapView->scrollView->SetContent(&content->transform(), kMapContentHeight);
     mapView->mapItemParent = content;
     mapView->mapItemPre = [&scene](GameObject* parent_) { return MakeMapItem(scene, parent_); };
-    Button(scene, view, "CloseBtn", kCloseBtnSize,
-           kFullScreen * 0.5f - kCloseBtnSize * 0.5f - Vec2(30.f), kCloseBtn, "X",
-           [mapView] { mapView->CloseView(); });
+    UiButton* close = Button(scene, view, "CloseBtn", kCloseBtnSize,
+                             kFullScreen * 0.5f - kCloseBtnSize * 0.5f - Vec2(30.f), kCloseBtn, "X",
+                             [mapView] { mapView->CloseView(); });
+    Pin(&close->gameObject(), kTopRight);
     return mapView;
 }

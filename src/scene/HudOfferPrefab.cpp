@@ -21,10 +21,11 @@ using namespace hud_scene;
 using namespace hud_ui;
 
 BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "BuffOffer", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "BuffOffer");
     auto* offer = view->AddComponent<BuyBuffViewCtrl>();
-    GameObject* window = ViewWindow(scene, view, kPopup, "");
+    GameObject* window = ViewWindow(scene, view, kPopup, "", kOfferWindowPos);
     CloseButton(scene, window, kPopup, [offer] { offer->OnClose(); });
+    AdBand(scene, view);
     offer->titleImg = Image(scene, window, "TitleImg", {560.f, 110.f},
                             {0.f, kPopup.y * 0.5f - 90.f}, "title_bar", kCoinBtn);
     offer->titleText = Label(scene, &offer->titleImg->gameObject(), "Title", {520.f, 100.f},
@@ -48,9 +49,10 @@ BuyBuffViewCtrl* MakeBuffOfferView(Scene& scene, GameObject* parent) {
 }
 
 DoubleSaleViewCtrl* MakeDoubleSaleView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "DoubleSale", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "DoubleSale");
     auto* offer = view->AddComponent<DoubleSaleViewCtrl>();
-    GameObject* window = ViewWindow(scene, view, kPopup, "双倍出售");
+    GameObject* window = ViewWindow(scene, view, kPopup, "双倍出售", kOfferWindowPos);
+    AdBand(scene, view);
     offer->closeBtn =
         &CloseButton(scene, window, kPopup, [offer] { offer->CloseView(); })->gameObject();
     Image(scene, window, "Coins", {220.f, 220.f}, {0.f, 100.f}, "coin", kCoinGold);
@@ -94,7 +96,7 @@ GameObject* MakeBox(Scene& scene, GameObject* boxes, BoxViewCtrl* view, int inde
 }  // namespace
 
 BoxViewCtrl* MakeBoxView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "BoxView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "BoxView");
     auto* boxView = view->AddComponent<BoxViewCtrl>();
     GameObject* window = ViewWindow(scene, view, {kBigWindow.x, 1000.f}, "开宝箱");
     CloseButton(scene, window, {kBigWindow.x, 1000.f}, [boxView] { boxView->DoClose(); });

@@ -37,7 +37,7 @@ std::function<bool()> ShownOf(View* view) {
 }  // namespace
 
 PauseCtrl* MakePauseView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "PauseView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "PauseView");
     auto* pause = view->AddComponent<PauseCtrl>();
     const Vec2 size{kPopup.x, 520.f};
     GameObject* window = ViewWindow(scene, view, size, "暂停");

@@ -24,6 +24,7 @@ HudObjects MakeHud(Scene& scene, const HudRefs& refs) {
     hud.guide = MakeGuide(scene, hud.canvas, refs);
     UiButton* debugBtn = hud_ui::Button(scene, hud.canvas, "DebugBtn", {120.f, 70.f}, kDebugBtnPos,
                                         Vec4(1.f, 1.f, 1.f, 0.25f), "DBG", {});
+    hud_ui::Pin(&debugBtn->gameObject(), kOverBannerLeft);
     UiButton* gear = MakeSettingsButton(scene, hud.canvas);
     hud.upgrade = MakeUpgradeView(scene, hud.canvas, &hud);
     hud.shop = MakeShopView(scene, hud.canvas);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/base/MathTypes.h"
+#include "platform/services/NativeAdPlacement.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace hud_scene {
@@ -75,9 +76,9 @@ inline constexpr std::array<Vec4, 5> kBuffColors{{
     {0.45f, 0.85f, 0.35f, 1.f},  // 5 trolley
 }};
 
-// --- tip popup ---
-inline const Vec2 kTipPos{0.f, -790.f};  // below the windows, clear of their buttons
-inline const Vec2 kTipSize{820.f, 130.f};
+// --- tip popup: between the big native ad's band and the banner's, so neither hides it ---
+inline const Vec2 kTipPos{0.f, -740.f};
+inline const Vec2 kTipSize{820.f, 120.f};
 
 // --- first-run guide: the hint under the bars, the arrow over the car ---
 inline const Vec2 kGuideHintPos{0.f, 520.f};  // under the save notice
@@ -110,13 +111,30 @@ inline const Vec4 kSaveNoticeRed{0.78f, 0.16f, 0.12f, 0.92f};
 
 // --- the banner's band: the bottom 8 % of the screen stays free of buttons and
 // labels on every screen and in every view (the native banner is drawn there) ---
-inline constexpr float kBannerBand = 1920.f * 0.08f;  // reference units from the bottom
+inline constexpr float kBannerShare = native_ads::kBannerHeight;  // of the screen's height
+inline constexpr float kBannerBand =
+    CanvasScaler::kReferenceHeight * kBannerShare;  // reference units from the bottom
+// --- the big native ad's band (canvas y, reference units): a view that asks for
+// a native ad lays its buttons above kAdBandTopY, and the ad stands in the band ---
+inline constexpr float kAdBandTopY =
+    CanvasScaler::kReferenceHeight * (0.5f - native_ads::kBigAdTop);
+inline constexpr float kAdBandBottomY =
+    CanvasScaler::kReferenceHeight * (0.5f - native_ads::kBigAdBottom);
 inline const Vec2 kDebugBtnPos{-470.f, -960.f + kBannerBand + 50.f};
+
+// --- anchors on the screen (0..1 from the bottom-left) that pinned items keep to ---
+inline const Vec2 kTopLeft{0.f, 1.f};
+inline const Vec2 kTopCentre{0.5f, 1.f};
+inline const Vec2 kTopRight{1.f, 1.f};
+inline const Vec2 kOverBannerLeft{0.f, kBannerShare};  // the top edge of the banner's band
+inline const Vec2 kOverBannerCentre{0.5f, kBannerShare};
 
 // --- windows of the views ---
 inline const Vec2 kFullScreen = CanvasScaler::ReferenceSize();
 inline const Vec2 kBigWindow{980.f, 1400.f};
 inline const Vec2 kPopup{860.f, 820.f};
+// The offers' popups stand above the big native ad's band, their buttons along their foot.
+inline const Vec2 kOfferWindowPos{0.f, kAdBandTopY + 20.f + kPopup.y * 0.5f};
 inline const Vec2 kCloseBtnSize{110.f, 110.f};
 inline const Vec2 kWideBtn{300.f, 110.f};
 inline const Vec2 kSmallBtn{200.f, 96.f};
@@ -136,9 +154,21 @@ inline const Vec4 kRowIconColor{0.55f, 0.36f, 0.18f, 1.f};
 
 // --- skin shop ---
 inline constexpr std::array<int, 4> kSkinPrices{0, 20, 50, 100};  // diamonds; skin 0 free
-inline const Vec2 kShopRowSize{900.f, 230.f};
-inline constexpr float kShopFirstRowY = 400.f;
-inline constexpr float kShopRowStepY = -250.f;
+// The pictures of the skins' cars: each on its own lawn in the studio, seen from the
+// front left and above (world units, from the car's base; the car faces +Z).
+inline constexpr float kPortraitSpacing = 40.f;
+inline const Vec3 kPortraitEye{-2.5f, 2.3f, 3.1f};
+inline const Vec3 kPortraitAim{-0.25f, 0.45f, 0.35f};
+inline constexpr float kPortraitFieldOfView = 34.f;
+// Four rows and the free-diamond button between the title and the big native ad's band.
+inline const Vec2 kShopRowSize{900.f, 185.f};
+inline constexpr float kShopFirstRowY = 470.f;
+inline constexpr float kShopRowStepY = -198.f;
+inline const Vec2 kShopBtn{200.f, 84.f};  // buy, select, video: two stacked in a row
+inline constexpr float kShopBtnY = 46.f;  // above and below the row's middle
+inline constexpr float kShopIconSize = 150.f;
+inline const Vec2 kAdDiamondBtnSize{420.f, 100.f};
+inline constexpr float kAdDiamondBtnY = kAdBandTopY + 30.f + 50.f;
 
 // --- map view ---
 inline const Vec2 kMapItemSize{260.f, 300.f};

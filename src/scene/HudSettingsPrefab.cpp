@@ -37,7 +37,7 @@ SettingsViewCtrl::Toggle ToggleOf(UiButton* button) {
 }  // namespace
 
 SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent) {
-    GameObject* view = Rect(scene, parent, "SettingsView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "SettingsView");
     auto* ctrl = view->AddComponent<SettingsViewCtrl>();
     ctrl->onColor = kCoinBtn;
     ctrl->offColor = kLocked;
@@ -65,6 +65,7 @@ SettingsViewCtrl* MakeSettingsView(Scene& scene, GameObject* parent) {
 UiButton* MakeSettingsButton(Scene& scene, GameObject* parent) {
     UiButton* gear =
         Button(scene, parent, "SettingsBtn", Vec2(kGearSize), kGearPos, kGearBack, "", {});
+    Pin(&gear->gameObject(), kTopRight);
     gear->gameObject().GetComponent<UiImage>()->SetSprite("gear_circle");
     // A ring and a hub read as a gear until the icons are drawn.
     Image(scene, &gear->gameObject(), "Ring", Vec2(kGearSize * 0.62f), {0.f, 0.f}, "gear_ring",

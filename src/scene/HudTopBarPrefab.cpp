@@ -38,17 +38,21 @@ UiLabel* Counter(Scene& scene, GameObject* parent, const char* name, Vec2 pos, c
 }  // namespace
 
 void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
-    GameObject* bar = Rect(scene, parent, "TopBar", kFullScreen, {0.f, 0.f});
+    GameObject* bar = ScreenRect(scene, parent, "TopBar");
     UiLabel* coinText = Counter(scene, bar, "Coin", kCoinPos, "coin", kCoinGold);
     out.coin = coinText->gameObject().parent()->AddComponent<CoinCtrl>();
     out.coin->coinText = coinText;
     UiLabel* gemText = Counter(scene, bar, "Diamond", kDiamondPos, "diamond", kDiamondBlue);
     out.diamond = gemText->gameObject().parent()->AddComponent<DiamondCtrl>();
     out.diamond->diamondText = gemText;
+    // The counters hold the top-left corner; the bars the top's middle.
+    Pin(coinText->gameObject().parent(), kTopLeft);
+    Pin(gemText->gameObject().parent(), kTopLeft);
 
     out.progressFill =
         FilledBar(scene, bar, "Progress", kProgressSize, kProgressPos, kProgressGreen, 8.f, 0.f);
     GameObject* progress = out.progressFill->gameObject().parent();
+    Pin(progress, kTopCentre);
     for (size_t i = 0; i < kStarAt.size(); ++i) {
         // At its share of the bar, but never past the bar's end: the third star
         // (at the full bar) sits inside the end instead of hanging off it.
@@ -65,12 +69,14 @@ void MakeHudTopBar(Scene& scene, GameObject* parent, HudObjects& out) {
     out.loadFill = FilledBar(scene, bar, "Load", kLoadSize, kLoadPos, kLoadOrange, 8.f, 0.f);
     out.loadText = Label(scene, out.loadFill->gameObject().parent(), "Text", kLoadSize, {0.f, 0.f},
                          "0", kFontTiny, kTextLight);
+    Pin(out.loadFill->gameObject().parent(), kTopCentre);
 }
 
 TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
     GameObject* popup =
         &Image(scene, parent, "Tips", kTipSize, kTipPos, "popup", Vec4(0.f, 0.f, 0.f, 0.75f))
              ->gameObject();
+    Pin(popup, kOverBannerCentre);  // keeps its distance above the banner's band
     auto* tips = popup->AddComponent<TipsCtrl>();
     tips->tipsText = Label(scene, popup, "Text", kTipSize, {0.f, 0.f}, "", kFont, kTextLight);
     return tips;
@@ -78,6 +84,7 @@ TipsCtrl* MakeHudTips(Scene& scene, GameObject* parent) {
 
 SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent) {
     GameObject* holder = Rect(scene, parent, "SaveNotice", kSaveNoticeSize, kSaveNoticePos);
+    Pin(holder, kTopCentre);
     auto* notice = holder->AddComponent<SaveNoticeCtrl>();
     GameObject* banner =
         &Image(scene, holder, "Banner", kSaveNoticeSize, {0.f, 0.f}, "popup", kSaveNoticeRed)
@@ -90,11 +97,12 @@ SaveNoticeCtrl* MakeHudSaveNotice(Scene& scene, GameObject* parent) {
 }
 
 void MakeHudBuffs(Scene& scene, GameObject* parent, HudObjects& out) {
-    GameObject* group = Rect(scene, parent, "Buffs", kFullScreen, {0.f, 0.f});
+    GameObject* group = ScreenRect(scene, parent, "Buffs");
     out.buffGroup = group->AddComponent<BuffBtnCtrl>();
     for (int type = 1; type <= 5; ++type) {
         const Vec2 at = kBuffFirstPos + Vec2(0.f, kBuffStepY * static_cast<float>(type - 1));
         GameObject* item = Rect(scene, group, "Buff" + std::to_string(type), kBuffItemSize, at);
+        Pin(item, kTopLeft);  // a column at the left edge, under the bars
         const size_t k = static_cast<size_t>(type - 1);
         Image(scene, item, "Icon", Vec2(kBuffIconSize), {0.f, kBuffItemSize.y * 0.5f - 55.f},
               kBuffIcons[k], kBuffColors[k]);

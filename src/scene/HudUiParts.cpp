@@ -6,6 +6,7 @@
 #include "core/LangTextCtrl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
@@ -21,6 +22,27 @@ GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2
     o->AddComponent<UiRect>()->SetSize(size);
     o->transform().SetLocalPosition({pos.x, pos.y, 0.f});
     return o;
+}
+
+GameObject* ScreenRect(Scene& scene, GameObject* parent, const std::string& name) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->AddComponent<UiRect>()->SetFillParent(true);
+    return o;
+}
+
+UiImage* ScreenImage(Scene& scene, GameObject* parent, const std::string& name,
+                     const std::string& sprite, const Vec4& color) {
+    auto* image = ScreenRect(scene, parent, name)->AddComponent<UiImage>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+void Pin(GameObject* item, Vec2 anchor) {
+    const Vec3 at = item->transform().localPosition();
+    // The parent is centred on its pivot, as the canvas and the full-screen rects are.
+    const Vec2 offset = Vec2(at.x, at.y) - (anchor - Vec2(0.5f)) * CanvasScaler::ReferenceSize();
+    item->GetComponent<UiRect>()->SetAnchoredPosition(anchor, offset);
 }
 
 UiImage* Image(Scene& scene, GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
@@ -84,16 +106,26 @@ UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2
     return button;
 }
 
-GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title) {
+GameObject* ViewWindow(Scene& scene, GameObject* view, Vec2 windowSize, const std::string& title,
+                       Vec2 at) {
     // The shade takes the taps that miss the window, so the game behind is not touched.
-    Image(scene, view, "Shade", kFullScreen, {0.f, 0.f}, "shade", kShade);
-    Image(scene, view, "Edge", windowSize + Vec2(16.f), {0.f, 0.f}, "panel", kWindowEdge);
+    ScreenImage(scene, view, "Shade", "shade", kShade);
+    Image(scene, view, "Edge", windowSize + Vec2(16.f), at, "panel", kWindowEdge);
     GameObject* window =
-        &Image(scene, view, "Window", windowSize, {0.f, 0.f}, "panel", kWindow)->gameObject();
+        &Image(scene, view, "Window", windowSize, at, "panel", kWindow)->gameObject();
     if (!title.empty())
         Label(scene, window, "Title", {windowSize.x - 240.f, 100.f},
               {0.f, windowSize.y * 0.5f - 80.f}, title, kFontBig, kTextDark);
     return window;
+}
+
+GameObject* AdBand(Scene& scene, GameObject* view) {
+    GameObject* band = scene.CreateObject("AdBand", view);
+    // The native layer places its ad by shares of the screen: so does the band, at any size.
+    using namespace native_ads;
+    band->AddComponent<UiRect>()->SetStretch({kBigAdLeft, 1.f - kBigAdBottom},
+                                             {kBigAdLeft + kBigAdWidth, 1.f - kBigAdTop});
+    return band;
 }
 
 UiButton* CloseButton(Scene& scene, GameObject* window, Vec2 windowSize,

@@ -90,10 +90,11 @@ BaseLevelCtrl* MakeRow(Scene& scene, GameObject* page, const std::string& key, f
 }  // namespace
 
 UpSkillLevelCtrl* MakeUpgradeView(Scene& scene, GameObject* parent, HudObjects* out) {
-    GameObject* view = Rect(scene, parent, "UpgradeView", kFullScreen, {0.f, 0.f});
+    GameObject* view = ScreenRect(scene, parent, "UpgradeView");
     auto* panel = view->AddComponent<UpSkillLevelCtrl>();
     GameObject* window = ViewWindow(scene, view, kBigWindow, "升级");
     CloseButton(scene, window, kBigWindow, [panel] { panel->CloseView(); });
+    AdBand(scene, view);
 
     GameObject* tabsRoot = Rect(scene, window, "Tabs", {kBigWindow.x, kTabSize.y}, {0.f, kTabY});
     auto* tabs = tabsRoot->AddComponent<MenuBtnCtrl>();

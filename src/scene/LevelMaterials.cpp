@@ -1,5 +1,6 @@
 #include "scene/LevelMaterials.h"
 
+#include "scene/CountrysidePrefab.h"
 #include "scene/LevelSceneValues.h"
 
 using namespace level_scene;
@@ -17,5 +18,6 @@ LevelMaterials MakeLevelMaterials() {
     m.soil = Material::Make(kSoilColor, Shading::Lit);
     m.fence = Material::Make(kFenceColor, Shading::Lit, Pattern::Planks);
     m.door = Material::Make(kDoorColor, Shading::Lit, Pattern::Planks);
+    m.shade = MakeContactShadeMaterial();
     return m;
 }

@@ -14,6 +14,7 @@ struct LevelMaterials {
     std::vector<MaterialRef> grass;   // entry 0 for level 1
     std::vector<MaterialRef> hay;     // entry 0 for level 1
     MaterialRef soil, fence, door;    // the cell's ground, walls and gate
+    MaterialRef shade;                // the soft spot under fences and bales
     std::vector<MaterialRef> ground;  // the cell's ground under grass of each level
 };
 

@@ -27,6 +27,10 @@ inline const Vec4 kSoilColor{0.42f, 0.30f, 0.18f, 1.f};
 inline constexpr float kGroundGrassShare = 0.6f;
 inline const Vec4 kFenceColor{0.80f, 0.66f, 0.45f, 1.f};
 inline const Vec4 kDoorColor{0.62f, 0.42f, 0.24f, 1.f};
+// The box the renderer skips a cell by when it is out of view: the square, this much wider
+// on every side, and this tall.
+inline constexpr float kCellDrawMargin = 1.f;
+inline constexpr float kCellDrawHeight = 2.f;
 
 // --- the tuft and bale templates, world sizes ---
 inline constexpr float kTuftSize = 0.55f;                 // height and width of a tuft
@@ -34,8 +38,14 @@ inline const Vec3 kTuftColliderHalf{0.45f, 0.5f, 0.45f};  // local to the tuft (
 inline constexpr float kBaleSize = 0.5f;                  // across a bale
 inline const Vec3 kBaleColliderHalf{0.5f, 0.5f, 0.5f};    // local to the bale (model units)
 inline const Vec3 kBaleColliderCenter{0.f, 0.5f, 0.f};
-inline constexpr float kBaleMass = 1.f;   // kg: the throw's 8 up makes a short hop
-inline constexpr float kBaleDrag = 0.5f;  // 1/s
+inline const Vec2 kBaleShadeSize{1.4f, 1.1f};    // the shade under a bale on the ground, bale units
+inline const Vec2 kFenceShadeWidth{0.4f, 1.2f};  // beyond a fence's length, and across it
+inline constexpr float kBaleMass = 1.f;          // kg: the throw's 8 up makes a short hop
+inline constexpr float kBaleDrag = 0.5f;         // 1/s
+// --- the puff where a bale lands: a pool of bursts taken in turn ---
+inline constexpr int kPuffPool = 8;
+inline constexpr int kPuffParticles = 7;
+inline const Vec4 kPuffColor{0.86f, 0.78f, 0.56f, 0.75f};  // dust and bits of straw
 
 // --- physics layers: tufts and bales never report to each other ---
 inline constexpr int kGrassLayer = 8;

@@ -1,13 +1,18 @@
 #include "scene/LevelTuftPrefab.h"
 
+#include <string>
+
 #include "level/GrassCtrl.h"
 #include "level/HayCtrl.h"
+#include "level/HayPuffCtrl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "scene/CountrysidePrefab.h"
 #include "scene/LevelSceneValues.h"
 
 using namespace level_scene;
@@ -45,12 +50,35 @@ HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& 
     auto* look = bale->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::HayBale),
                                                   values.hayLevMaterList.front());
     auto* hay = bale->AddComponent<HayCtrl>();
+    if (values.shade) {
+        hay->shade = AddContactShade(scene, bale, kBaleShadeSize, values.shade);
+        hay->shade->SetActive(false);
+    }
     hay->itCollider = box;
     hay->body = body;
     hay->grassParent = &tuft->transform();
     hay->render = look;
     hay->hayLevMaterList = values.hayLevMaterList;
     return hay;
+}
+
+HayPuffCtrl* MakeHayPuffsPrefab(Scene& scene, GameObject* parent) {
+    GameObject* root = scene.CreateObject("HayPuffs", parent);
+    auto* puffs = root->AddComponent<HayPuffCtrl>();
+    ParticleBurst::Settings s;
+    s.color = kPuffColor;
+    s.burstCount = kPuffParticles;
+    s.lifetimeSeconds = 0.6f;
+    s.speed = 1.8f;
+    s.spreadDegrees = 85.f;  // out sideways along the ground more than up
+    s.sizeStart = 0.18f;
+    s.sizeEnd = 0.42f;  // dust spreads as it settles
+    s.gravity = 0.4f;   // and hangs in the air
+    s.maxParticles = kPuffParticles * 2;
+    for (int i = 0; i < kPuffPool; ++i)
+        puffs->puffList.push_back(
+            scene.CreateObject("Puff" + std::to_string(i), root)->AddComponent<ParticleBurst>(s));
+    return puffs;
 }
 
 void SetLevelLayerRules(PhysicsLayers& layers) {

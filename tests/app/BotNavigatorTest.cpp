@@ -43,6 +43,21 @@ TEST(BotNavigatorTest, WaypointsGoRoundAHoleAndNeverCrossIt) {
     for (const Vec3& p : walk) ASSERT_TRUE(nav.InField(p)) << p.x << "," << p.z;
 }
 
+TEST(BotNavigatorTest, AGoalHuggingAFenceOfTheCarsOwnCellIsDrivenTo) {
+    // A tuft in the corner by the hole: too near the fence for the margin test,
+    // so the walk must still go straight at it rather than circle the centre.
+    BotFixture f;
+    f.Layout(3, kU);
+    BotNavigator nav(f.map());
+    nav.Refresh();
+    const Vec3 centre{-12.f, 0.f, 26.f}, corner{-8.6f, 0.f, 29.4f};
+    ASSERT_FALSE(nav.ClearLine(centre, corner));
+    const auto walk =
+        WalkPoint(centre, corner, [&](const Vec3& p) { return nav.NextWaypoint(p, corner); });
+    EXPECT_LT(glm::length(walk.back() - corner), 0.31f);
+    for (const Vec3& p : walk) ASSERT_TRUE(nav.InField(p)) << p.x << "," << p.z;
+}
+
 TEST(BotNavigatorTest, AnIslandCellHasNoWalkToIt) {
     BotFixture f;
     f.Layout(3, {1, 1, 1, 0, 0, 0, 0, 1, 0});

@@ -7,15 +7,18 @@
 #include "app/bot/BotReach.h"
 #include "car/BuildingTouchCtrl.h"
 #include "core/PlayerState.h"
+#include "level/DropCtrl.h"
 #include "level/LevlProCtrl.h"
 
 namespace {
 
 // From a fresh start on map 1, through the touch input alone: the car goes
-// through a gate, cuts grass, fills its load and sells it for coins.
+// through a gate, cuts grass, fills its load and sells it for coins. Without
+// videos: an endless-load boost would let the second star's 500 coins (3000
+// cuts) come before any sale.
 TEST(BotPlayerTest, HarvestsAndSellsItsFirstLoad) {
     BotFixture f;
-    BotPlayer bot(*f.session, {});
+    BotPlayer bot(*f.session, {.noAds = true});
     bool wentToSell = false;
     while (f.scene().time() < 400.0 && PlayerState::GetMoney() <= 0.f) {
         bot.Think();
@@ -25,6 +28,25 @@ TEST(BotPlayerTest, HarvestsAndSellsItsFirstLoad) {
     EXPECT_TRUE(wentToSell);
     EXPECT_GT(PlayerState::GetMoney(), 0.f);
     EXPECT_GT(f.session->farm().progress->nowNum(), 600);  // a full load is 200 bales of 800 tufts
+}
+
+// A buff pickup only opens a video offer: the bot that never watches one lets
+// the pickups that show up beside it spin, and the one that does goes for them.
+TEST(BotPlayerTest, ChasesPickupsOnlyWhenItTakesVideos) {
+    for (const bool noAds : {true, false}) {
+        BotFixture f;
+        BotPlayer bot(*f.session, {.noAds = noAds});
+        const DropCtrl& drops = *f.session->farm().yard.drops;
+        bool shown = false, chased = false;
+        while (f.scene().time() < 150.0) {
+            bot.Think();
+            shown |= drops.state() == 2;
+            chased |= bot.goal() == BotGoal::Pickup;
+            f.session->StepFrames(1);
+        }
+        EXPECT_TRUE(shown) << noAds;
+        EXPECT_EQ(chased, !noAds) << noAds;
+    }
 }
 
 // A map of our own whose cell (1, 2) stands alone behind holes: the reach check

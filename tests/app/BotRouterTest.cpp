@@ -77,4 +77,31 @@ TEST(BotRouterTest, FromTheFarmyardToTheFieldAndBackToTheSaleZoneMeetingNoOtherZ
     }
 }
 
+TEST(BotRouterTest, OutOfANotchOfRowZeroDownwardsBeforeAnyGate) {
+    // Map 18's row 0 has a notch at x -8 and 0, open only toward the farmyard;
+    // a car in it (crawling out of hard grass, pushed by a bale) must leave it
+    // downwards, not steer through the notch's fence for the gate at x 8.
+    BotFixture f;
+    f.Layout(kRoutes[1].width, kRoutes[1].cells);
+    BotNavigator nav(f.map());
+    nav.Refresh();
+    BotRouter router(nav);
+    const Vec3 sale = farmyard_scene::kSaleZone.position;
+    const Vec3 field = kRoutes[1].fieldGoal;
+    for (const Vec3& goal : {sale, field}) {
+        const Vec3 notch{3.3f, 0.f, 26.f};
+        ASSERT_FALSE(nav.InField(notch));
+        const auto walk =
+            WalkPoint(notch, goal, [&](const Vec3& p) { return router.Next(p, goal); });
+        EXPECT_LT(glm::length(Vec2(walk.back().x - goal.x, walk.back().z - goal.z)), 0.31f)
+            << goal.x;
+        bool leftTheNotch = false;
+        for (const Vec3& p : walk) {
+            leftTheNotch |= p.z < nav.FieldEdgeZ();
+            ASSERT_TRUE(leftTheNotch || !nav.InField(p))
+                << "through a fence at " << p.x << "," << p.z;
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,47 @@ TEST(CachedPreferenceStore, ReadsAtOnceAndFlushPutsEveryChangeInTheFile) {
     EXPECT_EQ(disk.GetInt("level"), 3);
     EXPECT_EQ(disk.GetString("skinGet"), R"({"1":true})");
     EXPECT_FALSE(disk.HasKey("gone"));
+}
+
+// The frame thread's Set and Health never block on the writer, even while it
+// commits back to back: a blocked thread would count a voluntary switch.
+TEST(CachedPreferenceStore, TheFrameSideNeverWaitsForTheWriter) {
+    TempFolder dir;
+    const std::string file = SqlitePreferenceStore::FileIn(dir.path());
+    CachedPreferenceStore store(file, 0ms);
+    store.SetInt("level", 1);
+    store.Flush();
+    const auto waits = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    };
+    // Rounds of a long sale (the money key over and over) until one of them
+    // overlapped the writer's commits; a commit may wait for a slow disk.
+    long waited = 0;
+    uint64_t committedMeanwhile = 0;
+    bool healthy = true;
+    int rounds = 0;
+    for (; rounds < 50 && committedMeanwhile == 0; ++rounds) {
+        const uint64_t committedBefore = store.WritesOnDisk();
+        const long before = waits();
+        for (int i = 0; i < 20000; ++i) {
+            store.SetFloat("money", float(i));
+            store.SetInt("row" + std::to_string(i % 3000), i);  // big batches to commit
+            healthy = healthy && store.Health().ok;
+        }
+        waited += waits() - before;
+        committedMeanwhile = store.WritesOnDisk() - committedBefore;
+    }
+    store.Flush();
+    EXPECT_EQ(waited, 0);
+    EXPECT_GT(committedMeanwhile, 0u) << "the writer never committed while the frame went on";
+    EXPECT_TRUE(healthy);
+    EXPECT_EQ(store.WritesOnDisk(), 1u + 40000u * uint64_t(rounds));
+    SqlitePreferenceStore disk(file);
+    EXPECT_EQ(disk.GetFloat("money"), 19999.f);
+    EXPECT_EQ(disk.GetInt("row0"), 18000);
+    EXPECT_EQ(disk.GetInt("row2999"), 17999);
 }
 
 // Another program holds the file's write lock: a Set never waits for it, the

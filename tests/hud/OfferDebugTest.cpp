@@ -186,6 +186,11 @@ TEST_F(DebugTest, NoButtonOrLabelStandsInTheBannersBand) {
         {"buff offer", [] { EventManager::DispatchEvent(ShowBuffViewEvent, 1); }},
         {"double sale", [] { EventManager::DispatchEvent(ShowDoubleSaleViewEvent); }},
         {"boxes", [] { EventManager::DispatchEvent(OpenBoxViewEvent); }},
+        {"tip over the views",
+         [this] {
+             EventManager::DispatchEvent(ShowTipsEvent, std::string("钻石不足"));
+             Seconds(0.5);  // grown to its full size
+         }},
     };
     GameObject* canvas = scene.Find("Hud");
     ASSERT_NE(canvas, nullptr);

@@ -145,7 +145,34 @@ TEST(SceneLifecycle, ReparentingKeepsOrResetsTheWorldPlacement) {
     EXPECT_NEAR(c->transform().position().x, 11.f, 1e-5);
 }
 
-// Moves its object under another one when it is disabled: a structural change
+// The kept world matrix follows every change above it, also one made while the
+// child was not asked (a grandparent moved, a parent swapped without keeping the world).
+TEST(SceneLifecycle, KeptWorldMatrixFollowsChangesAboveIt) {
+    Scene scene;
+    GameObject* top = scene.CreateObject("top");
+    GameObject* mid = scene.CreateObject("mid", top);
+    GameObject* leaf = scene.CreateObject("leaf", mid);
+    GameObject* other = scene.CreateObject("other");
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    const auto same = [&](const char* when) {
+        const Mat4 fresh = leaf->transform().localToWorld();
+        const Mat4& kept = leaf->transform().WorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) ASSERT_NEAR(kept[c][r], fresh[c][r], 1e-5) << when;
+    };
+    same("first");
+    top->transform().SetPosition({10, 0, 0});
+    mid->transform().WorldMatrix();  // the parent is made again before the leaf asks
+    same("grandparent moved");
+    mid->transform().SetLocalRotation(math::Euler(0, 90, 0));
+    same("parent turned");
+    other->transform().SetPosition({0, 5, 0});
+    mid->SetParent(other, false);
+    same("parent re-parented with its local placement");
+    leaf->transform().SetLocalScale(Vec3(2.f));
+    same("own scale");
+}
+
 // in the middle of the activation walk.
 class ReparentsOnDisable : public Component {
   public:

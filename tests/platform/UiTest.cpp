@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -121,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocalCase{{1080.f, 1920.f}, {0.f, 0.f}, {-540.f, -960.f}},
                       LocalCase{{540.f, 960.f}, {270.f, 480.f}, {0.f, 0.f}},
                       LocalCase{{540.f, 960.f}, {540.f, 960.f}, {540.f, 960.f}},
-                      // a wider phone at match width: the canvas is 1080 wide and 1440 high
-                      LocalCase{{1440.f, 1920.f}, {1440.f, 0.f}, {540.f, -720.f}}));
+                      // a wider screen expands: the canvas is 1440 wide and 1920 high
+                      LocalCase{{1440.f, 1920.f}, {1440.f, 0.f}, {720.f, -960.f}},
+                      // a taller one too: 1080 wide, 2520 high at 9:21
+                      LocalCase{{432.f, 1008.f}, {0.f, 1008.f}, {-540.f, 1260.f}}));
 
 TEST(Ui, ScreenToLocalFollowsPlacementScaleAndRefusesPointsOutside) {
     Canvas canvas({1080.f, 1920.f});
@@ -153,24 +156,64 @@ TEST(Ui, AnchoredPositionPlacesThePivotInTheParentRect) {
     EXPECT_EQ(corners[2], Vec2(300.f, -100.f));
 }
 
+// A new screen size lays the canvas out again at once, hidden objects too: a corner
+// badge stays in its corner, a stretched viewport keeps its share of the screen and
+// its content the share it was scrolled to, and a tap finds the badge where it now is.
+TEST(Ui, AnchoredRectsFollowTheScreenWhenItsSizeChanges) {
+    Canvas canvas({1080.f, 1920.f});
+    canvas.scene.touch().SetScreenSize(1080.f, 1920.f);
+    UiRect* page = canvas.Rect("page", nullptr, {0.f, 0.f});
+    page->SetFillParent(true);
+    UiRect* badge = canvas.Rect("badge", &page->gameObject(), {100.f, 100.f});
+    badge->SetAnchoredPosition({1.f, 1.f}, {-50.f, -50.f});  // in the top-right corner
+    badge->gameObject().SetActive(false);
+    UiRect* viewport = canvas.Rect("viewport", &page->gameObject(), {0.f, 0.f});
+    viewport->SetStretch({0.f, 0.1f}, {1.f, 1.f});  // all but the bottom tenth
+    GameObject* content = canvas.scene.CreateObject("content", &viewport->gameObject());
+    content->transform().SetLocalPosition({0.f, viewport->LocalMin().y, 0.f});
+    auto* scroll = viewport->gameObject().AddComponent<UiScrollView>();
+    scroll->SetContent(&content->transform(), 5000.f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+
+    canvas.scene.touch().SetScreenSize(432.f, 1008.f);  // 9:21: the canvas is 1080 × 2520
+    badge->gameObject().SetActive(true);
+    EXPECT_EQ(badge->CanvasCorners()[2], Vec2(540.f, 1260.f));
+    EXPECT_TRUE(badge->ScreenToLocal({430.f, 1006.f}).has_value()) << "a tap in the corner";
+    EXPECT_EQ(viewport->size(), Vec2(1080.f, 2520.f * 0.9f));
+    EXPECT_EQ(viewport->CanvasCorners()[0], Vec2(-540.f, -1260.f + 252.f));
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(content->transform().localPosition().y,
+                    viewport->LocalMin().y - 0.5f * (5000.f - 2520.f * 0.9f));
+
+    canvas.scene.touch().SetScreenSize(1200.f, 900.f);  // 4:3: 2560 × 1920
+    EXPECT_EQ(badge->CanvasCorners()[2], Vec2(1280.f, 960.f));
+}
+
 struct ScaleCase {
     Vec2 screen;
     float match, factor;
+    ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class UiCanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
-TEST_P(UiCanvasScale, FactorBlendsWidthAndHeightRatios) {
+TEST_P(UiCanvasScale, FactorBlendsWidthAndHeightRatiosOrFitsTheReference) {
     const ScaleCase c = GetParam();
-    EXPECT_NEAR(CanvasScaler::ScaleFactorFor(c.screen, {1080.f, 1920.f}, c.match), c.factor, 1e-5f);
+    EXPECT_NEAR(CanvasScaler::ScaleFactorFor(c.screen, {1080.f, 1920.f}, c.mode, c.match), c.factor,
+                1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiCanvasScale,
-                         ::testing::Values(ScaleCase{{1080.f, 1920.f}, 0.f, 1.f},
-                                           ScaleCase{{540.f, 960.f}, 0.5f, 0.5f},
-                                           ScaleCase{{1440.f, 1920.f}, 0.f, 4.f / 3.f},
-                                           ScaleCase{{1440.f, 1920.f}, 1.f, 1.f},
-                                           ScaleCase{{2160.f, 1920.f}, 0.5f, std::sqrt(2.f)}));
+constexpr ScreenMatchMode kExpand = ScreenMatchMode::Expand;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiCanvasScale,
+    ::testing::Values(ScaleCase{{1080.f, 1920.f}, 0.f, 1.f}, ScaleCase{{540.f, 960.f}, 0.5f, 0.5f},
+                      ScaleCase{{1440.f, 1920.f}, 0.f, 4.f / 3.f},
+                      ScaleCase{{1440.f, 1920.f}, 1.f, 1.f},
+                      ScaleCase{{2160.f, 1920.f}, 0.5f, std::sqrt(2.f)},
+                      // expand: the smaller ratio, so 1080 × 1920 fits inside the screen
+                      ScaleCase{{540.f, 960.f}, 0.f, 0.5f, kExpand},
+                      ScaleCase{{800.f, 900.f}, 0.f, 900.f / 1920.f, kExpand},
+                      ScaleCase{{432.f, 1008.f}, 0.f, 0.4f, kExpand}));
 
 TEST(Ui, ButtonRunsItsOperationOnlyWhenInteractableAndActive) {
     Scene scene;

@@ -75,6 +75,7 @@ struct FarmParts {
             if (!o.parent() || !o.parent()->activeInHierarchy()) continue;  // a hidden cell
             o.SetActive(true);
             o.transform().SetLocalPosition({0.4f, 0.f, 0.3f});
+            bale->SetState(HayCtrl::kOnGround);  // lying there, with its shade
             ++laid;
         }
         return laid;

@@ -163,7 +163,7 @@ TEST(LargestMap, StaysWithinTheDrawBudget) {
     pose.rotation = math::LookRotation(Vec3(0.f, 0.f, 50.f) - pose.position);
     GameWindow& w = OffscreenWindow();
     RenderSavings everything;  // every model drawn, none culled off screen
-    everything.offScreenCulling = false;
+    everything.offScreenCulling = everything.cellCulling = false;
     w.SetRenderSavings(everything);
     w.Render(*farm.scene, pose);
     EXPECT_GT(w.figures().instances, 10000);

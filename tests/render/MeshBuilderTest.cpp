@@ -10,7 +10,7 @@
 namespace {
 
 TEST(MeshBuilder, EveryKindBuildsSoundTriangles) {
-    for (int k = 0; k <= static_cast<int>(MeshKind::ZonePad); ++k) {
+    for (int k = 0; k <= static_cast<int>(MeshKind::PondBank); ++k) {
         const MeshShape shape = MeshShape::Of(static_cast<MeshKind>(k), k % 4);
         const MeshData m = MeshBuilder::Build(shape);
         SCOPED_TRACE("kind " + std::to_string(k));

@@ -7,11 +7,46 @@
 #include "FarmFixture.h"
 #include "OffscreenWindow.h"
 #include "car/MoveCtrl.h"
+#include "hud/DebugViewCtrl.h"
 #include "hud/PauseCtrl.h"
+#include "hud/SettingsViewCtrl.h"
 #include "platform/input/KeyInput.h"
 #include "support/SdlEvents.h"
 
 namespace {
+
+// The window is resized by SDL (as a player dragging its edge) and clicked in the same
+// batch of events, before any frame: the click lands on the HUD as laid out for the new
+// size. The gear keeps its distance from the top-right corner, the debug button its
+// distance from the left edge and the banner band's top, in reference units × scale.
+TEST(WindowInput, AResizedWindowTakesClicksWhereTheHudIsNowDrawn) {
+    struct Case {
+        glm::ivec2 size;
+        bool gear;  // else the debug button
+    };
+    for (const Case c : {Case{{800, 900}, true}, Case{{400, 1000}, false}}) {
+        GameWindow& window = OffscreenWindow();
+        FarmFixture f;
+        window.PumpEvents(*f.scene);
+        f.Frames(80);  // the loading screen has closed
+        const float scale = std::min(c.size.x / 1080.f, c.size.y / 1920.f);
+        const glm::ivec2 at =
+            c.gear ? glm::ivec2(c.size.x - 90.f * scale, 90.f * scale)
+                   : glm::ivec2(70.f * scale, c.size.y * (1.f - 0.08f) - 50.f * scale);
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), c.size.x, c.size.y);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        window.PumpEvents(*f.scene);
+        EXPECT_EQ(window.size(), c.size);
+        f.Frames(1);
+        if (c.gear)
+            EXPECT_TRUE(f.farm.hud.settings->shown()) << "the gear at " << at.x << "," << at.y;
+        else
+            EXPECT_TRUE(f.farm.hud.debug->shown()) << "the debug button at " << at.x << "," << at.y;
+        window.Resize({270, 480});
+        window.PumpEvents(*f.scene);
+    }
+}
 
 TEST(WindowInput, AControllersStickAndPadSteerAndStartIsEscape) {
     GameWindow& window = OffscreenWindow();

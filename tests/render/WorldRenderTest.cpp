@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderStats.h"
@@ -102,6 +103,17 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
     auto red = Material::Make({0.9f, 0.1f, 0.1f, 1.f});
     GameObject* roof = f.Put("Roof", MeshKind::Box, red, {-7.5f, 7.f, 0.f}, {2.f, 0.5f, 2.f});
+    // The roof stands in a group box of its own, off screen as a whole; a far group of
+    // posts is off screen with its shadow.
+    GameObject* shed = f.scene.CreateObject("Shed");
+    shed->transform().SetPosition({-7.5f, 0.f, 0.f});
+    shed->AddComponent<CullBounds>(Vec3(0.f, 4.f, 0.f), Vec3(1.5f, 4.f, 1.5f));
+    roof->SetParent(shed, true);
+    GameObject* far = f.scene.CreateObject("FarCell");
+    far->transform().SetPosition({-60.f, 0.f, 0.f});
+    far->AddComponent<CullBounds>(Vec3(0.f, 1.f, 0.f), Vec3(4.f, 1.f, 4.f));
+    for (int i = 0; i < 4; ++i)
+        f.Put("Post", MeshKind::Box, lit, {-62.f + i, 0.f, 0.f}, Vec3(0.3f))->SetParent(far, true);
     f.Put("Building", MeshKind::Building, lit, {2.f, 0.f, -3.f}, Vec3(2.f));
     f.Put("Fence", MeshKind::Fence, lit, {-1.f, 0.f, -5.f}, Vec3(3.f));
     f.Put("Tree", MeshKind::Tree, lit, {2.5f, 0.f, 4.f}, Vec3(1.5f));
@@ -117,10 +129,12 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         return w.ReadPixels();
     };
     RenderSavings none;
-    none.offScreenCulling = none.backFaceCulling = none.flatGroundCastsNone = false;
+    none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
+    none.flatGroundCastsNone = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
+    EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
     Keep("render-savings.png");
     const int W = w.size().x, H = w.size().y;
     int differ = 0;

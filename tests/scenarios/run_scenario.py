@@ -10,7 +10,8 @@ ignores them; each applies to the answer of the command just above it:
     #! error                      (the command must fail)
 
 `r` is that answer as parsed JSON; `prev` is every earlier answer, oldest first;
-`filesize(path)` reads the size of a file the run wrote. `$TMP` in a command line is
+`filesize(path)` reads the size of a file the run wrote, `pngsize(path)` the [width, height]
+of a PNG picture it wrote. `$TMP` in a command line is
 replaced by a fresh temporary folder of this run.
 A `#= name` line stores the answer under a name usable in later checks.
 Any "error in" line of the game's log (a callback that failed and was skipped) fails the
@@ -23,6 +24,14 @@ import os
 import subprocess
 import sys
 import tempfile
+
+
+def pngsize(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path} is not a PNG picture")
+    return [int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")]
 
 
 def parse(script_path):
@@ -94,7 +103,8 @@ def check(script, steps, expected, proc):
                 try:
                     ok = bool(eval(text, {"abs": abs, "len": len, "all": all, "any": any,
                                           "sum": sum, "min": min, "max": max,
-                                          "filesize": os.path.getsize}, env))
+                                          "filesize": os.path.getsize, "pngsize": pngsize},
+                                    env))
                 except Exception as e:  # a check that cannot be evaluated fails
                     ok, text = False, f"{text} ({e!r})"
             if not ok:

@@ -15,7 +15,7 @@ using namespace bot_tuning;
 
 namespace {
 
-constexpr float kAheadWeight = 0.8f;  // how much a tuft behind the car counts as further away
+constexpr float kAheadWeight = 2.0f;  // how much a tuft behind the car counts as further away
 
 bool Stands(const GameObject* tuft) {
     return tuft->activeSelf();

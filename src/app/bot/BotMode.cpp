@@ -62,9 +62,11 @@ int RunBot(const AppOptions& options) {
         }
         const bool building = bot.loading() || loadingView.Open(BotView::Loading);
         if (trace && ms > 1.0)
-            std::fprintf(stderr, "slow frame %llu: %.2f ms%s\n",
-                         static_cast<unsigned long long>(session.scene().frameCount()), ms,
-                         building ? " (map build)" : "");
+            std::fprintf(
+                stderr,
+                "slow frame %llu: %.2f ms (cpu %.2f ms, %ld waits, %ld preempts, %ld faults)%s\n",
+                static_cast<unsigned long long>(session.scene().frameCount()), ms, spent.cpuMs,
+                spent.waits, spent.preempts, spent.faults, building ? " (map build)" : "");
         report.AddFrame(spent, building);
     }
     nlohmann::ordered_json summary = report.Summary(session.scene(), bot.threeStarMinutes());

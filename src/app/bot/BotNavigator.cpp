@@ -132,11 +132,16 @@ Vec3 BotNavigator::NextWaypoint(const Vec3& from, const Vec3& goal) const {
     const auto b = CellAt(goal);
     if (!a || !b) return goal;
     const std::vector<int> path = Path(*a, *b);
-    if (path.size() < 2) return _cells[*a].centre;
+    // In the goal's own cell nothing stands between: a goal hugging a fence
+    // fails the margin test, and steering for the centre instead would circle
+    // there for good.
+    if (path.size() < 2) return goal;
     // The furthest cell centre along the walk that can be driven to straight.
     for (size_t i = path.size() - 1; i >= 1; --i)
         if (ClearLine(from, _cells[path[i]].centre)) return _cells[path[i]].centre;
-    return _cells[path[0]].centre;
+    // Already on this cell's centre: on to the next one rather than around it.
+    const Vec3& here = _cells[path[0]].centre;
+    return Flat(from, here) < kReached ? _cells[path[1]].centre : here;
 }
 
 std::optional<BotDoor> BotNavigator::DoorToward(const Vec3& world) const {

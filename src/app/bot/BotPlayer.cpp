@@ -245,7 +245,8 @@ void BotPlayer::ChooseGoal() {
         if (!c.key) _wantsUpgrade = false;
         return;
     }
-    _goal = PickupInReach() ? BotGoal::Pickup : BotGoal::Harvest;
+    // A pickup only opens a video offer: a player who never watches one lets it spin.
+    _goal = !_plan.noAds && PickupInReach() ? BotGoal::Pickup : BotGoal::Harvest;
 }
 
 void BotPlayer::Drive() {

@@ -21,21 +21,59 @@ double Rounded(double v, double step) {
 }  // namespace
 
 BotReport::Clocks BotReport::Now() {
+    // The counts first and the clocks last: the system call stays out of the
+    // frame that Since() closes.
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
     const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-    return {std::chrono::duration<double, std::milli>(wall).count(), cpu};
+    return {std::chrono::duration<double, std::milli>(wall).count(), cpu, usage.ru_nvcsw,
+            usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt};
 }
 
 BotReport::Clocks BotReport::Since(const Clocks& start) {
-    const Clocks now = Now();
-    return {now.wallMs - start.wallMs, now.cpuMs - start.cpuMs};
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    return {std::chrono::duration<double, std::milli>(wall).count() - start.wallMs,
+            cpu - start.cpuMs, usage.ru_nvcsw - start.waits, usage.ru_nivcsw - start.preempts,
+            usage.ru_minflt + usage.ru_majflt - start.faults};
 }
 
 void BotReport::AddFrame(const Clocks& spent, bool duringBuild) {
     _wall.Add(spent.wallMs, duringBuild);
     _cpu.Add(spent.cpuMs, duringBuild);
+    _all.Add(spent);
+    if (!duringBuild) _outside.Add(spent);
+    if (!duringBuild && spent.wallMs > kSlowFrameMs) _slow.Add(spent);
+}
+
+void BotReport::Tally::Add(const Clocks& spent) {
+    ++frames;
+    waited += spent.waits > 0 ? 1 : 0;
+    preempted += spent.preempts > 0 ? 1 : 0;
+    faulted += spent.faults > 0 ? 1 : 0;
+    neither += spent.waits == 0 && spent.preempts == 0 ? 1 : 0;
+    waits += spent.waits;
+    preempts += spent.preempts;
+    faults += spent.faults;
+}
+
+json BotReport::Tally::Figures() const {
+    return json{{"frames", frames},     {"waited", waited},   {"preempted", preempted},
+                {"faulted", faulted},   {"neither", neither}, {"waits", waits},
+                {"preempts", preempts}, {"faults", faults}};
+}
+
+json BotReport::SwitchFigures() const {
+    return json{{"all", _all.Figures()},
+                {"outsideBuilds", _outside.Figures()},
+                {"slowOutsideBuilds", _slow.Figures()}};
 }
 
 void BotReport::Series::Add(double ms, bool duringBuild) {
@@ -76,6 +114,7 @@ json BotReport::Summary(const Scene& scene, const std::map<int, double>& threeSt
     s["frameMs"] = WallFigures();
     s["frameWallMs"] = WallFigures();
     s["frameCpuMs"] = CpuFigures();
+    s["frameSwitches"] = SwitchFigures();
     s["peakRssMb"] = Rounded(PeakRssMb(), 0.1);
     s["threeStarMinutes"] = minutes;
     return s;

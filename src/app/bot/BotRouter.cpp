@@ -24,6 +24,11 @@ bool BotRouter::InField(const Vec3& p) const {
 }
 
 Vec3 BotRouter::Next(const Vec3& car, const Vec3& goal) const {
+    // Above the field's edge on no cell: in a notch of row 0 (or beside the
+    // field), fenced on every side but the farmyard's. Out downwards first;
+    // steering from here for a gate or a cell only pushes the car into a fence.
+    if (InField(car) && !_nav.InField(car))
+        return Vec3(car.x, 0.f, _nav.FieldEdgeZ() - kGateOutsideNear);
     const bool carIn = InField(car), goalIn = InField(goal);
     if (carIn && goalIn) return _nav.NextWaypoint(car, goal);
     if (carIn) return FieldToYard(car, goal);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/services/NativeAdPlacement.h"
+
 namespace {
 
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
@@ -19,9 +21,18 @@ struct KindLook {
 
 // The stand-ins' words are the game's Chinese; the view draws them through the game's text table.
 constexpr KindLook kLooks[] = {
-    {AdOverlayKind::Banner, {0.f, 0.92f, 1.f, 0.08f}, "广告", "横幅广告", "small"},
+    {AdOverlayKind::Banner,
+     {0.f, native_ads::kBannerTop, 1.f, native_ads::kBannerHeight},
+     "广告",
+     "横幅广告",
+     "small"},
     {AdOverlayKind::Interstitial, {0.1f, 0.25f, 0.8f, 0.5f}, "广告", "插屏广告", "interstitial"},
-    {AdOverlayKind::BigPanel, {0.05f, 0.55f, 0.9f, 0.3f}, "广告", "原生广告", "big"},
+    {AdOverlayKind::BigPanel,
+     {native_ads::kBigAdLeft, native_ads::kBigAdTop, native_ads::kBigAdWidth,
+      native_ads::kBigAdHeight},
+     "广告",
+     "原生广告",
+     "big"},
     {AdOverlayKind::RewardedVideo, {0.f, 0.f, 1.f, 1.f}, "激励视频", "看完视频即可领取奖励", ""},
     {AdOverlayKind::InsertImage, {0.2f, 0.3f, 0.6f, 0.4f}, "广告", "图片广告", "float"},
     {AdOverlayKind::Agreement,
@@ -50,6 +61,17 @@ int64_t ParseWhole(const std::string& text, int64_t fallback) {
 AdRect CornerButton(const AdRect& area, float scale) {
     float size = kCloseSize * scale;
     return {area.x + area.w - size, area.y, size, size * 9.f / 16.f};
+}
+
+// The video's skip button: as tall as a close button, wide enough for its word
+// on one line in either language, a little in from the corner.
+constexpr float kSkipWidth = 0.2f;    // of the screen width
+constexpr float kSkipMargin = 0.02f;  // of the screen width
+
+AdRect SkipButton(const AdRect& area) {
+    const float h = kCloseSize * 9.f / 16.f;
+    return {area.x + area.w - kSkipWidth - kSkipMargin, area.y + kSkipMargin * 9.f / 16.f,
+            kSkipWidth, h};
 }
 
 }  // namespace
@@ -196,7 +218,7 @@ AdOverlay DesktopAdLayer::Describe(const ShownAd& ad, int64_t now) const {
         int64_t leftMs = std::max<int64_t>(0, ad.endsAtMs - now);
         o.countdownSeconds = static_cast<int>((leftMs + 999) / 1000);
         o.skipButton = true;
-        o.skipArea = CornerButton(look.area, 1.f);
+        o.skipArea = SkipButton(look.area);
     }
     return o;
 }

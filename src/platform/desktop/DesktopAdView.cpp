@@ -25,6 +25,8 @@ const Vec4 kLightText{1.f, 1.f, 1.f, 1.f};
 constexpr float kTitleSize = 56.f;  // reference units
 constexpr float kTextSize = 36.f;
 constexpr float kButtonSize = 44.f;
+constexpr float kTitleY = 120.f;    // above the panel's centre
+constexpr float kLowPanel = 400.f;  // reference units: a panel lower than this is a strip
 
 bool DarkPanel(int kind) {
     return kind == static_cast<int>(AdOverlayKind::RewardedVideo) ||
@@ -80,6 +82,11 @@ void DesktopAdView::LateUpdate() {
 void DesktopAdView::Show(Panel& panel, const AdOverlay& overlay) {
     panel.root->SetActive(true);
     Place(*panel.rect, overlay.area, AdRect{0.f, 0.f, 1.f, 1.f});
+    // A low strip (the banner, the big ad's band) holds its two lines closer together.
+    const float height = panel.rect->size().y;
+    const bool low = height < kLowPanel;
+    panel.title->transform().SetLocalPosition({0.f, low ? height * 0.2f : kTitleY, 0.f});
+    panel.text->transform().SetLocalPosition({0.f, low ? -height * 0.2f : 0.f, 0.f});
     panel.title->SetText(Words(overlay.title));
     panel.text->SetText(Words(overlay.text));
     panel.countdown->gameObject().SetActive(overlay.countdownSeconds >= 0);
@@ -101,13 +108,15 @@ std::string DesktopAdView::Words(const std::string& zh) const {
 }
 
 void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const {
-    const Vec2 screen = canvas ? canvas->CanvasSize() : CanvasScaler::ReferenceSize();
-    rect.SetSize({area.w * screen.x, area.h * screen.y});
-    // Canvas y grows upwards; the fractions grow downwards from the top-left.
-    const Vec2 centre(area.x + area.w * 0.5f, area.y + area.h * 0.5f);
-    const Vec2 parentCentre(parentArea.x + parentArea.w * 0.5f, parentArea.y + parentArea.h * 0.5f);
-    const Vec2 offset = (centre - parentCentre) * screen;
-    rect.transform().SetLocalPosition({offset.x, -offset.y, 0.f});
+    if (parentArea.w <= 0.f || parentArea.h <= 0.f) return;
+    // As shares of the parent's area, so that a new screen size places the ad again at
+    // once (CanvasScaler::Relayout), before the next frame. The fractions grow
+    // downwards from the top-left, the shares upwards from the bottom-left.
+    const float left = (area.x - parentArea.x) / parentArea.w;
+    const float right = left + area.w / parentArea.w;
+    const float top = 1.f - (area.y - parentArea.y) / parentArea.h;
+    const float bottom = top - area.h / parentArea.h;
+    rect.SetStretch({left, bottom}, {right, top});
 }
 
 DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
@@ -123,7 +132,7 @@ DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {
         bg->SetSprite("panel");
         bg->SetColor(kPanelColors[k]);
         const Vec4& ink = DarkPanel(k) ? kLightText : kDarkText;
-        p.title = MakeLabel(scene, p.root, "Title", kTitleSize, ink, 120.f);
+        p.title = MakeLabel(scene, p.root, "Title", kTitleSize, ink, kTitleY);
         p.text = MakeLabel(scene, p.root, "Text", kTextSize, ink, 0.f);
         p.countdown = MakeLabel(scene, p.root, "Countdown", kTitleSize, ink, -160.f);
         p.close = MakeButton(scene, p.root, "CloseBtn", "X", &p.closeRect);

@@ -11,22 +11,26 @@
 #include "platform/ui/CanvasScaler.h"
 
 void TouchInput::SetScreenSize(float widthPx, float heightPx) {
+    const bool changed = widthPx != _width || heightPx != _height ||
+                         _scene.cameras().screenSize() != Vec2(widthPx, heightPx);
     if (widthPx != _width || heightPx != _height)
         Observe(RawInput::Kind::Screen, 0, Vec2(widthPx, heightPx));
     _width = widthPx;
     _height = heightPx;
     RecomputeScale();
     _scene.cameras().SetScreenSize(widthPx, heightPx);  // one screen for input, camera and canvas
+    if (changed) CanvasScaler::RelayoutAll(_scene);
 }
 
 void TouchInput::SetMatchWidthOrHeight(float match) {
+    _mode = ScreenMatchMode::MatchWidthOrHeight;
     _match = match;
     RecomputeScale();
 }
 
 void TouchInput::RecomputeScale() {
     const float pxPerUnit = CanvasScaler::ScaleFactorFor(
-        {_width, _height}, {kReferenceWidth, kReferenceHeight}, _match);
+        {_width, _height}, {kReferenceWidth, kReferenceHeight}, _mode, _match);
     _unitsPerPixel = pxPerUnit > 0.f ? 1.f / pxPerUnit : 1.f;
 }
 

@@ -60,8 +60,11 @@ class TouchInput {
     void SetInputObserver(InputObserver observer) { _observer = std::move(observer); }
 
     // Screen size in pixels (default 1080×1920); also sets the camera's (and so
-    // the canvas's) screen size, so the window layer calls this one alone. The
-    // delta scale follows the canvas rule: match the width (0) or the height (1).
+    // the canvas's) screen size and, when it changed, lays out every canvas of
+    // the scene again at once (CanvasScaler::Relayout), so the window layer
+    // calls this one alone and a tap right after a resize hits what is drawn.
+    // The delta scale follows the canvas rule: expand (the default), or match
+    // the width (0) or the height (1).
     void SetScreenSize(float widthPx, float heightPx);
     void SetMatchWidthOrHeight(float match);
     Vec2 screenSize() const { return {_width, _height}; }
@@ -126,6 +129,7 @@ class TouchInput {
     std::vector<Entry> _listeners;
     uint64_t _nextId = 1;
     float _width = kReferenceWidth, _height = kReferenceHeight;  // pixels
+    ScreenMatchMode _mode = ScreenMatchMode::Expand;             // as the canvases'
     float _match = 0.f;
     float _unitsPerPixel = 1.f;
     InputObserver _observer;

@@ -279,11 +279,6 @@ void MeshBuilder::Diamond() {
     }
 }
 
-void MeshBuilder::Tree() {
-    Cylinder({0, 0, 0}, 0.08f, 0.7f, 8, kTrunk);
-    Sphere({0, 1.1f, 0}, 0.5f, 8, 12, kOwn);
-}
-
 MeshData MeshBuilder::Build(const MeshShape& shape) {
     MeshData out;
     MeshBuilder b(out);
@@ -335,7 +330,10 @@ MeshData MeshBuilder::Build(const MeshShape& shape) {
             b.Disc({0, 0.01f, 0}, 0.42f, 0.5f, 48, 0.f, kOwn);
             break;
         case MeshKind::Tree:
-            b.Tree();
+            b.Tree(shape.detail);
+            break;
+        case MeshKind::PondBank:
+            b.PondBank(shape.detail);
             break;
         case MeshKind::Harvester:
             b.Harvester(shape.detail);

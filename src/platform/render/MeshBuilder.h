@@ -63,7 +63,9 @@ class MeshBuilder {
     void Sign(int style);  // the board over a building's door, with its zone's icon
     void Rail();
     void Diamond();
-    void Tree();
+    // MeshBuilderNature.cpp
+    void Tree(int style);
+    void PondBank(int depthPercent);
     // Flat shapes lying at height y, for paint on the ground (MeshBuilderFarm.cpp).
     void RoundedRect(float halfX, float halfZ, float corner, float y, const Vec4& tint);
     void FlatDisc(float x, float z, float radius, float y, const Vec4& tint);

@@ -10,7 +10,8 @@
 //
 // `detail` means: prongs of a SawBlade, spokes of a Wheel, the roof of a
 // Building (0 gable, 1 gable with a chimney, 2 hipped, 3 shed), blades of a GrassTuft,
-// the skin of a Harvester;
+// the skin of a Harvester, the style of a Tree (0 broadleaf, 1 fir, 2 bush), the
+// depth of a PondBank's pond in hundredths of its width;
 // other kinds ignore it. Every model is about one world unit across, centred on
 // the object's origin with its base at y = 0 unless noted in MeshKind.
 #pragma once
@@ -36,13 +37,16 @@ enum class MeshKind {
     Rail,          // two rails and sleepers on a dirt bed along Z, 1 long
     Diamond,       // an octahedron gem, centred at y = 0.5
     Ring,          // a flat torus in XZ, outer radius 0.5, for zone marks on the ground
-    Tree,          // trunk and round crown, 1.6 tall
+    Tree,          // `detail` 0 broadleaf (trunk and round crown, 1.5 tall), 1 fir (1.5 tall),
+                   // 2 bush (0.5 tall); the crown in the material colour
     Harvester,     // the car's body of skin `detail` (0..3), half size: the car scales it by 2
     CutterHeader,  // the open frame over the saws, 1 long along X
     Reel,          // the cutter reel, axis X, radius 0.5, centred at y = 0.5, 1 long
     ZonePad,       // a painted pad on the ground, 1 x 1: white border, fill in the material
                    // colour, the zone's icon in the middle (`detail` 0 sell, 1 upgrade,
                    // 2 shop, 3 map, 4 trolley)
+    PondBank,      // the rim round a pond 1 wide (x) and `detail`/100 deep (z): earth sloping
+                   // to the grass, mud at the water, stones and reeds; lay it over a WaterPlane
 };
 
 struct MeshShape {

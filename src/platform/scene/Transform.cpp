@@ -39,6 +39,28 @@ Mat4 Transform::localToWorld() const {
     const Transform* p = parent();
     return p ? p->localToWorld() * LocalMatrix() : LocalMatrix();
 }
+const Mat4& Transform::WorldMatrix() const {
+    const Transform* p = parent();
+    if (p) p->WorldMatrix();
+    return RefreshWorld(p);
+}
+
+const Mat4& Transform::WorldMatrixBelowParent() const {
+    return RefreshWorld(parent());
+}
+
+const Mat4& Transform::RefreshWorld(const Transform* p) const {
+    const uint32_t parentVersion = p ? p->_worldVersion : 0;
+    if (_worldMadeAt == _changeCount && _worldParent == p && _worldParentVersion == parentVersion)
+        return _world;
+    _world = p ? p->_world * LocalMatrix() : LocalMatrix();
+    _worldMadeAt = _changeCount;
+    _worldParent = p;
+    _worldParentVersion = parentVersion;
+    ++_worldVersion;
+    return _world;
+}
+
 Mat4 Transform::worldToLocal() const {
     return glm::inverse(localToWorld());
 }

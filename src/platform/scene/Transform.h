@@ -41,6 +41,13 @@ class Transform {
 
     Mat4 LocalMatrix() const;  // to the parent's space
     Mat4 localToWorld() const;
+    // The same, kept between calls: made again only when this transform, its
+    // parent or one above changed since (the renderer asks for thousands of
+    // still tufts every frame).
+    const Mat4& WorldMatrix() const;
+    // The same when the parent's WorldMatrix() was taken just before, with no
+    // change since (a walk down the tree): nothing is checked above the parent.
+    const Mat4& WorldMatrixBelowParent() const;
     Mat4 worldToLocal() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -55,9 +62,17 @@ class Transform {
     uint32_t changeCount() const { return _changeCount; }
 
   private:
+    const Mat4& RefreshWorld(const Transform* parent) const;
+
     GameObject& _owner;
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     uint32_t _changeCount = 0;
+    // The kept world matrix and what it was made from.
+    mutable Mat4 _world{1.f};
+    mutable uint32_t _worldVersion = 0;   // counts the times _world was made
+    mutable uint32_t _worldMadeAt = ~0u;  // the _changeCount it was made at
+    mutable uint32_t _worldParentVersion = 0;
+    mutable const Transform* _worldParent = nullptr;
 };

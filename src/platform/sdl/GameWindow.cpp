@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/PortraitSheet.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
@@ -35,6 +36,7 @@ GameWindow::~GameWindow() {
     if (!_controllers.empty() || SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     _ui.reset();
+    _portraits.reset();
     _world.reset();
     _target.reset();
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
@@ -81,6 +83,12 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _target->Resize(_size);
     _world = std::make_unique<WorldRenderer>();
     _ui = std::make_unique<UiRenderer>(fontPath);
+    _portraits = std::make_unique<PortraitSheet>();
+    _ui->SetPortraits(_portraits.get());
+}
+
+int GameWindow::portraitTakes() const {
+    return _portraits ? _portraits->takes() : 0;
 }
 
 void GameWindow::CreateContext() {
@@ -147,12 +155,16 @@ void GameWindow::Wheel(Scene& scene, float notches, Vec2 px) {
 bool GameWindow::PumpEvents(Scene& scene) {
     if (!_window) throw RenderError("the game window is not open");
     UpdateSize(scene);
-    int winW = 1, winH = 1;
-    SDL_GetWindowSize(_window, &winW, &winH);
+    Vec2 toPx, sizePx;
     // Mouse positions are window points; the picture may have more pixels (high DPI).
-    const Vec2 toPx{static_cast<float>(_size.x) / std::max(winW, 1),
-                    static_cast<float>(_size.y) / std::max(winH, 1)};
-    const Vec2 sizePx{static_cast<float>(_size.x), static_cast<float>(_size.y)};
+    auto measure = [&] {
+        int winW = 1, winH = 1;
+        SDL_GetWindowSize(_window, &winW, &winH);
+        toPx = {static_cast<float>(_size.x) / std::max(winW, 1),
+                static_cast<float>(_size.y) / std::max(winH, 1)};
+        sizePx = {static_cast<float>(_size.x), static_cast<float>(_size.y)};
+    };
+    measure();
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -199,8 +211,15 @@ bool GameWindow::PumpEvents(Scene& scene) {
                 HandleController(scene, &e);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    // At once, not at the next frame: the input after it in this queue
+                    // must hit the HUD where it will be drawn at the new size.
+                    if (_offscreen && e.window.data1 > 0 && e.window.data2 > 0)
+                        _size = {e.window.data1, e.window.data2};
+                    UpdateSize(scene);
+                    measure();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     _paused = true;
                     SetFocused(false);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -231,6 +250,7 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
         throw RenderError(SdlError("the GL context was lost"));
     const auto start = std::chrono::steady_clock::now();
     UpdateSize(scene);
+    _portraits->Update(scene, *_world);  // new or changed pictures of models, before the frame
     _target->Resize(_size);
     _target->Bind();
     const float dt = static_cast<float>(scene.time() - _lastSceneTime);
@@ -238,6 +258,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
     _figures.drawCalls = world.drawCalls + _ui->Draw(scene);
     _figures.instances = world.instances;
+    _figures.culled = world.culled;
+    _figures.culledGroups = world.culledGroups;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;
@@ -265,7 +287,8 @@ void GameWindow::FillRenderStats() const {
 void GameWindow::Resize(glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) throw RenderError("the window size must be positive");
     _size = size;
-    if (_window && !_offscreen) SDL_SetWindowSize(_window, size.x, size.y);
+    // Offscreen too, so that mouse points stay pixels; its SIZE_CHANGED event says the same.
+    if (_window) SDL_SetWindowSize(_window, size.x, size.y);
 }
 
 std::vector<uint8_t> GameWindow::ReadPixels() const {

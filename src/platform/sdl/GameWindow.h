@@ -30,6 +30,7 @@
 
 struct SDL_Window;
 class FrameTarget;
+class PortraitSheet;
 class Scene;
 class UiButton;
 class UiRenderer;
@@ -46,6 +47,8 @@ class GameWindow {
     struct Figures {
         int drawCalls = 0;
         int instances = 0;
+        int culled = 0;  // models skipped one by one: neither the camera nor the sun sees them
+        int culledGroups = 0;   // subtrees (map cells) skipped whole
         float submitMs = 0.f;   // CPU time to collect and submit the last frame, world and UI
         float collectMs = 0.f;  // of which walking the scene and grouping the models
         float frameMs = 0.f;    // wall time between the last two presented frames
@@ -67,7 +70,9 @@ class GameWindow {
     // button: that one presses the button (UiButton::Click, as the automation
     // `click` does) when it is released over the same button. Also hands the
     // drawable size to the camera brain and the touch input. False: the player
-    // closed the window.
+    // closed the window. A resize of the window (SDL_WINDOWEVENT_SIZE_CHANGED) hands
+    // the new size over at once, so the HUD is laid out again before the input
+    // queued after it.
     // Keys go to the scene's KeyInput by SDL name (a phone's back button as
     // Escape; F11 toggles fullscreen here), a game controller's left stick and
     // d-pad too (its Start button as Escape). Focus lost, minimized or sent to
@@ -94,6 +99,9 @@ class GameWindow {
     // A new picture size (pixels): the window is resized, offscreen the picture is.
     void Resize(glm::ivec2 size);
     const Figures& figures() const { return _figures; }
+    // Pictures of PortraitStudio shots taken since the window opened (each once, until
+    // its version changes).
+    int portraitTakes() const;
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);
@@ -121,7 +129,8 @@ class GameWindow {
     std::unique_ptr<FrameTarget> _target;
     std::unique_ptr<WorldRenderer> _world;
     std::unique_ptr<UiRenderer> _ui;
-    std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
+    std::unique_ptr<PortraitSheet> _portraits;  // the pictures of the scene's PortraitStudios
+    std::vector<int64_t> _sdlFingers;           // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
     std::function<void(UiButton&)> _clickObserver;

@@ -2,14 +2,21 @@
 
 namespace shaders {
 
+// The world programs are built per look (WorldPrograms): SHADING, PATTERN,
+// GRASS and SHADOW_TAPS are defined before the sources, so a pixel runs only
+// its own look's code. The software rasterizer runs every branch of a shader
+// on uniforms, which made each ground pixel pay for every pattern. The plain
+// looks (no pattern, stripes, checker; lit, unlit or see-through) share one
+// program, PATTERN -1, that picks them by the uniforms uPattern and uShading:
+// they cost little either way, and each program costs the driver memory.
+
 // Grass: the blade tips (bend 1) lean away from the saw that last wrote
 // "_PlayerPos" and sway in the wind; roots (bend 0) stay put.
 #define HAYFIELD_GRASS_BEND                                                       \
     "uniform vec4 uPlayerPos;\n"                                                  \
     "uniform float uTime;\n"                                                      \
-    "uniform int uGrass;\n"                                                       \
     "vec4 Bend(vec4 world, mat4 model, float bend) {\n"                           \
-    "  if (uGrass == 0 || bend <= 0.0) return world;\n"                           \
+    "  if (GRASS == 0 || bend <= 0.0) return world;\n"                            \
     "  vec3 root = model[3].xyz;\n"                                               \
     "  float h = length(model[1].xyz);\n"                                         \
     "  vec2 away = root.xz - uPlayerPos.xz;\n"                                    \
@@ -60,28 +67,38 @@ const char* const kWorldFragment =
     "in vec3 vWorld;\n"
     "in vec4 vLight;\n"
     "uniform vec4 uColor;\n"
-    "uniform int uShading;\n"  // 0 lit, 1 grass, 2 unlit, 3 transparent
-    "uniform int uPattern;\n"  // 0 none, 1 ripples, 2 stripes, 3 planks, 4 checker, 5 soft spot, 6
-                               // stubble
+    "#if PATTERN < 0\n"
+    "uniform int uPattern;\n"
+    "uniform int uShading;\n"
+    "#define PATTERN_IS(n) (uPattern == n)\n"
+    "#define SHADING_IS(n) (uShading == n)\n"
+    "#else\n"
+    "#define PATTERN_IS(n) (PATTERN == n)\n"
+    "#define SHADING_IS(n) (SHADING == n)\n"
+    "#endif\n"
+    // SHADING: 0 lit, 1 grass, 2 unlit, 3 transparent. PATTERN: 0 none, 1 ripples,
+    // 2 stripes, 3 planks, 4 checker, 5 soft spot, 6 stubble.
     "uniform vec2 uTexOffset;\n"
+    "#if PATTERN == 1\n"
+    "uniform float uTime;\n"  // the water's own waves
+    "#endif\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
     "uniform vec3 uFogColor;\n"
     "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;\n"
-    "uniform int uShadowTaps;\n"  // 4, or 9 for the benchmark's wide shadow
+    "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, or 9 for the benchmark's wide shadow
     "out vec4 fragColor;\n"
     "float Shadow() {\n"
     "  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;\n"
     "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
     "  float z = p.z - 0.002;\n"
-    "  if (uShadowTaps == 9) {\n"
-    "    float w = 0.0;\n"
-    "    for (int y = -1; y <= 1; ++y)\n"
-    "      for (int x = -1; x <= 1; ++x)\n"
-    "        w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"
-    "    return w / 9.0;\n"
-    "  }\n"
+    "#if SHADOW_TAPS == 9\n"
+    "  float w = 0.0;\n"
+    "  for (int y = -1; y <= 1; ++y)\n"
+    "    for (int x = -1; x <= 1; ++x)\n"
+    "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"
+    "  return w / 9.0;\n"
+    "#else\n"
     // Four filtered taps half a texel apart: each compares a 2x2 block, together a soft 3x3.
     "  vec2 d = vec2(0.5 * uShadowTexel);\n"
     "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"
@@ -89,45 +106,58 @@ const char* const kWorldFragment =
     "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"
     "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"
     "  return s * 0.25;\n"
+    "#endif\n"
     "}\n"
     "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
     "vec3 Pattern(vec3 base) {\n"
     "  vec2 uv = vUv + uTexOffset;\n"
-    "  if (uPattern == 1) {\n"
-    "    float a = sin(uv.x * 25.13 + sin(uv.y * 18.85) * 1.2);\n"
-    "    float b = sin(uv.y * 31.4 - uv.x * 12.57);\n"
-    "    float w = smoothstep(0.55, 1.0, a * 0.6 + b * 0.4);\n"
-    "    return mix(base * 0.9, base * 1.1 + vec3(0.25), w);\n"
-    "  }\n"
-    "  if (uPattern == 2) return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
-    "  if (uPattern == 3) {\n"
-    "    float f = fract(uv.y * 6.0);\n"
-    "    float seam = smoothstep(0.0, 0.06, f) * smoothstep(1.0, 0.94, f);\n"
-    "    return base * (0.82 + 0.14 * seam + 0.06 * Hash(floor(uv * vec2(1.0, 6.0))));\n"
-    "  }\n"
-    "  if (uPattern == 4) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
+    "#if PATTERN == 1\n"
+    "  float a = sin(uv.x * 25.13 + sin(uv.y * 18.85) * 1.2);\n"
+    "  float b = sin(uv.y * 31.4 - uv.x * 12.57);\n"
+    // A second set of ripples drifts across the first and a few glints come and go: the
+    // water moves even where the scroll is slow.
+    "  float t = mod(uTime, 600.0);\n"
+    "  float c = sin(uv.x * 9.4 - uv.y * 21.0 + t * 1.9 + sin(uv.x * 6.3) * 0.8);\n"
+    "  float w = smoothstep(0.55, 1.0, a * 0.5 + b * 0.3 + c * 0.25);\n"
+    "  float glint = smoothstep(0.93, 1.0, sin(uv.x * 47.0 + t * 2.7) * sin(uv.y * 39.0 - t * "
+    "2.1));\n"
+    "  return mix(base * (0.88 + 0.05 * c), base * 1.1 + vec3(0.25), w) + vec3(0.35) * glint;\n"
+    "#elif PATTERN == 3\n"
+    "  float f = fract(uv.y * 6.0);\n"
+    "  float seam = smoothstep(0.0, 0.06, f) * smoothstep(1.0, 0.94, f);\n"
+    "  return base * (0.82 + 0.14 * seam + 0.06 * Hash(floor(uv * vec2(1.0, 6.0))));\n"
     // Stubble: short pale stalks on a few cells of a fine grid, each leaning its own way.
-    "  if (uPattern == 6) {\n"
-    "    vec2 g = uv * 56.0;\n"
-    "    vec2 f = fract(g) - 0.5;\n"
-    "    float h = Hash(floor(g));\n"
-    "    float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
-    "    return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
-    "  }\n"
+    "#elif PATTERN == 6\n"
+    "  vec2 g = uv * 56.0;\n"
+    "  vec2 f = fract(g) - 0.5;\n"
+    "  float h = Hash(floor(g));\n"
+    "  float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
+    "  return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
+    "#else\n"
+    "  if (PATTERN_IS(2)) return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
+    "  if (PATTERN_IS(4)) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
     "  return base;\n"
+    "#endif\n"
     "}\n"
     "void main() {\n"
     "  vec3 base = Pattern(mix(vTint.rgb, uColor.rgb * vTint.rgb, vTint.a));\n"
     // The soft spot: a round shade under an object that fades out to its rim.
-    "  float spot = uPattern == 5 ? smoothstep(1.0, 0.15, length(vUv * 2.0 - 1.0)) : 1.0;\n"
-    "  if (uShading == 2) { fragColor = vec4(base, uColor.a * spot); return; }\n"
+    "#if PATTERN == 5\n"
+    "  float spot = smoothstep(1.0, 0.15, length(vUv * 2.0 - 1.0));\n"
+    "#else\n"
+    "  float spot = 1.0;\n"
+    "#endif\n"
+    "  if (SHADING_IS(2)) {\n"
+    "    fragColor = vec4(base, uColor.a * spot);\n"
+    "    return;\n"
+    "  }\n"
     "  vec3 n = normalize(vNormal);\n"
     "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
     // A warm late-morning sun over a blue sky's fill; ground bounce warms the undersides.
     "  vec3 ambient = mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5);\n"
     "  vec3 c = base * (ambient * 0.66 + vec3(1.0, 0.9, 0.74) * sun * 0.66);\n"
     "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
-    "  fragColor = vec4(mix(c, uFogColor, fog), uShading == 3 ? uColor.a * spot : 1.0);\n"
+    "  fragColor = vec4(mix(c, uFogColor, fog), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
     "}\n";
 
 const char* const kShadowVertex =
@@ -217,7 +247,17 @@ const char* const kUiFragment =
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "uniform sampler2D uPortraits;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }\n";
+    // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
+    // atlas's coverage.
+    "void main() {\n"
+    "  if (vUv.x >= 1.5) {\n"
+    "    vec4 p = texture(uPortraits, vUv - vec2(2.0, 0.0));\n"
+    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a);\n"
+    "  } else {\n"
+    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "  }\n"
+    "}\n";
 
 }  // namespace shaders

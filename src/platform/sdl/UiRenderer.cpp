@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/PortraitSheet.h"
 #include "platform/sdl/ShaderSources.h"
 #include "platform/sdl/UiIcons.h"
 #include "platform/ui/CanvasScaler.h"
@@ -162,6 +163,7 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
         const Vec2 in = (hi - lo) * (1.f - kPressedScale) * 0.5f;
         lo += in, hi -= in;
     }
+    if (DrawPortrait(image, lo, hi, m, color)) return;
     Vec2 uvLo{0.f}, uvHi{1.f};
     if (image.type() == ImageType::Filled) {
         const float f = image.FillForDrawing();
@@ -179,6 +181,20 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
     Quad(m, lo, hi, _atlas.SpriteOf(shape), uvLo, uvHi, color);
 }
 
+bool UiRenderer::DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m,
+                              const Vec4& color) {
+    if (image.portrait().empty() || !_portraits) return false;
+    const PortraitSheet::Cell* cell = _portraits->Find(image.portrait());
+    if (!cell) return false;
+    // u moved by 2: the shader reads these from the sheet. The picture keeps its colours.
+    const Vec2 a = cell->uvMin + Vec2(2.f, 0.f), b = cell->uvMax + Vec2(2.f, 0.f);
+    const Vec4 shade{1.f, 1.f, 1.f, color.w};  // the sprite's tint is for the sprite
+    const Vertex bl{m(lo), a, shade}, tl{m({lo.x, hi.y}), {a.x, b.y}, shade};
+    const Vertex tr{m(hi), b, shade}, br{m({hi.x, lo.y}), {b.x, a.y}, shade};
+    _vertices.insert(_vertices.end(), {bl, br, tr, bl, tr, tl});
+    return true;
+}
+
 void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, const Vec4& color,
                           const Affine& m) {
     for (char32_t c : line) {
@@ -190,25 +206,39 @@ void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, con
     }
 }
 
+UiRenderer::Lines UiRenderer::Wrap(const UiLabel& label, float maxWidth) {
+    const float scale = label.fontSize() / UiAtlas::kBakePixels;
+    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
+    Lines out;
+    out.text.emplace_back();
+    out.widths.push_back(0.f);
+    for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
+        if (c == U'\n') {
+            out.text.emplace_back(), out.widths.push_back(0.f);
+            continue;
+        }
+        const float w = _atlas.GlyphOf(c).advance * scale;
+        if (out.widths.back() + w > maxWidth && !out.text.back().empty())
+            out.text.emplace_back(), out.widths.push_back(0.f);
+        out.text.back().push_back(c);
+        out.widths.back() += w;
+    }
+    return out;
+}
+
+int UiRenderer::LineCount(const UiLabel& label) {
+    const UiRect* rect = label.gameObject().GetComponent<UiRect>();
+    const float maxWidth = rect ? rect->LocalMax().x - rect->LocalMin().x : 1e9f;
+    return static_cast<int>(Wrap(label, maxWidth).text.size());
+}
+
 void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& m) {
     if (label.text().empty() || label.color().w <= 0.f) return;
     const float scale = label.fontSize() / UiAtlas::kBakePixels;
     const Vec2 lo = rect ? rect->LocalMin() : Vec2(0.f), hi = rect ? rect->LocalMax() : Vec2(0.f);
-    const float maxWidth = rect ? hi.x - lo.x : 1e9f;
-    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
-    std::vector<std::u32string> lines(1);
-    std::vector<float> widths(1, 0.f);
-    for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
-        if (c == U'\n') {
-            lines.emplace_back(), widths.push_back(0.f);
-            continue;
-        }
-        const float w = _atlas.GlyphOf(c).advance * scale;
-        if (widths.back() + w > maxWidth && !lines.back().empty())
-            lines.emplace_back(), widths.push_back(0.f);
-        lines.back().push_back(c);
-        widths.back() += w;
-    }
+    const Lines wrapped = Wrap(label, rect ? hi.x - lo.x : 1e9f);
+    const std::vector<std::u32string>& lines = wrapped.text;
+    const std::vector<float>& widths = wrapped.widths;
     const float skip = _atlas.lineSkip() * scale;
     float top = (lo.y + hi.y) * 0.5f + skip * static_cast<float>(lines.size()) * 0.5f;
     const Vec4& color = label.color();
@@ -228,6 +258,7 @@ void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affin
 void UiRenderer::Flush() {
     if (_vertices.empty()) return;
     _atlas.Bind();
+    if (_portraits) _portraits->Bind(GL_TEXTURE1);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
@@ -258,6 +289,7 @@ int UiRenderer::Draw(Scene& scene) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     _program.Set("uAtlas", 0);
+    _program.Set("uPortraits", 1);
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {

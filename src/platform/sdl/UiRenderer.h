@@ -29,6 +29,7 @@
 #include "platform/sdl/UiAtlas.h"
 
 class CanvasScaler;
+class PortraitSheet;
 class GameObject;
 class Scene;
 class UiButton;
@@ -46,12 +47,17 @@ class UiRenderer {
 
     // Draws over the bound framebuffer; returns the draw calls made.
     int Draw(Scene& scene);
+    // The pictures an image's portrait names (null: every image shows its sprite).
+    void SetPortraits(const PortraitSheet* sheet) { _portraits = sheet; }
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
     // when the topmost thing there is no interactable button.
     static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
     // The topmost shown scroll view whose viewport holds the point, or null (the mouse wheel).
     static UiScrollView* ScrollViewAt(Scene& scene, const Vec2& screenPx);
     static SpriteShape ShapeOf(const std::string& spriteName);
+    // How many lines the label draws in: its '\n's, and a wrap wherever a line
+    // would be wider than its rect (a label without a rect never wraps).
+    int LineCount(const UiLabel& label);
 
     struct Box {  // axis-aligned, canvas units
         Vec2 lo{-1e9f}, hi{1e9f};
@@ -73,6 +79,11 @@ class UiRenderer {
         Vec4 color;
     };
 
+    struct Lines {
+        std::vector<std::u32string> text;
+        std::vector<float> widths;  // canvas units
+    };
+    Lines Wrap(const UiLabel& label, float maxWidth);
     void Walk(GameObject& object, const CanvasScaler& canvas, const Box& clip);
     void DrawImage(const UiImage& image, const UiRect& rect, const Affine& toCanvas);
     void DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& toCanvas);
@@ -86,7 +97,10 @@ class UiRenderer {
     void SetClip(const Box& clip, const CanvasScaler& canvas);
     void Flush();
 
+    bool DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m, const Vec4& color);
+
     UiAtlas _atlas;
+    const PortraitSheet* _portraits = nullptr;
     ShaderProgram _program;
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
+#include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderStats.h"
@@ -18,7 +19,8 @@ namespace {
 // covers a few pixels there, and the fog starts soon after.
 constexpr float kGrassNearDistance = 34.f;
 constexpr int kFarGrassBlades = 3;
-constexpr float kGrassReach = 0.9f;  // a blade tip's bend and sway, in tuft heights
+constexpr float kGrassReach = 0.9f;     // a blade tip's bend and sway, in tuft heights
+constexpr float kLowestReceiver = 1.f;  // world units below the ground a shadow may still fall on
 
 float MsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -59,6 +61,15 @@ float LargestScale(const Mat4& m) {
 }
 }  // namespace
 
+bool WorldRenderer::Views::ShadowSeen(const Vec3& centre, float radius) const {
+    if (!sun.SeesSphere(centre, radius)) return false;
+    // The shadow runs from the sphere away from the sun down to the ground (and the
+    // little below it: pond banks): the sphere swept that far, in one sphere.
+    const Vec3 toSun = SunShadow::kSunDir;
+    const float travel = std::max(centre.y + radius + kLowestReceiver, 0.f) / toSun.y;
+    return camera.SeesSphere(centre - toSun * (0.5f * travel), radius + 0.5f * travel);
+}
+
 size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept {
     const Look& l = k.look;
     size_t h = std::hash<MeshShape>{}(k.mesh);
@@ -70,8 +81,7 @@ size_t WorldRenderer::GroupKeyHash::operator()(const GroupKey& k) const noexcept
 }
 
 WorldRenderer::WorldRenderer()
-    : _world("world", shaders::kWorldVertex, shaders::kWorldFragment),
-      _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+    : _shadow("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       _particle("particles", shaders::kParticleVertex, shaders::kParticleFragment),
       _sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
@@ -144,7 +154,7 @@ void WorldRenderer::Collect(Scene& scene, const Views& views, float dtSeconds) {
     _last = {};  // materials may have changed their look since the last frame
     _particleData.clear();
     for (GameObject* root : scene.roots())
-        if (root->activeInHierarchy()) Walk(*root, Mat4(1.f), views);
+        if (root->activeInHierarchy()) Walk(*root, views);
     for (ParticleBurst* b : _bursts) {
         b->Advance(dtSeconds);
         for (const ParticleBurst::Particle& p : b->particles()) {
@@ -154,22 +164,36 @@ void WorldRenderer::Collect(Scene& scene, const Views& views, float dtSeconds) {
     }
 }
 
-void WorldRenderer::Walk(GameObject& object, const Mat4& parentWorld, const Views& views) {
-    const Mat4 world = parentWorld * object.transform().LocalMatrix();
-    // The three render kinds are final classes: comparing the type is cheaper than a cast
-    // through every component of ten thousand tufts.
+bool WorldRenderer::CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views) {
+    const Vec3 centre = Vec3(world * Vec4(box.centre(), 1.f));
+    const float radius = glm::length(box.halfExtents()) * LargestScale(world);
+    if (views.camera.SeesSphere(centre, radius) || views.ShadowSeen(centre, radius)) return false;
+    ++_stats.culledGroups;
+    return true;
+}
+
+void WorldRenderer::Walk(GameObject& object, const Views& views) {
+    // Still objects keep their world matrix from the last frame.
+    const Mat4& world = object.transform().WorldMatrixBelowParent();
+    // The render kinds are final classes, each with one type_info in the program: comparing
+    // its address is cheaper than a cast, or than type_info's name comparison, through
+    // every component of ten thousand tufts.
+    const CullBounds* box = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        const std::type_info& type = typeid(*c);
-        if (type == typeid(MeshRenderer))
+        const std::type_info* type = &typeid(*c);
+        if (type == &typeid(MeshRenderer))
             Add(static_cast<MeshRenderer&>(*c), world, views);
-        else if (type == typeid(ParticleBurst))
+        else if (type == &typeid(ParticleBurst))
             _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
-        else if (type == typeid(RenderStats))
+        else if (type == &typeid(RenderStats))
             _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
+        else if (type == &typeid(CullBounds))
+            box = static_cast<const CullBounds*>(c.get());
     }
+    if (box && _savings.cellCulling && CulledAsOne(*box, world, views)) return;
     for (GameObject* child : object.children())
-        if (child->activeInHierarchy()) Walk(*child, world, views);
+        if (child->activeInHierarchy()) Walk(*child, views);
 }
 
 void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) {
@@ -186,7 +210,7 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     const bool shadows = r.castShadows() && m->shading() != Shading::Grass &&
                          !(_savings.flatGroundCastsNone && Flat(mesh.kind));
     const bool seen = !_savings.offScreenCulling || views.camera.SeesSphere(centre, radius);
-    if (!seen && !(shadows && views.sun.SeesSphere(centre, radius))) {
+    if (!seen && !(shadows && views.ShadowSeen(centre, radius))) {
         ++_stats.culled;
         return;
     }
@@ -294,36 +318,35 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _sun.EndPass();
 }
 
-void WorldRenderer::SetLook(const Look& l) {
-    _world.Set("uColor", l.color);
-    _world.Set("uShading", static_cast<int>(l.shading));
-    _world.Set("uGrass", l.shading == Shading::Grass ? 1 : 0);
-    _world.Set("uPattern", static_cast<int>(l.pattern));
-    _world.Set("uTiling", l.tiling);
-    _world.Set("uTexOffset", l.baseMapOffset);
+void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
+    auto [program, fresh] = _programs.For({l.shading, l.pattern, _savings.cheapShadow ? 4 : 9});
+    if (fresh) {
+        program.Set("uViewProj", frame.viewProj);
+        program.Set("uLightViewProj", frame.lightViewProj);
+        program.Set("uSunDir", SunShadow::kSunDir);
+        program.Set("uCameraPos", frame.eye);
+        program.Set("uFogColor", kSkyColor);
+        program.Set("uShadowTexel", _sun.texel());
+        program.Set("uTime", frame.time);
+        program.Set("uPlayerPos", frame.player);
+        program.Set("uShadowMap", 1);
+    }
+    program.Set("uColor", l.color);
+    program.Set("uTiling", l.tiling);
+    program.Set("uTexOffset", l.baseMapOffset);
 }
 
 void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                                const Mat4& lightViewProj, bool transparent) {
-    _world.Use();
-    _world.Set("uViewProj", viewProj);
-    _world.Set("uLightViewProj", lightViewProj);
-    _world.Set("uSunDir", SunShadow::kSunDir);
-    _world.Set("uCameraPos", pose.position);
-    _world.Set("uFogColor", kSkyColor);
-    _world.Set("uShadowTexel", _sun.texel());
-    _world.Set("uShadowTaps", _savings.cheapShadow ? 4 : 9);
-    _world.Set("uTime", static_cast<float>(scene.time()));
-    Vec4 player = scene.shaderGlobals().GetVector("_PlayerPos");
-    player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
-    _world.Set("uPlayerPos", player);
-    _world.Set("uShadowMap", 1);
+    FrameUniforms frame{viewProj, lightViewProj, pose.position, static_cast<float>(scene.time()),
+                        scene.shaderGlobals().GetVector("_PlayerPos")};
+    frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        SetLook(g.key.look);
+        SetLook(g.key.look, frame);
         DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
@@ -356,6 +379,7 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
+    _programs.BeginFrame();
     const auto start = std::chrono::steady_clock::now();
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));

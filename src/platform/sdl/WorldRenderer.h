@@ -40,7 +40,9 @@
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SunShadow.h"
 #include "platform/sdl/ViewFrustum.h"
+#include "platform/sdl/WorldPrograms.h"
 
+class CullBounds;
 class GameObject;
 class MeshRenderer;
 class ParticleBurst;
@@ -52,6 +54,7 @@ struct WorldStats {
     int instances = 0;
     int groups = 0;
     int culled = 0;         // models neither the camera nor the sun sees
+    int culledGroups = 0;   // subtrees (map cells) skipped whole by their CullBounds
     float collectMs = 0.f;  // CPU: walking the scene and grouping
     float submitMs = 0.f;   // CPU: collecting, uploading and issuing every draw
 };
@@ -107,13 +110,23 @@ class WorldRenderer {
         ViewFrustum camera;
         ViewFrustum sun;
         Vec3 eye;
+        // A caster matters when the sun sees it and its shadow can fall where the camera looks.
+        bool ShadowSeen(const Vec3& centre, float radius) const;
+    };
+    struct FrameUniforms {  // what every world program of the frame is given once
+        Mat4 viewProj;
+        Mat4 lightViewProj;
+        Vec3 eye;
+        float time;
+        Vec4 player;  // "_PlayerPos", w = 1 when a saw has written it
     };
     struct GroupKeyHash {
         size_t operator()(const GroupKey& k) const noexcept;
     };
 
     void Collect(Scene& scene, const Views& views, float dtSeconds);
-    void Walk(GameObject& object, const Mat4& parentWorld, const Views& views);
+    void Walk(GameObject& object, const Views& views);
+    bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
     void Upload(const Vec3& eye);
     void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye);
@@ -121,12 +134,12 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
-    void SetLook(const Look& look);
+    void SetLook(const Look& look, const FrameUniforms& frame);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
 
-    ShaderProgram _world;
+    WorldPrograms _programs;
     ShaderProgram _shadow;
     ShaderProgram _particle;
     ShaderProgram _sky;

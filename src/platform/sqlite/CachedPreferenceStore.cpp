@@ -1,6 +1,7 @@
 #include "platform/sqlite/CachedPreferenceStore.h"
 
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -14,6 +15,7 @@ StoreHealth Trouble(const StoreError& e) {
 CachedPreferenceStore::CachedPreferenceStore(std::string path,
                                              std::chrono::milliseconds writeInterval)
     : _path(std::move(path)), _interval(writeInterval) {
+    _written.reserve(kWrittenKept);  // the writer never grows it: no frees across threads
     Open();
     _writer = std::thread([this] { WriterLoop(); });
 }
@@ -63,6 +65,7 @@ void CachedPreferenceStore::Open() {
         }
     }
     _cache = std::move(loaded);
+    _healthSeen = _health;
     SetAside(odd);
 }
 
@@ -90,7 +93,7 @@ void CachedPreferenceStore::SetAside(const SqlitePreferenceStore::OddRows& odd) 
         for (int n = 2; _cache.count(aside) || odd.count(aside); ++n)
             aside = key + ".damaged" + std::to_string(n);
         _cache[aside] = text;
-        _pending[aside] = text;
+        _pending[aside] = text;  // no writer yet: straight to its queue
         _pending[key] = std::nullopt;
         _setAside.push_back(key);
     }
@@ -134,20 +137,46 @@ void CachedPreferenceStore::Change(const std::string& key, std::optional<Prefere
         _cache[key] = *value;
     else
         _cache.erase(key);
-    bool idle;  // the writer sleeps until there is work: wake it only then
-    {
-        std::lock_guard lock(_mutex);
-        idle = _pending.empty() || !_retry;
-        _pending[key] = std::move(value);
-        ++_changes;
-        _retry = true;
-    }
-    if (idle) _wake.notify_all();
+    _staged.insert_or_assign(key, std::move(value));
+    ++_stagedCount;
+    HandOff(false);
+}
+
+void CachedPreferenceStore::HandOff(bool wait) const {
+    if (_staged.empty()) return;
+    std::unique_lock lock(_mutex, std::defer_lock);
+    if (wait)
+        lock.lock();
+    else if (!lock.try_lock())
+        return;  // the writer is in its bookkeeping: the next call hands over
+    // The queue is not part of what a const caller sees: the values are in _cache already.
+    auto& self = const_cast<CachedPreferenceStore&>(*this);
+    const bool idle = self._pending.empty() || !self._retry;  // it sleeps: wake it only then
+    // Nodes move over without a copy; a key already queued keeps its node and
+    // takes the newer value.
+    self._pending.merge(_staged);
+    for (auto& [key, value] : _staged) self._pending[key] = std::move(value);
+    self._changes += _stagedCount;
+    _stagedCount = 0;
+    self._retry = true;
+    // The committed batches' nodes are freed here, on the thread that allocated
+    // them; the vector keeps its room for the writer.
+    std::vector<Changes> written(std::make_move_iterator(self._written.begin()),
+                                 std::make_move_iterator(self._written.end()));
+    self._written.clear();
+    lock.unlock();
+    _staged.clear();
+    if (idle) self._wake.notify_all();
 }
 
 StoreHealth CachedPreferenceStore::Health() const {
-    std::lock_guard lock(_mutex);
-    return _health;
+    HandOff(false);
+    if (_healthVersion.load(std::memory_order_acquire) == _healthSeenVersion) return _healthSeen;
+    std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return _healthSeen;  // the new state shows next time
+    _healthSeen = _health;
+    _healthSeenVersion = _healthVersion.load(std::memory_order_relaxed);
+    return _healthSeen;
 }
 
 bool CachedPreferenceStore::damaged() const {
@@ -161,10 +190,13 @@ uint64_t CachedPreferenceStore::WritesOnDisk() const {
 }
 
 void CachedPreferenceStore::Flush() {
+    HandOff(true);
     std::unique_lock lock(_mutex);
     const uint64_t mine = ++_flushWanted;
     _wake.notify_all();
     _settled.wait(lock, [&] { return _flushDone >= mine; });
+    _healthSeen = _health;  // what the flush found is what Health() says next
+    _healthSeenVersion = _healthVersion.load(std::memory_order_relaxed);
 }
 
 bool CachedPreferenceStore::WantsWrite() const {
@@ -195,6 +227,8 @@ void CachedPreferenceStore::WriterLoop() {
         const StoreHealth result = WriteBatch(batch);
         lock.lock();
         Settle(batch, batchEnd, result);
+        // Else the frame thread has not come by for long: the writer frees it.
+        if (_written.size() < kWrittenKept) _written.push_back(std::move(batch));
     }
 }
 
@@ -212,6 +246,7 @@ StoreHealth CachedPreferenceStore::WriteBatch(const Changes& batch) {
 
 void CachedPreferenceStore::Settle(Changes& batch, uint64_t batchEnd, const StoreHealth& result) {
     _lastWrite = std::chrono::steady_clock::now();
+    if (!_health.ok || !result.ok) _healthVersion.fetch_add(1, std::memory_order_release);
     if (result.ok) {
         _onDisk = batchEnd;
         _health = {};

@@ -13,6 +13,14 @@
 // destroyed. A change is on disk once WritesOnDisk() counts it; a killed
 // process loses only what was not yet counted.
 //
+// The frame thread never waits for the writer: a change goes to a staging
+// batch of its own and is handed to the writer only when its lock is free at
+// that moment (else with the next change, or the next Health(), which the save
+// notice asks every frame); batches the writer has committed are freed on the
+// frame thread too, so neither thread waits on the other's heap. Health() is
+// read from a copy that follows the writer's without locking. Only Flush()
+// waits, as it must.
+//
 // Trouble never throws into the game; it turns Health() to not ok:
 // - a write that fails (read-only file, full disk, locked by another program)
 //   is kept and tried again with the next change, or on Flush();
@@ -23,6 +31,7 @@
 // as text; TakeSetAside() names them once, for the player's notice.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -38,6 +47,7 @@
 class CachedPreferenceStore : public IPreferenceStore {
   public:
     static constexpr std::chrono::milliseconds kWriteInterval{250};
+    static constexpr size_t kWrittenKept = 8;  // committed batches waiting for the frame thread
 
     explicit CachedPreferenceStore(std::string path,
                                    std::chrono::milliseconds writeInterval = kWriteInterval);
@@ -74,6 +84,9 @@ class CachedPreferenceStore : public IPreferenceStore {
                       SqlitePreferenceStore::OddRows& odd) const;
     void SetAside(const SqlitePreferenceStore::OddRows& odd);
     void Change(const std::string& key, std::optional<PreferenceValue> value);
+    // Frame thread: moves the staged changes to the writer, when its lock is
+    // free or, with `wait`, once it is. Const because Health() hands over too.
+    void HandOff(bool wait) const;
     void WriterLoop();
     bool WantsWrite() const;  // under _mutex
     // Writes the batch outside the lock; not ok with the reason when it failed.
@@ -85,19 +98,25 @@ class CachedPreferenceStore : public IPreferenceStore {
     std::map<std::string, PreferenceValue> _cache;  // frame thread only
     std::vector<std::string> _setAside;             // frame thread only
     std::unique_ptr<SqlitePreferenceStore> _disk;   // writer thread only, after Open
+    mutable Changes _staged;                        // frame thread only: not yet handed off
+    mutable uint64_t _stagedCount = 0;              // Set and Delete calls in _staged
+    mutable StoreHealth _healthSeen;                // frame thread's copy of _health
+    mutable uint64_t _healthSeenVersion = 0;
 
     mutable std::mutex _mutex;  // guards everything below
     std::condition_variable _wake;
     std::condition_variable _settled;
-    Changes _pending;           // changes not yet on disk, latest value per key
-    uint64_t _changes = 0;      // Set and Delete calls so far
-    uint64_t _onDisk = 0;       // of them, committed
-    uint64_t _flushWanted = 0;  // Flush calls so far
-    uint64_t _flushDone = 0;    // Flush calls answered
-    bool _retry = true;         // false after a failure until the next change
+    Changes _pending;               // changes not yet on disk, latest value per key
+    std::vector<Changes> _written;  // committed batches, freed by the frame thread
+    uint64_t _changes = 0;          // Set and Delete calls so far
+    uint64_t _onDisk = 0;           // of them, committed
+    uint64_t _flushWanted = 0;      // Flush calls so far
+    uint64_t _flushDone = 0;        // Flush calls answered
+    bool _retry = true;             // false after a failure until the next change
     bool _damaged = false;
     bool _stopping = false;
     StoreHealth _health;
+    std::atomic<uint64_t> _healthVersion{0};  // counts changes of _health
     std::chrono::steady_clock::time_point _lastWrite{};
     std::thread _writer;  // last: starts after everything above exists
 };

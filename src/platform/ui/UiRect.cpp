@@ -28,11 +28,27 @@ Vec2 UiRect::ParentPivot() const {
 
 Vec2 UiRect::size() const {
     if (auto* own = gameObject().GetComponent<CanvasScaler>()) return own->CanvasSize();
+    if (_stretched) return (_stretchMax - _stretchMin) * ParentSize();
     return _fillParent ? ParentSize() : _size;
 }
 
 void UiRect::SetAnchoredPosition(const Vec2& anchor, const Vec2& offset) {
-    const Vec2 local = (anchor - ParentPivot()) * ParentSize() + offset;
+    _anchored = true;
+    _anchor = anchor;
+    _anchorOffset = offset;
+    ApplyAnchor();
+}
+
+void UiRect::SetStretch(const Vec2& anchorMin, const Vec2& anchorMax) {
+    _stretched = true;
+    _stretchMin = anchorMin;
+    _stretchMax = anchorMax;
+    SetAnchoredPosition(anchorMin + _pivot * (anchorMax - anchorMin), Vec2(0.f));
+}
+
+void UiRect::ApplyAnchor() {
+    if (!_anchored) return;
+    const Vec2 local = (_anchor - ParentPivot()) * ParentSize() + _anchorOffset;
     const float z = transform().localPosition().z;
     transform().SetLocalPosition({local.x, local.y, z});
 }

@@ -4,11 +4,16 @@
 //   auto* rect = knob->AddComponent<UiRect>();
 //   rect->SetSize({120, 120});
 //   rect->SetAnchoredPosition({0.5f, 0.f}, {0, 200});   // 200 above the parent's bottom centre
+//   viewport->SetStretch({0.f, 0.08f}, {1.f, 1.f});      // all of the parent above its bottom 8 %
 //   if (auto local = joystickArea->ScreenToLocal(finger.startScreenPosition)) ...
 //
 // Local points are relative to the pivot, in the object's own units (x right,
 // y up). A rect that fills its parent takes the parent's size (the canvas
 // object's size is the whole screen); keep its Transform at the parent's pivot.
+// An anchored rect (SetAnchoredPosition, SetStretch) keeps its anchor: the
+// canvas places it again when the screen size changes (CanvasScaler::Relayout),
+// so a rect anchored to a corner of a full-screen parent stays in that corner.
+// Moving its Transform by hand holds only until that next layout.
 #pragma once
 
 #include <array>
@@ -28,8 +33,15 @@ class UiRect : public Component {
     void SetFillParent(bool fill) { _fillParent = fill; }
     bool fillParent() const { return _fillParent; }
 
-    // Puts the pivot at `anchor` (0..1 of the parent rect) plus `offset` units.
+    // Puts the pivot at `anchor` (0..1 of the parent rect) plus `offset` units,
+    // now and at every layout after.
     void SetAnchoredPosition(const Vec2& anchor, const Vec2& offset);
+    // Spans the part of the parent between the two anchors (0..1 of it) at every
+    // layout: its size follows the parent's, its pivot sits at its share of the span.
+    void SetStretch(const Vec2& anchorMin, const Vec2& anchorMax);
+    bool anchored() const { return _anchored; }
+    // Places an anchored rect for its parent's current size; nothing for the others.
+    void ApplyAnchor();
 
     Vec2 LocalMin() const { return -_pivot * size(); }  // corners, local to the pivot
     Vec2 LocalMax() const { return (Vec2(1.f) - _pivot) * size(); }
@@ -53,4 +65,9 @@ class UiRect : public Component {
     Vec2 _size{100.f, 100.f};  // reference units
     Vec2 _pivot{0.5f, 0.5f};
     bool _fillParent = false;
+    bool _anchored = false;
+    Vec2 _anchor{0.5f, 0.5f};  // 0..1 of the parent
+    Vec2 _anchorOffset{0.f};   // reference units
+    bool _stretched = false;
+    Vec2 _stretchMin{0.f}, _stretchMax{1.f};  // 0..1 of the parent
 };

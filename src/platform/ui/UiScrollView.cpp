@@ -35,7 +35,14 @@ void UiScrollView::SetVerticalNormalizedPosition(float position) {
 void UiScrollView::SetContent(Transform* content, float contentHeight) {
     _content = content;
     _contentHeight = contentHeight;
-    if (_content) _restY = _content->localPosition().y + _position * ScrollRange();
+    if (_content)
+        _restAboveBottom =
+            _content->localPosition().y + _position * ScrollRange() - ViewportBottom();
+}
+
+float UiScrollView::ViewportBottom() const {
+    const UiRect* rect = gameObject().GetComponent<UiRect>();
+    return rect ? rect->LocalMin().y : 0.f;
 }
 
 void UiScrollView::SetContentHeight(float units) {
@@ -63,6 +70,6 @@ void UiScrollView::ScrollBy(float units) {
 void UiScrollView::ApplyToContent() {
     if (!_content) return;
     Vec3 p = _content->localPosition();
-    p.y = _restY - _position * ScrollRange();
+    p.y = ViewportBottom() + _restAboveBottom - _position * ScrollRange();
     _content->SetLocalPosition(p);
 }

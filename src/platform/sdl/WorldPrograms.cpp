@@ -1,0 +1,47 @@
+#include "platform/sdl/WorldPrograms.h"
+
+#include "platform/sdl/RenderError.h"
+#include "platform/sdl/ShaderSources.h"
+
+std::string WorldPrograms::WithDefines(const char* source, const std::string& defines) {
+    std::string s(source);
+    const size_t line = s.find('\n');
+    if (s.rfind("#version", 0) != 0 || line == std::string::npos)
+        throw RenderError("a world shader source does not start with its #version line");
+    s.insert(line + 1, defines);
+    return s;
+}
+
+WorldPrograms::Variant WorldPrograms::ProgramOf(const Variant& look) {
+    const bool plain = look.shading != Shading::Grass &&
+                       (look.pattern == Pattern::None || look.pattern == Pattern::Stripes ||
+                        look.pattern == Pattern::Checker);
+    return plain ? Variant{Shading::Lit, Pattern::None, look.shadowTaps, true} : look;
+}
+
+std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
+    const Variant v = ProgramOf(look);
+    Entry& e = _programs[v];
+    if (!e.program) {
+        const std::string defines =
+            "#define SHADING " + std::to_string(static_cast<int>(v.shading)) +
+            "\n#define PATTERN " + std::to_string(static_cast<int>(v.pattern)) +
+            "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
+            "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n";
+        const std::string name =
+            v.plain ? std::string("world (plain looks)")
+                    : "world (shading " + std::to_string(static_cast<int>(v.shading)) +
+                          ", pattern " + std::to_string(static_cast<int>(v.pattern)) + ")";
+        e.program = std::make_unique<ShaderProgram>(
+            name, WithDefines(shaders::kWorldVertex, defines).c_str(),
+            WithDefines(shaders::kWorldFragment, defines).c_str());
+    }
+    e.program->Use();
+    const bool fresh = e.frame != _frame;
+    e.frame = _frame;
+    if (v.plain) {
+        e.program->Set("uPattern", static_cast<int>(look.pattern));
+        e.program->Set("uShading", static_cast<int>(look.shading));
+    }
+    return {*e.program, fresh};
+}
