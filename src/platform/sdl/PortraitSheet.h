@@ -39,9 +39,11 @@ class PortraitSheet {
     PortraitSheet(const PortraitSheet&) = delete;
     PortraitSheet& operator=(const PortraitSheet&) = delete;
 
-    // Takes the shots of the scene's studios (on root objects) that are new or changed.
+    // Takes up to `most` shots of the scene's studios (on root objects) that are new or
+    // changed: a shot is about 17 ms of llvmpipe at 512², so a window on screen takes one a
+    // frame and an offscreen picture, drawn once, takes them all.
     // Leaves the framebuffer binding and the viewport to the caller to set again.
-    void Update(Scene& scene, WorldRenderer& world);
+    void Update(Scene& scene, WorldRenderer& world, int most);
     const Cell* Find(const std::string& shot) const;
     void Bind(GLenum unit) const;
     int takes() const { return _takes; }
