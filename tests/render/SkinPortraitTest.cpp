@@ -3,12 +3,15 @@
 // that picture again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/GameEvents.h"
 #include "platform/render/PortraitStudio.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/PortraitSheet.h"
+#include "platform/sdl/WorldRenderer.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -63,11 +66,13 @@ TEST(SkinPortraits, EachSkinIsDrawnOnceAndEachRowShowsItsOwnCar) {
     w.Resize({540, 960});
     const int before = w.portraitTakes();
     farm.Frames(60);
-    for (int i = 0; i < 5; ++i) {
+    w.Render(*farm.scene);  // an offscreen picture is drawn once: it has every skin's picture
+    EXPECT_EQ(w.portraitTakes() - before, car_scene::kSkinCount) << "one picture per skin";
+    for (int i = 0; i < 4; ++i) {
         farm.Frames(1);
         w.Render(*farm.scene);
     }
-    EXPECT_EQ(w.portraitTakes() - before, car_scene::kSkinCount) << "one picture per skin";
+    EXPECT_EQ(w.portraitTakes() - before, car_scene::kSkinCount) << "and none again";
     farm.farm.car.root->transform().SetPosition({0.f, 0.f, 8.f});
     EventManager::DispatchEvent(ShopShowEvent);
     farm.Frames(40);
@@ -95,4 +100,17 @@ TEST(SkinPortraits, EachSkinIsDrawnOnceAndEachRowShowsItsOwnCar) {
     w.Render(*farm.scene);
     w.Render(*farm.scene);
     EXPECT_EQ(w.portraitTakes() - before, car_scene::kSkinCount + 1) << "only skin 2 again";
+}
+
+TEST(SkinPortraits, AWindowOnScreenTakesOnePictureAFrame) {
+    FarmFixture farm;
+    OffscreenWindow();  // the GL context
+    WorldRenderer world;
+    PortraitSheet sheet;
+    for (int frame = 1; frame <= car_scene::kSkinCount + 2; ++frame) {
+        sheet.Update(*farm.scene, world, 1);
+        EXPECT_EQ(sheet.takes(), std::min(frame, car_scene::kSkinCount)) << "frame " << frame;
+    }
+    EXPECT_NE(sheet.Find("skin3"), nullptr);
+    EXPECT_EQ(sheet.Find("no such shot"), nullptr);
 }

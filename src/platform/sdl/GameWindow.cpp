@@ -256,7 +256,9 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
         throw RenderError(SdlError("the GL context was lost"));
     const auto start = std::chrono::steady_clock::now();
     UpdateSize(scene);
-    _portraits->Update(scene, *_world);  // new or changed pictures of models, before the frame
+    // New or changed pictures of models, before the frame: on screen one a frame (four short
+    // frames rather than one long one), offscreen all of them (the picture is taken once).
+    _portraits->Update(scene, *_world, _offscreen ? 1 << 20 : 1);
     if (_target) {
         _target->Resize(_size);
         _target->Bind();

@@ -9,6 +9,8 @@
 namespace {
 constexpr int kSheetPixels = PortraitSheet::kCellPixels * PortraitSheet::kColumns;
 constexpr int kDrawScale = 2;  // drawn larger, copied down smooth
+// The UI shader rounds each picture's corners from its place in a 4 x 4 sheet.
+static_assert(PortraitSheet::kColumns == 4, "kUiFragment's corner mask assumes 4 columns");
 }  // namespace
 
 PortraitSheet::PortraitSheet() {
@@ -33,7 +35,8 @@ PortraitSheet::~PortraitSheet() {
     glDeleteTextures(1, &_texture);
 }
 
-void PortraitSheet::Update(Scene& scene, WorldRenderer& world) {
+void PortraitSheet::Update(Scene& scene, WorldRenderer& world, int most) {
+    int taken = 0;
     for (GameObject* root : scene.roots()) {
         if (!root->activeInHierarchy()) continue;
         auto* studio = root->GetComponent<PortraitStudio>();
@@ -51,7 +54,7 @@ void PortraitSheet::Update(Scene& scene, WorldRenderer& world) {
             }
             if (cell.studio == studio && cell.version == shot.version) continue;
             Take(*studio, i, cell, world);
-            return;  // one picture a frame: four skins cost four small hitches, not one long one
+            if (++taken >= most) return;
         }
     }
 }

@@ -2,7 +2,7 @@
 // the UI renderer draws from. Each shot is drawn by the world renderer into a
 // small frame at twice its size, then copied down into its cell of the sheet
 // (the copy's filter smooths the edges), once: a shot is drawn again only when
-// its version changes or a new studio brings it. One shot is taken per frame.
+// its version changes or a new studio brings it.
 //
 //   PortraitSheet sheet;                        // needs a current GL context
 //   sheet.Update(scene, world);                 // before the frame's own drawing
@@ -39,10 +39,11 @@ class PortraitSheet {
     PortraitSheet(const PortraitSheet&) = delete;
     PortraitSheet& operator=(const PortraitSheet&) = delete;
 
-    // Takes one shot of the scene's studios (on root objects) that is new or changed:
-    // about 17 ms of llvmpipe at 512², so the pictures come one a frame.
+    // Takes up to `most` shots of the scene's studios (on root objects) that are new or
+    // changed: a shot is about 17 ms of llvmpipe at 512², so a window on screen takes one a
+    // frame and an offscreen picture, drawn once, takes them all.
     // Leaves the framebuffer binding and the viewport to the caller to set again.
-    void Update(Scene& scene, WorldRenderer& world);
+    void Update(Scene& scene, WorldRenderer& world, int most);
     const Cell* Find(const std::string& shot) const;
     void Bind(GLenum unit) const;
     int takes() const { return _takes; }

@@ -253,8 +253,12 @@ const char* const kUiFragment =
     // atlas's coverage.
     "void main() {\n"
     "  if (vUv.x >= 1.5) {\n"
-    "    vec4 p = texture(uPortraits, vUv - vec2(2.0, 0.0));\n"
-    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a);\n"
+    "    vec2 uv = vUv - vec2(2.0, 0.0);\n"
+    "    vec4 p = texture(uPortraits, uv);\n"
+    // Rounded corners: the place within the picture's cell of the 4 x 4 sheet.
+    "    vec2 q = abs(fract(uv * 4.0) - 0.5) - 0.38;\n"
+    "    float corner = smoothstep(0.12, 0.1, length(max(q, 0.0)));\n"
+    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a * corner);\n"
     "  } else {\n"
     "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
     "  }\n"
