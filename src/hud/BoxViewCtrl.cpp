@@ -29,6 +29,7 @@ void BoxViewCtrl::OpenView() {
     EventManager::DispatchEvent(MoveStateEvent, false);
     PlayerState::isInBoxView = true;
     _nowLev += 1;
+    CancelInvoke(&BoxViewCtrl::ShowInsert);  // one insert image per opening
     Invoke(&BoxViewCtrl::ShowInsert, kInsertDelay);
     if (btnCtrl) btnCtrl->DoChg();
     if (btnView) btnView->SetActive(false);
@@ -38,8 +39,14 @@ void BoxViewCtrl::OpenView() {
     gameObject().SetActive(true);
 }
 
+void BoxViewCtrl::Update() {
+    if (_insertWaits && !AdCtrl::isVideoShow()) ShowInsert();
+}
+
 void BoxViewCtrl::ShowInsert() {
-    AdCtrl::showInsertImg();
+    if (!shown()) return;  // closed within the delay: nothing is left to show it over
+    _insertWaits = AdCtrl::isVideoShow();
+    if (!_insertWaits && AdCtrl::showInsertImg()) _insertAsked = true;
 }
 
 void BoxViewCtrl::ResetCell() {
@@ -89,6 +96,10 @@ void BoxViewCtrl::DoAdOver() {
 
 void BoxViewCtrl::DoClose() {
     PlayerState::isInBoxView = false;
+    CancelInvoke(&BoxViewCtrl::ShowInsert);
+    if (_insertAsked) AdCtrl::hideInsertImg();  // the player need not close it by hand
+    _insertAsked = false;
+    _insertWaits = false;
     AdCtrl::hideNativeBigAd();
     AdCtrl::SetBoxShowTime();
     EventManager::DispatchEvent(MoveStateEvent, true);

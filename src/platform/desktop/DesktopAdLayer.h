@@ -1,13 +1,14 @@
 // The native ad layer of the desktop game: stand-in ads that take the same
-// eight calls as the phone's and report back the same way.
+// calls as the phone's and report back the same way.
 //
 // It answers through NativeCallbacks, like the phone's layer: "AdInitCallBack"
 // initDelayMs after it was made, "VideoOverCallBack" when a rewarded video
 // has run to its end, "OnErrorBack" when a video fails to load (by the
 // failure rate, or FailNextVideo()), and "NativeHideCallBack" with the kind
 // whenever one of its ads goes away: "small" banner, "big" big ad,
-// "interstitial", "float" insert image, "null" agreement. A rewarded video
-// that is skipped reports nothing and grants nothing.
+// "interstitial", "float" insert image, "null" agreement, "video" a rewarded
+// video skipped before its end (which grants nothing). Every video so ends in
+// exactly one report.
 //
 // Time comes from a wall clock (game time in headless runs), never a sleep:
 // the app calls Update() once per frame. Overlays() is what to draw now;

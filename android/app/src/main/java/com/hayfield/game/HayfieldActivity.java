@@ -1,5 +1,5 @@
 // The game's Android activity: SDL runs the game on its own thread, the game
-// calls the eight ad methods below by name through JNI, and the ad layer
+// calls the nine ad methods below by name through JNI, and the ad layer
 // answers by name through nativeSendMessage (any thread), which queues the
 // report for the game's frame thread.
 //
@@ -64,8 +64,13 @@ public class HayfieldActivity extends SDLActivity {
         runOnUiThread(() -> adLayer.showInsertImg());
     }
 
+    public void hideInsertImg() {
+        runOnUiThread(() -> adLayer.hideInsertImg());
+    }
+
     // For the ad layer: "AdInitCallBack", "VideoOverCallBack", "OnErrorBack",
-    // or "NativeHideCallBack" with the kind ("small", "big", "interstitial", "float", "null").
+    // or "NativeHideCallBack" with the kind ("small", "big", "interstitial", "float", "null",
+    // "video" for a rewarded video closed before its end).
     static void sendToGame(String method, String arg) {
         nativeSendMessage(RECEIVER, method, arg == null ? "" : arg);
     }
