@@ -201,7 +201,12 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     if (!m) return;  // nothing to draw with: the prefab left it bare
     const Mat4 model = r.ModelMatrix(world);
     MeshShape mesh = r.mesh();
-    const MeshInfo& info = MeshFor(mesh);
+    // Neighbours mostly share their shape: its bounds are not looked up again.
+    if (!_lastInfo || mesh != _lastShape) {
+        _lastInfo = &MeshFor(mesh);  // map nodes stay where they are as the map grows
+        _lastShape = mesh;
+    }
+    const MeshInfo& info = *_lastInfo;
     const Vec3 centre = Vec3(model * Vec4(info.centre, 1.f));
     const bool grass = mesh.kind == MeshKind::GrassTuft;
     // A tuft's tips bend away from the saw and sway: its sphere grows by that reach.

@@ -156,7 +156,9 @@ class WorldRenderer {
         MeshShape mesh;
         bool shadows = false;
         size_t group = 0;
-    } _last;  // the group the previous renderer went to
+    } _last;                              // the group the previous renderer went to
+    MeshShape _lastShape;                 // and the shape it showed
+    const MeshInfo* _lastInfo = nullptr;  // with its bounds
     std::vector<ParticleBurst*> _bursts;
     std::vector<RenderStats*> _statsReaders;
     std::vector<Vec4> _particleData;  // pairs: position + size, colour
