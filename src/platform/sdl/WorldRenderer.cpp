@@ -313,6 +313,13 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
 }
 
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
+    _still.Begin(lightViewProj);
+    for (const Group& g : _groups)
+        if (g.key.castShadows) _still.Add(g.key.mesh, g.cullBack, g.models, g.sunOnly);
+    if (_still.SameAsDrawn() && _savings.keepStillShadow && !_perObjectDraws) {
+        _stats.shadowKept = true;
+        return;
+    }
     _sun.BeginPass();
     _shadow.Use();
     _shadow.Set("uLightViewProj", lightViewProj);
@@ -376,6 +383,7 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
 void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _savings = savings;
     _sun.SetCheap(savings.cheapShadow);
+    _still.Forget();  // the map may be new, its casters chosen under other switches
     _groups.clear();  // their culling and order were chosen under the old switches
     _groupIndex.clear();
     _last = {};
