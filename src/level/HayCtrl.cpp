@@ -9,7 +9,22 @@
 
 void HayCtrl::SetState(int state) {
     _state = state;
-    if (shade && shade->activeSelf() != (state == kOnGround)) shade->SetActive(state == kOnGround);
+    ShowShade(state == kOnGround);
+}
+
+namespace {
+constexpr float kShadeLift = 0.03f;  // over the bale's base, as every contact shade lies
+}  // namespace
+
+void HayCtrl::ShowShade(bool on) {
+    if (on && !shade && shadeLook) {
+        shade = scene().CreateObject("Shade", &gameObject());
+        shade->transform().SetLocalPosition({0.f, kShadeLift, 0.f});
+        auto* spot = shade->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Plane), shadeLook);
+        spot->SetMeshPlacement(Vec3(0.f), {shadeSize.x, 1.f, shadeSize.y});
+        spot->SetCastShadows(false);
+    }
+    if (shade && shade->activeSelf() != on) shade->SetActive(on);
 }
 
 void HayCtrl::SetTrigger(bool isTri_) {

@@ -6,7 +6,8 @@
 //   hay->DoStateChg(2.0f);     // lying, free to pick up, 2 s from now
 //   hay->ResetInfo();          // back home inside its tuft, hidden, state 0
 //
-// Bales are many: the class has no per-frame hooks.
+// Bales are many: the class has no per-frame hooks, and a bale's soft shade is
+// made the first time it lies on the ground (most bales of a big map never leave home).
 #pragma once
 
 #include <vector>
@@ -37,7 +38,11 @@ class HayCtrl : public Component {
     Rigidbody* body = nullptr;          // falls when thrown; off while carried
     Transform* grassParent = nullptr;   // home inside the tuft
     MeshRenderer* render = nullptr;
-    GameObject* shade = nullptr;  // the soft spot under it, shown while it lies on the ground
+    // The soft spot under it, shown while it lies on the ground; made on its first landing
+    // from shadeLook (no shade when empty), shadeSize across in the bale's own units.
+    GameObject* shade = nullptr;
+    MaterialRef shadeLook;
+    Vec2 shadeSize{1.f};
     std::vector<MaterialRef> hayLevMaterList;  // entry 0 for level 1; not empty
     float saleMoney = 1.f;                     // coins the sale point pays
 
@@ -57,5 +62,7 @@ class HayCtrl : public Component {
     bool AtHome() const;  // as ResetInfo leaves it
 
   private:
+    void ShowShade(bool on);
+
     int _state = kHome;
 };

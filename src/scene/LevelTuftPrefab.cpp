@@ -50,10 +50,8 @@ HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& 
     auto* look = bale->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::HayBale),
                                                   values.hayLevMaterList.front());
     auto* hay = bale->AddComponent<HayCtrl>();
-    if (values.shade) {
-        hay->shade = AddContactShade(scene, bale, kBaleShadeSize, values.shade);
-        hay->shade->SetActive(false);
-    }
+    hay->shadeLook = values.shade;
+    hay->shadeSize = kBaleShadeSize;
     hay->itCollider = box;
     hay->body = body;
     hay->grassParent = &tuft->transform();

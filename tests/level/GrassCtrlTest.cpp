@@ -114,17 +114,26 @@ TEST_F(GrassCtrlTest, BaleTurnsToARandomHeadingInHalfASecond) {
 }
 
 TEST_F(GrassCtrlTest, BaleIsReadyOnlyTwoSecondsAfterTheThrow) {
+    EXPECT_EQ(hay->shade, nullptr) << "a bale at home holds no shade object";
     grass->DoDrop(blade->transform());
     Seconds(1.95);
     EXPECT_EQ(hay->state(), 1);  // landed or not, not yet free to pick up
-    ASSERT_NE(hay->shade, nullptr);
-    EXPECT_FALSE(hay->shade->activeSelf());
+    EXPECT_TRUE(hay->shade == nullptr || !hay->shade->activeSelf());
     Seconds(0.1);
     EXPECT_EQ(hay->state(), 2);
     EXPECT_NEAR(bale->transform().position().y, 0.f, 0.05f);  // it came down
+    ASSERT_NE(hay->shade, nullptr);
+    EXPECT_EQ(hay->shade->parent(), bale);
     EXPECT_TRUE(hay->shade->activeSelf()) << "a soft shade under the bale lying there";
     hay->SetState(HayCtrl::kOntoCar);
     EXPECT_FALSE(hay->shade->activeSelf()) << "none while it flies onto the car";
+    GameObject* const first = hay->shade;
+    grass->ResetInfo();
+    EXPECT_TRUE(hay->AtHome());
+    grass->DoDrop(blade->transform());
+    Seconds(2.05);
+    EXPECT_EQ(hay->shade, first) << "the next landing reuses the bale's shade";
+    EXPECT_TRUE(first->activeSelf());
 }
 
 TEST_F(GrassCtrlTest, ResetGivesBackTheBodyThatThePickupRemoved) {
