@@ -11,10 +11,13 @@
 //   frame ms 540x960: A, 1080x1920: B, draw calls: N
 //
 // With --savings 1 it first times the frame with each saving of the renderer
-// switched off in turn (RenderSavings).
+// switched off in turn (RenderSavings). With --countryside 1 it times the frame
+// without the land's dressing (the tree belt, the pond's bank, the soft shade
+// under buildings, fences, trees, the trolley and bales) and with it, turn
+// about, in the same run.
 //
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
-//                [--savings 1]
+//                [--savings 1] [--countryside 1]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -125,19 +128,60 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
     window.SetRenderSavings(RenderSavings{});
 }
 
+// The objects of the land's dressing that are shown now: the tree belt, the pond's bank
+// and every soft shade but the car's own.
+std::vector<GameObject*> Dressing(FarmParts& farm) {
+    std::vector<GameObject*> found;
+    const GameObject* car = farm.farm.car.root;
+    const auto walk = [&](auto& self, GameObject* o) -> void {
+        if (!o->activeSelf() || o == car) return;
+        if (o->name() == "Trees" || o->name() == "Bank" || o->name() == "Shade") {
+            found.push_back(o);
+            return;
+        }
+        for (GameObject* c : o->children()) self(self, c);
+    };
+    for (GameObject* root : farm.scene->roots()) walk(walk, root);
+    return found;
+}
+
+// Frames with and without the dressing, in turns, so both sides see the same machine load.
+void MeasureCountryside(GameWindow& window, FarmParts& farm, const CameraPose& pose,
+                        glm::ivec2 size, int frames) {
+    const std::vector<GameObject*> dressing = Dressing(farm);
+    std::vector<double> without, with;
+    int callsWithout = 0, callsWith = 0;
+    for (int round = 0; round < 3; ++round)
+        for (const bool on : {false, true}) {
+            for (GameObject* o : dressing) o->SetActive(on);
+            const FrameTimes t = TimeFrames(window, *farm.scene, pose, size, frames);
+            (on ? with : without).push_back(t.median);
+            (on ? callsWith : callsWithout) = window.figures().drawCalls;
+        }
+    std::sort(without.begin(), without.end());
+    std::sort(with.begin(), with.end());
+    std::printf(
+        "countryside at %dx%d (%zu objects): without %.2f..%.2f ms, %d draw calls; with "
+        "%.2f..%.2f ms, %d draw calls (median frame, 3 turns each)\n",
+        size.x, size.y, dressing.size(), without.front(), without.back(), callsWithout,
+        with.front(), with.back(), callsWith);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 20, bales = 2000, map = 28;
     glm::ivec2 size = GameWindow::kDefaultSize;
-    std::string shot;      // --screenshot FILE: the instanced picture, to look at
-    bool savings = false;  // --savings 1: what each saving of the renderer gives
+    std::string shot;          // --screenshot FILE: the instanced picture, to look at
+    bool savings = false;      // --savings 1: what each saving of the renderer gives
+    bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
         if (!std::strcmp(argv[i], "--savings")) savings = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
     try {
@@ -175,6 +219,9 @@ int main(int argc, char** argv) {
         if (savings)
             for (const glm::ivec2 at : {small, large})
                 MeasureSavings(window, *farm.scene, pose, at, frames);
+        if (countryside)
+            for (const glm::ivec2 at : {small, large})
+                MeasureCountryside(window, farm, pose, at, frames);
         const FrameTimes a = TimeFrames(window, *farm.scene, pose, small, frames);
         const FrameTimes b = TimeFrames(window, *farm.scene, pose, large, frames);
         for (const auto& [name, t] : {std::pair{"540x960", a}, std::pair{"1080x1920", b}})

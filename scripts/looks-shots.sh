@@ -51,6 +51,13 @@ drive 90 -420 2.6
 frames 20
 EOF
 
+# Behind the farmyard: the pond with its bank and reeds, trees round the yard.
+shot pond <<'EOF'
+seconds 2
+teleport -22 -13
+seconds 2
+EOF
+
 # A full load on the car, back in the farmyard: the stack and the camera.
 shot loaded <<'EOF'
 seconds 2

@@ -22,6 +22,7 @@ void ShopItemCtrl::BindView() {
     if (iconImg) {
         iconImg->SetSprite(s.icon);
         iconImg->SetColor(s.iconColor);
+        iconImg->SetPortrait(s.portrait);
     }
     if (costText) costText->SetText(std::to_string(s.price));
     if (nameText) LangTextCtrl::Keep(nameText, s.name);

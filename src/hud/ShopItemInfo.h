@@ -11,9 +11,10 @@
 class ShopItemInfo {
   public:
     int id = 0;
-    std::string icon;     // sprite name
-    Vec4 iconColor{1.f};  // tint of the icon: the skin's body colour
-    std::string name;     // the skin's name in Chinese, a key of the text table
+    std::string icon;      // sprite name
+    Vec4 iconColor{1.f};   // tint of the icon: the skin's body colour
+    std::string portrait;  // the picture of the skin's car (PortraitStudio shot), over the icon
+    std::string name;      // the skin's name in Chinese, a key of the text table
     bool isBuy = false;
     int price = 0;          // diamonds
     bool isSelect = false;  // the skin in use

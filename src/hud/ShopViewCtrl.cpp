@@ -27,6 +27,7 @@ void ShopViewCtrl::BindInfo() {
         info->price = i < priceList.size() ? priceList[i] : 0;
         if (i < iconColorList.size()) info->iconColor = iconColorList[i];
         if (i < nameList.size()) info->name = nameList[i];
+        if (i < portraitList.size()) info->portrait = portraitList[i];
         const std::string key = std::to_string(i);
         auto owned = _isHaveDic.find(key);
         if (owned != _isHaveDic.end())

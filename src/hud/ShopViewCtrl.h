@@ -27,10 +27,11 @@ class ShopViewCtrl : public Component {
     // Makes one fresh row (it carries a ShopItemCtrl) under the given parent.
     std::function<GameObject*(GameObject* parent)> itemPre;
     GameObject* contentView = nullptr;
-    std::vector<std::string> iconList;  // one sprite per skin: its length is the skin count
-    std::vector<int> priceList;         // diamonds, same order
-    std::vector<Vec4> iconColorList;    // tints of the icons, same order (optional)
-    std::vector<std::string> nameList;  // the skins' names in Chinese, same order (optional)
+    std::vector<std::string> iconList;      // one sprite per skin: its length is the skin count
+    std::vector<int> priceList;             // diamonds, same order
+    std::vector<Vec4> iconColorList;        // tints of the icons, same order (optional)
+    std::vector<std::string> nameList;      // the skins' names in Chinese, same order (optional)
+    std::vector<std::string> portraitList;  // pictures of the skins' cars, same order (optional)
 
     void Start() override;
     void OpenView();

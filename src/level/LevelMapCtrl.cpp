@@ -37,6 +37,9 @@ void LevelMapCtrl::GetMapInfo(int level_) {
 
 void LevelMapCtrl::SetMap(int numW_, int /*numH_*/, const std::vector<int32_t>& levelInfo_) {
     const size_t n = levelInfo_.size();
+    if (_plantLater) StopCoroutine(_plantLater);
+    _plantLater = 0;
+    _planter.Restart();
     for (size_t k = _cellList.size(); k > n; --k) {
         GameObject* cell = _cellList[k - 1];
         CellCtrlOf(*cell).DoHide();
@@ -62,14 +65,24 @@ void LevelMapCtrl::SetMap(int numW_, int /*numH_*/, const std::vector<int32_t>& 
         const float z = _startZ + _cellW * static_cast<float>(r);
         // The walls go up before the planting, which clears the grass along them.
         ctrl.SetWallShow(left, right, up, down, IsEntrance(j, w, x));
-        ctrl.SetGrassInfo(levelInfo_[j], true);
+        ctrl.BeginPlanting(levelInfo_[j]);
+        _planter.Add(ctrl);
         const Vec3 at{x, 0.f, z};
         if (cell->transform().localPosition() != at) {
             cell->transform().SetLocalPosition(at);
             ctrl.OnCellMoved();
         }
     }
+    // Every cell's first stretch now, as far as this frame's units go (the new
+    // cells made above are part of them), the rest on later frames.
+    if (_planter.PlantOn()) _plantLater = StartCoroutine(PlantLater());
     EventManager::DispatchEvent(MapSetOverEvent);
+}
+
+Routine LevelMapCtrl::PlantLater() {
+    do co_await NextFrame{};
+    while (_planter.PlantFrame());
+    _plantLater = 0;
 }
 
 GameObject* LevelMapCtrl::TakeCell(size_t j) {
@@ -79,6 +92,7 @@ GameObject* LevelMapCtrl::TakeCell(size_t j) {
     }
     GameObject* cell = cellTemplate(&gameObject());
     if (!cell) throw std::logic_error("the cell template made no cell");
+    _planter.Charge(GrassPlanter::kNewCellUnits);
     _cellList.push_back(cell);
     return cell;
 }

@@ -8,13 +8,16 @@
 // farmyard, row 0 at z = _startZ. A wall stands where the neighbour is off the
 // grid or a hole; row-0 cells with -2 _cellW <= x <= _cellW keep their door
 // open. "MapSetOverEvent" follows the layout; each cell's grass is still being
-// planted then and ends with its own "GrassSetOverEvent".
+// planted then and ends with its own "GrassSetOverEvent". The map paces the
+// planting of all its cells together (GrassPlanter), so that a large map
+// spreads its rounds over more frames instead of stalling one.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "level/GrassPlanter.h"
 #include "platform/scene/Component.h"
 
 class CameraBrain;
@@ -39,10 +42,16 @@ class LevelMapCtrl : public Component {
     const std::vector<GameObject*>& cellList() const { return _cellList; }
     // Grass tufts standing on the cells shown now.
     int StandingTuftCount() const;
+    bool planting() const { return _planter.busy(); }
+    // Units of planting work a frame may do; for tests and benchmarks.
+    void SetPlantingUnits(int unitsPerFrame) { _planter = GrassPlanter(unitsPerFrame); }
 
   private:
     GameObject* TakeCell(size_t j);
     bool IsEntrance(size_t j, int w, float x) const;
+    Routine PlantLater();
 
     std::vector<GameObject*> _cellList;  // entry j is always the cell of grid entry j
+    GrassPlanter _planter;
+    uint64_t _plantLater = 0;  // id of the running PlantLater sequence, 0 for none
 };

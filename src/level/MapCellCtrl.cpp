@@ -39,13 +39,26 @@ void MapCellCtrl::SetWallShow(bool left_, bool right_, bool up_, bool down_, boo
 }
 
 void MapCellCtrl::SetGrassInfo(int lev_, bool needCor_) {
+    BeginPlanting(lev_);
+    _planting = StartCoroutine(ShowGrass(needCor_));
+}
+
+void MapCellCtrl::BeginPlanting(int lev_) {
     _grassLev = lev_;
     if (groundRend && !groundLevMaterList.empty() && lev_ >= 1)
         groundRend->SetSharedMaterial(
             groundLevMaterList[static_cast<size_t>(lev_ - 1) % groundLevMaterList.size()]);
     // A cell planted again before its last planting ended plants once, afresh.
     if (_planting) StopCoroutine(_planting);
-    _planting = StartCoroutine(ShowGrass(needCor_));
+    _planting = 0;
+    _plantAt = 0;
+    ++_plantings;
+}
+
+void MapCellCtrl::OnDisable() {
+    // As a sequence owned by the cell ends with it, so does a paced planting.
+    _planting = 0;
+    ++_plantings;
 }
 
 void MapCellCtrl::DoHide() {
@@ -53,20 +66,41 @@ void MapCellCtrl::DoHide() {
 }
 
 Routine MapCellCtrl::ShowGrass(bool needCor_) {
-    const int h = _halfNum;
-    const int maxNum = 4 * h * h;
-    for (int x = -h; x <= h; ++x) {
-        for (int z = -h; z <= h; ++z) {
-            const int i = PoolIndex(x, z);
-            if (needCor_ && i != 0 && i % kFrameStretch == 0) co_await NextFrame{};
-            ResetGrassPlane(x, z);
-            EventManager::DispatchEvent(LoadingChgEvent, i, maxNum);
-            if (x == h && z == h) {
-                _planting = 0;
-                EventManager::DispatchEvent(GrassSetOverEvent);
-            }
-        }
+    _plantAt = 0;
+    const uint64_t mine = _plantings;  // a listener may start another planting
+    while (_plantings == mine && !plantingDone()) {
+        if (needCor_ && AtStretchStart()) co_await NextFrame{};
+        PlantNext();
     }
+}
+
+bool MapCellCtrl::PlantNext() {
+    if (plantingDone()) return false;
+    const int h = _halfNum;
+    const int x = -h + _plantAt / Side(), z = -h + _plantAt % Side();
+    const int i = PoolIndex(x, z);
+    ++_plantAt;
+    ResetGrassPlane(x, z);
+    EventManager::DispatchEvent(LoadingChgEvent, i, 4 * h * h);
+    if (!plantingDone()) return true;
+    _planting = 0;
+    EventManager::DispatchEvent(GrassSetOverEvent);
+    return false;
+}
+
+int MapCellCtrl::NextIndex() const {
+    const int h = _halfNum;
+    return PoolIndex(-h + _plantAt / Side(), -h + _plantAt % Side());
+}
+
+bool MapCellCtrl::AtStretchStart() const {
+    if (plantingDone()) return false;
+    const int i = NextIndex();
+    return i != 0 && i % kFrameStretch == 0;
+}
+
+bool MapCellCtrl::NextMakesTuft() const {
+    return !plantingDone() && static_cast<size_t>(NextIndex()) >= _grassList.size();
 }
 
 void MapCellCtrl::ResetGrassPlane(int x_, int z_) {

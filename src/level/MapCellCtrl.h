@@ -5,6 +5,9 @@
 //   cell->SetGrassInfo(lev, true);   // plants 0..29 now, 30 more indices per frame
 //   cell->DoHide();                  // every tuft standing again, bales home
 //
+//   cell->BeginPlanting(lev);        // or paced from outside (the map's GrassPlanter):
+//   while (cell->PlantNext()) ...    // one position a call
+//
 // The tuft pattern is 15 x 15 positions, x and z from -H to H (H = 7), but a
 // tuft's pool index is (z + H) + 2H (x + H): with a row stride of 14 the last
 // position of one x row and the first of the next share a tuft, which stands
@@ -53,6 +56,16 @@ class MapCellCtrl : public Component {
     void DoHide();
     Routine ShowGrass(bool needCor_);
     void ResetGrassPlane(int x_, int z_);
+    void OnDisable() override;  // ends a planting still under way
+
+    // The planting one position at a time, for a pacer outside the cell.
+    // BeginPlanting does what SetGrassInfo does but starts no sequence.
+    void BeginPlanting(int lev_);
+    bool PlantNext();  // plants the next position; false once the last is planted
+    bool plantingDone() const { return _plantAt >= Side() * Side(); }
+    bool AtStretchStart() const;  // the next position waits for a new frame when spread
+    bool NextMakesTuft() const;   // the next position makes a new tuft object
+    uint64_t planting() const { return _plantings; }  // changes when a planting starts or ends
     // The cell was moved: its walls and door are placed again in the physics.
     void OnCellMoved();
 
@@ -65,6 +78,8 @@ class MapCellCtrl : public Component {
 
   private:
     int PoolIndex(int x_, int z_) const { return (z_ + _halfNum) + 2 * _halfNum * (x_ + _halfNum); }
+    int Side() const { return 2 * _halfNum + 1; }
+    int NextIndex() const;  // the pool index of the next position
     bool InWallMargin(int x_, int z_) const;
     GrassCtrl& TakeTuft(int i);
     const MaterialRef& MaterialOf(int lev) const;
@@ -77,4 +92,6 @@ class MapCellCtrl : public Component {
     std::vector<Collider*> _tuftColliders;   // the collider of each pool entry, or null
     bool _isLeft = false, _isRight = false, _isUp = false, _isDown = false;
     uint64_t _planting = 0;  // id of the running planting sequence, 0 for none
+    int _plantAt = 0;        // positions planted: x = -H + n / side, z = -H + n % side
+    uint64_t _plantings = 0;
 };

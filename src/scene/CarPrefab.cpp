@@ -141,6 +141,16 @@ WheelLevelCtrl* MakeWheels(Scene& scene, GameObject* root, GameObject* model) {
     return level;
 }
 
+void AddShade(Scene& scene, GameObject* model) {
+    GameObject* shade = scene.CreateObject("Shade", model);  // soft shade under the car
+    shade->transform().SetLocalPosition({0.f, kShadeY, 0.f});
+    auto* spot = shade->AddComponent<MeshRenderer>(
+        MeshShape::Of(MeshKind::Plane),
+        Material::Make(kShadeColor, Shading::Transparent, Pattern::Soft));
+    spot->SetMeshPlacement(Vec3(0.f), kShadeSize);
+    spot->SetCastShadows(false);
+}
+
 void MakeTriggers(Scene& scene, CarParts& car) {
     car.zone = scene.CreateObject("Zone", car.root);
     car.zone->SetTag("Car");
@@ -192,13 +202,7 @@ CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& 
     MakeBodies(scene, car.model, car.skin);
     car.saws = MakeSaws(scene, car.model, car.move);
     car.wheels = MakeWheels(scene, car.root, car.model);
-    GameObject* shade = scene.CreateObject("Shade", car.model);  // soft shade under the car
-    shade->transform().SetLocalPosition({0.f, kShadeY, 0.f});
-    auto* spot = shade->AddComponent<MeshRenderer>(
-        MeshShape::Of(MeshKind::Plane),
-        Material::Make(kShadeColor, Shading::Transparent, Pattern::Soft));
-    spot->SetMeshPlacement(Vec3(0.f), kShadeSize);
-    spot->SetCastShadows(false);
+    AddShade(scene, car.model);
     car.loadBed = scene.CreateObject("LoadBed", car.model);
     car.loadBed->transform().SetLocalPosition(kLoadBedPos);
     GameObject* smoke = scene.CreateObject("Smoke", car.model);
@@ -216,4 +220,20 @@ CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& 
 
     MakeTriggers(scene, car);
     return car;
+}
+
+GameObject* MakeCarLook(Scene& scene, GameObject* parent, int skin) {
+    GameObject* model = scene.CreateObject("CarLook" + std::to_string(skin), parent);
+    AddLook(scene.CreateObject("Body", model), MeshShape::Of(MeshKind::Harvester, skin),
+            kSkinBodyColors[static_cast<size_t>(skin)])
+        ->SetMeshPlacement(Vec3(0.f), Vec3(2.f));
+    MakeWheelSet(scene, scene.CreateObject("Wheels", model), 0);
+    GameObject* saws = scene.CreateObject("Saws", model);
+    AddLook(scene.CreateObject("Blade", saws), MeshShape::Saw(kBaseProngs),
+            {0.75f, 0.75f, 0.8f, 1.f})
+        ->SetMeshPlacement(Vec3(0.f), Vec3(kBladeHalf * 2.f));
+    saws->children().front()->transform().SetLocalPosition({0.f, kSawY, kSawFrontZ});
+    MakeHeader(scene, saws, 1);
+    AddShade(scene, model);
+    return model;
 }

@@ -53,6 +53,10 @@ struct CarParts {
 };
 
 CarParts MakeCarPrefab(Scene& scene, GameObject* parent, const CarPrefabValues& values);
+// The car's look alone, as it stands at the start with skin `skin`: body, wheels, the
+// first saw set with its header, the shade under it; no game components (the shop's
+// picture of a skin is taken of this).
+GameObject* MakeCarLook(Scene& scene, GameObject* parent, int skin);
 // Blades meet only grass, the pickup only hay; bales do not block the car and
 // the car's zone trigger does not hear the field's tufts and bales.
 void SetCarLayerRules(PhysicsLayers& layers);

@@ -1,5 +1,7 @@
 #include "scene/FarmScene.h"
 
+#include <vector>
+
 #include "ads/AdCtrl.h"
 #include "car/BuildingTouchCtrl.h"
 #include "car/CameraPullCtrl.h"
@@ -22,6 +24,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "scene/CarJoyStickPrefab.h"
 #include "scene/LevelMapPrefab.h"
 #include "scene/LevelSceneValues.h"
@@ -73,6 +77,24 @@ void HoldTheCar(FarmScene& farm) {
     if (h.guide) h.guide->move = farm.car.move;  // the hint waits while the car is held
 }
 
+// The HUD's panels over the game: a zone's label that meets one is not drawn,
+// so none shows through the hint, the bars, the buff column or the buttons.
+void KeepWorldLabelsClearOfTheHud(FarmScene& farm) {
+    if (!farm.yard.zoneLabels || !farm.hud.canvas) return;
+    std::vector<const UiRect*> panels;
+    auto add = [&panels](const GameObject* o) {
+        if (const UiRect* r = o ? o->GetComponent<UiRect>() : nullptr) panels.push_back(r);
+    };
+    for (const char* group : {"TopBar", "Buffs"})
+        if (const GameObject* g = farm.hud.canvas->Find(group))
+            for (const GameObject* item : g->children()) add(item);
+    for (const char* path : {"Guide/Hint", "Tips", "SaveNotice/Banner", "DebugBtn", "SettingsBtn"})
+        add(farm.hud.canvas->Find(path));
+    std::vector<UiWorldAnchor*> anchors;
+    farm.yard.zoneLabels->GetComponentsInChildren(anchors, true);
+    for (UiWorldAnchor* anchor : anchors) anchor->keepClearOf = panels;
+}
+
 }  // namespace
 
 FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* sounds) {
@@ -98,5 +120,6 @@ FarmScene BuildFarmScene(Scene& scene, NativeCallbacks& callbacks, SoundPlayer* 
                                .sounds = sounds});
     ConnectBars(farm);
     HoldTheCar(farm);
+    KeepWorldLabelsClearOfTheHud(farm);
     return farm;
 }

@@ -45,7 +45,7 @@ inline const std::array<Building, 4> kBuildings{{
     {"UpLevelBarn", 0, {11.f, 0.f, 18.f}, {4.f, 4.f, 4.f}, {0.78f, 0.22f, 0.18f, 1.f}, -90.f},
     {"ShopHouse", 1, {11.f, 0.f, 12.f}, {4.f, 3.5f, 4.f}, {0.30f, 0.52f, 0.80f, 1.f}, -90.f},
     {"MapHouse", 2, {-14.f, 0.f, 18.f}, {4.f, 3.5f, 4.f}, {0.36f, 0.62f, 0.34f, 1.f}, 90.f},
-    {"SaleShed", 3, {-14.f, 0.f, 10.f}, {4.f, 3.f, 4.f}, {0.80f, 0.64f, 0.30f, 1.f}, 90.f},
+    {"SaleShed", 3, {-13.5f, 0.f, 10.f}, {4.f, 3.f, 4.f}, {0.80f, 0.64f, 0.30f, 1.f}, 90.f},
 }};
 
 // --- the zones in front of the buildings (triggers, half sizes in world units) ---
@@ -58,8 +58,10 @@ struct Zone {
     Vec4 padColor;
     float padSize;  // world units a side: the pads are square, inside the zone
 };
+// Close to the shed, so the sale point before its door stays in the picture wherever
+// in the zone the car stands (clear of the buff column at the screen's left edge).
 inline const Zone kSaleZone{
-    "Sale", {-8.f, 0.f, 8.f}, {2.5f, 1.5f, 4.f}, 0, "出售", {0.93f, 0.66f, 0.18f, 1.f}, 4.6f};
+    "Sale", {-9.f, 0.f, 8.f}, {2.f, 1.5f, 4.f}, 0, "出售", {0.93f, 0.66f, 0.18f, 1.f}, 3.8f};
 inline const Zone kUpLevelZone{
     "UpLevel", {6.5f, 0.f, 18.f}, {2.f, 1.5f, 2.2f}, 1, "升级", {0.86f, 0.3f, 0.24f, 1.f}, 3.8f};
 inline const Zone kShopZone{
@@ -82,8 +84,9 @@ inline const Zone kTrolleyPad{"TrollyCollect",
                               {0.62f, 0.42f, 0.26f, 1.f},
                               4.f};
 
-// --- the sale point: bales fly to kSaleTarget, local to it, and land in the shed ---
-inline const Vec3 kSaleLanding{-14.f, 1.5f, 10.f};  // world
+// --- the sale point: bales fly to kSaleTarget, local to it, and land before the shed's
+// door: no more than 3.5 units left of the car in the zone, or the buff column hides it ---
+inline const Vec3 kSaleLanding{-9.8f, 1.5f, 10.f};  // world
 inline const Vec3 kSaleTarget{3.7f, 1.5f, 17.6f};   // local to the sale point
 inline const Vec3 kSalePoint = kSaleLanding - kSaleTarget;
 inline const Vec3 kSaleBinHalf{2.f, 1.5f, 2.f};

@@ -154,6 +154,12 @@ inline const Vec4 kRowIconColor{0.55f, 0.36f, 0.18f, 1.f};
 
 // --- skin shop ---
 inline constexpr std::array<int, 4> kSkinPrices{0, 20, 50, 100};  // diamonds; skin 0 free
+// The pictures of the skins' cars: each on its own lawn in the studio, seen from the
+// front left and above (world units, from the car's base; the car faces +Z).
+inline constexpr float kPortraitSpacing = 40.f;
+inline const Vec3 kPortraitEye{-2.5f, 2.3f, 3.1f};
+inline const Vec3 kPortraitAim{-0.25f, 0.45f, 0.35f};
+inline constexpr float kPortraitFieldOfView = 34.f;
 // Four rows and the free-diamond button between the title and the big native ad's band.
 inline const Vec2 kShopRowSize{900.f, 185.f};
 inline constexpr float kShopFirstRowY = 470.f;

@@ -1,22 +1,55 @@
-// The skin shop: a window of skin rows (icon in the skin's body colour,
+// The skin shop: a window of skin rows (a picture of the skin's car, or its icon in the
+// skin's body colour where nothing is drawn,
 // diamond price, buy / select / video buttons, the in-use mark) and the
 // free-diamonds video button.
 #include <string>
 
 #include "hud/ShopItemCtrl.h"
 #include "hud/ShopViewCtrl.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PortraitStudio.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
+#include "scene/CarPrefab.h"
 #include "scene/CarSceneValues.h"
+#include "scene/FarmyardSceneValues.h"
 #include "scene/HudPrefab.h"
 #include "scene/HudSceneValues.h"
 #include "scene/HudUiParts.h"
 
 using namespace hud_scene;
 using namespace hud_ui;
+
+namespace {
+
+// The shop's pictures of the skins: each skin's car on a patch of lawn in the studio's
+// own stage, far apart, and a shot framing each from the front and a little above.
+void MakeSkinPortraits(Scene& scene, ShopViewCtrl* shop) {
+    auto* studio = scene.CreateObject("SkinPortraits")->AddComponent<PortraitStudio>();
+    Scene& stage = studio->stage();
+    const MaterialRef lawn =
+        Material::Make(farmyard_scene::kGroundColor, Shading::Lit, Pattern::Stripes);
+    for (int i = 0; i < car_scene::kSkinCount; ++i) {
+        const Vec3 at{kPortraitSpacing * static_cast<float>(i), 0.f, 0.f};
+        GameObject* ground = stage.CreateObject("Lawn" + std::to_string(i));
+        ground->transform().SetPosition(at - Vec3(0.f, 0.01f, 0.f));
+        ground->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Plane), lawn)
+            ->SetMeshPlacement(Vec3(0.f), {kPortraitSpacing, 1.f, kPortraitSpacing});
+        MakeCarLook(stage, nullptr, i)->transform().SetPosition(at);
+        CameraPose pose;
+        pose.position = at + kPortraitEye;
+        pose.rotation = math::LookRotation(at + kPortraitAim - pose.position);
+        pose.fieldOfView = kPortraitFieldOfView;
+        const std::string name = "skin" + std::to_string(i);
+        studio->AddShot(name, pose);
+        shop->portraitList.push_back(name);
+    }
+}
+
+}  // namespace
 
 static_assert(kSkinPrices.size() == static_cast<size_t>(car_scene::kSkinCount),
               "one diamond price per car skin");
@@ -72,6 +105,7 @@ ShopViewCtrl* MakeShopView(Scene& scene, GameObject* parent) {
         shop->iconColorList.push_back(car_scene::kSkinBodyColors[static_cast<size_t>(i)]);
         shop->nameList.push_back(car_scene::kSkinNames[static_cast<size_t>(i)]);
     }
+    MakeSkinPortraits(scene, shop);
     UiButton* adDiamond =
         Button(scene, window, "AdDiamondBtn", kAdDiamondBtnSize, {0.f, kAdDiamondBtnY}, kAdBtn, " ",
                [shop] { shop->DoAdAddDiamond(); });

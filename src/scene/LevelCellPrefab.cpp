@@ -34,20 +34,23 @@ GameObject* MakeWall(Scene& scene, GameObject* cell, const char* name, const Vec
     return wall;
 }
 
-// The down fence: two pieces either side of the gate gap, and the gate itself.
+// The down fence: the gate with a fence piece either side. The pieces belong to
+// the door, so an entrance cell (door off) opens its whole side to the farmyard:
+// a car driven straight up never catches on a piece beside its gate, nor on the
+// two pieces that met between the gates of neighbouring entrance cells.
 GameObject* MakeDownWall(Scene& scene, GameObject* cell, const LevelMaterials& m,
                          BoxCollider*& door) {
     GameObject* wall = scene.CreateObject("DownWall", cell);
     wall->transform().SetLocalPosition({0.f, 0.f, -0.5f * kCellW});
-    const float piece = 0.5f * (kCellW - kGateWidth);
-    for (const float side : {-1.f, 1.f}) {
-        GameObject* part = scene.CreateObject(side < 0 ? "FenceL" : "FenceR", wall);
-        part->transform().SetLocalPosition({side * 0.5f * (kGateWidth + piece), 0.f, 0.f});
-        AddFence(scene, part, piece, m.fence, MeshKind::Fence, m.shade);
-    }
     GameObject* gate = scene.CreateObject("Door", wall);
     AddFence(scene, gate, kGateWidth, m.door, MeshKind::Door, m.shade);
     door = gate->GetComponent<BoxCollider>();
+    const float piece = 0.5f * (kCellW - kGateWidth);
+    for (const float side : {-1.f, 1.f}) {
+        GameObject* part = scene.CreateObject(side < 0 ? "FenceL" : "FenceR", gate);
+        part->transform().SetLocalPosition({side * 0.5f * (kGateWidth + piece), 0.f, 0.f});
+        AddFence(scene, part, piece, m.fence, MeshKind::Fence, m.shade);
+    }
     return wall;
 }
 

@@ -23,6 +23,7 @@ class CollectTest : public CarTestFixture {
         CarTestFixture::SetUp();
         car = MakeCarPrefab(scene, nullptr, {.position = Vec3(0.f)});
         Record<std::string>("ShowTipsEvent");
+        Record<Vec3>("HayLandEvent");
         Frames(1);
     }
     // A bale lying free on the field in `state`.
@@ -60,6 +61,8 @@ TEST_F(CollectTest, SeventhBaleJumpsToTheSecondLayerIn053Seconds) {
     EXPECT_NEAR(scene.time() - picked, 0.53, Scene::kHeadlessFrame + 1e-6);
     const Vec3 slot = hay->transform().localPosition();
     EXPECT_NEAR(glm::length(slot - Vec3(0.3f, 0.3f, -0.3f)), 0.f, 1e-5f);
+    ASSERT_EQ(Count("HayLandEvent"), 1u) << "one puff where it lands on the stack";
+    EXPECT_NEAR(glm::length(Last<Vec3>("HayLandEvent") - hay->transform().position()), 0.f, 1e-4f);
 }
 
 TEST_F(CollectTest, OnlyReadyFreeBalesAreTaken) {

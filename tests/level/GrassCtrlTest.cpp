@@ -117,9 +117,14 @@ TEST_F(GrassCtrlTest, BaleIsReadyOnlyTwoSecondsAfterTheThrow) {
     grass->DoDrop(blade->transform());
     Seconds(1.95);
     EXPECT_EQ(hay->state(), 1);  // landed or not, not yet free to pick up
+    ASSERT_NE(hay->shade, nullptr);
+    EXPECT_FALSE(hay->shade->activeSelf());
     Seconds(0.1);
     EXPECT_EQ(hay->state(), 2);
     EXPECT_NEAR(bale->transform().position().y, 0.f, 0.05f);  // it came down
+    EXPECT_TRUE(hay->shade->activeSelf()) << "a soft shade under the bale lying there";
+    hay->SetState(HayCtrl::kOntoCar);
+    EXPECT_FALSE(hay->shade->activeSelf()) << "none while it flies onto the car";
 }
 
 TEST_F(GrassCtrlTest, ResetGivesBackTheBodyThatThePickupRemoved) {

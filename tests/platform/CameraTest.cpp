@@ -105,21 +105,49 @@ class CameraProjection : public ::testing::TestWithParam<ProjectCase> {};
 
 TEST_P(CameraProjection, WorldToScreenUsesTheLivePoseAndTheScreenSize) {
     Scene scene;
-    scene.cameras().SetScreenSize(1000.f, 2000.f);
+    scene.cameras().SetScreenSize(1080.f, 1920.f);
     auto* rig = scene.CreateObject("rig")->AddComponent<VirtualCamera>();
-    rig->SetFieldOfView(90.f);  // at depth 10 the screen spans ±10 high and ±5 wide
+    rig->SetFieldOfView(90.f);  // at depth 10 the screen spans ±10 high and ±5.625 wide
     Frames(scene, 1);
     const Vec3 s = scene.cameras().WorldToScreen(GetParam().world);
     EXPECT_NEAR(s.x, GetParam().screen.x, 1e-2f);
     EXPECT_NEAR(s.y, GetParam().screen.y, 1e-2f);
     EXPECT_NEAR(s.z, GetParam().screen.z, 1e-4f);
-    EXPECT_EQ(scene.cameras().screenSize(), Vec2(1000.f, 2000.f));
+    EXPECT_EQ(scene.cameras().screenSize(), Vec2(1080.f, 1920.f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraProjection,
-                         ::testing::Values(ProjectCase{{0.f, 0.f, 10.f}, {500.f, 1000.f, 10.f}},
-                                           ProjectCase{{5.f, 10.f, 10.f}, {1000.f, 2000.f, 10.f}},
-                                           ProjectCase{{-2.5f, -5.f, 10.f}, {250.f, 500.f, 10.f}},
-                                           ProjectCase{{0.f, 0.f, -4.f}, {500.f, 1000.f, -4.f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraProjection,
+    ::testing::Values(ProjectCase{{0.f, 0.f, 10.f}, {540.f, 960.f, 10.f}},
+                      ProjectCase{{5.625f, 10.f, 10.f}, {1080.f, 1920.f, 10.f}},
+                      ProjectCase{{-2.8125f, -5.f, 10.f}, {270.f, 480.f, 10.f}},
+                      ProjectCase{{0.f, 0.f, -4.f}, {540.f, 960.f, -4.f}}));
+
+// What the reference portrait screen shows across must stay on screen when the
+// window is narrower (9:21), also after a live resize; a wider window (4:3)
+// keeps the rig's vertical view and sees more at the sides.
+TEST(Camera, ANarrowScreenKeepsTheReferenceWidthInView) {
+    struct Case {
+        Vec2 screen;
+        float across;  // where the reference's right edge lands, share of the width
+        float fov;     // degrees, vertical, as drawn
+    };
+    const float wideFov = glm::degrees(2.f * std::atan(std::tan(glm::radians(20.f)) * 1.3125f));
+    for (const Case c : {Case{{1080.f, 1920.f}, 1.f, 40.f}, Case{{432.f, 1008.f}, 1.f, wideFov},
+                         Case{{1200.f, 900.f}, 0.5f + 0.5f * (9.f / 16.f) / (4.f / 3.f), 40.f}}) {
+        Scene scene;
+        auto* rig = scene.CreateObject("rig")->AddComponent<VirtualCamera>();
+        rig->SetFieldOfView(40.f);
+        Frames(scene, 1);
+        scene.cameras().SetScreenSize(c.screen.x, c.screen.y);  // a resize between frames
+        // At depth 10, the reference screen's right edge.
+        const Vec3 edge(10.f * std::tan(glm::radians(20.f)) * (9.f / 16.f), 0.f, 10.f);
+        EXPECT_NEAR(scene.cameras().WorldToScreen(edge).x / c.screen.x, c.across, 1e-4f)
+            << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(scene.cameras().pose().fieldOfView, c.fov, 1e-3f);
+        Frames(scene, 1);
+        EXPECT_NEAR(scene.cameras().pose().fieldOfView, c.fov, 1e-3f) << "kept after a frame";
+    }
+}
 
 }  // namespace

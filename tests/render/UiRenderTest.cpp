@@ -77,6 +77,8 @@ TEST(UiRender, ChineseLabelHasTextPixelsDrawnFromTheFontSubset) {
     const Vec2 lo{240, 880}, hi{840, 1040};
     label->SetText("");
     EXPECT_EQ(BrightPixels(hud.Draw(), lo, hi), 0) << "an empty label draws nothing";
+    label->SetText("A");
+    hud.Draw();  // the atlas is in the texture now: the next glyphs go up on their own
     label->SetText("金币");
     const auto chinese = hud.Draw();
     EXPECT_GT(BrightPixels(chinese, lo, hi), 100);

@@ -108,13 +108,15 @@ std::string DesktopAdView::Words(const std::string& zh) const {
 }
 
 void DesktopAdView::Place(UiRect& rect, const AdRect& area, const AdRect& parentArea) const {
-    const Vec2 screen = canvas ? canvas->CanvasSize() : CanvasScaler::ReferenceSize();
-    rect.SetSize({area.w * screen.x, area.h * screen.y});
-    // Canvas y grows upwards; the fractions grow downwards from the top-left.
-    const Vec2 centre(area.x + area.w * 0.5f, area.y + area.h * 0.5f);
-    const Vec2 parentCentre(parentArea.x + parentArea.w * 0.5f, parentArea.y + parentArea.h * 0.5f);
-    const Vec2 offset = (centre - parentCentre) * screen;
-    rect.transform().SetLocalPosition({offset.x, -offset.y, 0.f});
+    if (parentArea.w <= 0.f || parentArea.h <= 0.f) return;
+    // As shares of the parent's area, so that a new screen size places the ad again at
+    // once (CanvasScaler::Relayout), before the next frame. The fractions grow
+    // downwards from the top-left, the shares upwards from the bottom-left.
+    const float left = (area.x - parentArea.x) / parentArea.w;
+    const float right = left + area.w / parentArea.w;
+    const float top = 1.f - (area.y - parentArea.y) / parentArea.h;
+    const float bottom = top - area.h / parentArea.h;
+    rect.SetStretch({left, bottom}, {right, top});
 }
 
 DesktopAdView* MakeDesktopAdView(Scene& scene, DesktopAdLayer& layer) {

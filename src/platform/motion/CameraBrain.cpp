@@ -4,10 +4,22 @@
 
 #include "platform/motion/TweenEase.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
 
 void CameraBrain::SetScreenSize(float widthPx, float heightPx) {
     _width = widthPx;
     _height = heightPx;
+    FitToScreen();  // a live resize shows the new shape on the next picture
+}
+
+void CameraBrain::FitToScreen() {
+    _pose = _rigPose;
+    const Vec2 reference = CanvasScaler::ReferenceSize();
+    const float referenceAspect = reference.x / reference.y;
+    const float aspect = _height > 0.f ? _width / _height : referenceAspect;
+    if (aspect >= referenceAspect) return;
+    const float tanHalf = std::tan(glm::radians(_rigPose.fieldOfView) * 0.5f);
+    _pose.fieldOfView = glm::degrees(2.f * std::atan(tanHalf * referenceAspect / aspect));
 }
 
 std::string CameraBrain::liveName() const {
@@ -30,7 +42,7 @@ void CameraBrain::Update(float dt) {
     VirtualCamera* next = PickLive();
     if (next != _live) {
         if (_live && next && _blendSeconds > 0.f) {
-            _blendFrom = _pose;
+            _blendFrom = _rigPose;
             _blendDuration = _blendSeconds;
             _blendElapsed = 0.f;
         } else {
@@ -43,13 +55,14 @@ void CameraBrain::Update(float dt) {
     if (!_live) return;
     const CameraPose target = _live->Pose();
     if (!isBlending()) {
-        _pose = target;
-        return;
+        _rigPose = target;
+    } else {
+        const float u = EaseValue(Ease::InOutQuad, _blendElapsed / _blendDuration);
+        _rigPose.position = glm::mix(_blendFrom.position, target.position, u);
+        _rigPose.rotation = glm::slerp(_blendFrom.rotation, target.rotation, u);
+        _rigPose.fieldOfView = glm::mix(_blendFrom.fieldOfView, target.fieldOfView, u);
     }
-    const float u = EaseValue(Ease::InOutQuad, _blendElapsed / _blendDuration);
-    _pose.position = glm::mix(_blendFrom.position, target.position, u);
-    _pose.rotation = glm::slerp(_blendFrom.rotation, target.rotation, u);
-    _pose.fieldOfView = glm::mix(_blendFrom.fieldOfView, target.fieldOfView, u);
+    FitToScreen();
 }
 
 Vec3 CameraBrain::WorldToScreen(const Vec3& world) const {

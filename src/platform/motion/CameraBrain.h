@@ -11,6 +11,11 @@
 //   bool onField = cams.liveName() == "grass";
 //
 // Screen positions are pixels with the origin at the bottom-left corner.
+//
+// The rigs' field of view is meant for the portrait reference screen. On a
+// screen narrower than that, the camera widens its vertical view so the
+// reference's horizontal view still fits: the zones at the farmyard's sides
+// stay on screen at 9:21. Wider screens simply see more at the sides.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +36,7 @@ class CameraBrain {
     void SetScreenSize(float widthPx, float heightPx);
     Vec2 screenSize() const { return {_width, _height}; }
 
-    const CameraPose& pose() const { return _pose; }
+    const CameraPose& pose() const { return _pose; }  // fitted to the screen
     VirtualCamera* liveCamera() const { return _live; }
     std::string liveName() const;  // the live rig's object name; "" for none
     bool isBlending() const { return _blendElapsed < _blendDuration; }
@@ -48,11 +53,13 @@ class CameraBrain {
 
   private:
     VirtualCamera* PickLive() const;
+    void FitToScreen();  // _pose from _rigPose at this screen's shape
 
     Scene& _scene;
     std::vector<VirtualCamera*> _rigs;
     VirtualCamera* _live = nullptr;
-    CameraPose _pose;
+    CameraPose _rigPose;  // the rigs' pose, blended; as the rigs mean it
+    CameraPose _pose;     // _rigPose with the view fitted to the screen
     CameraPose _blendFrom;
     float _blendSeconds = 1.f;                // scene-set
     float _blendDuration = 0.f;               // seconds, of the blend under way

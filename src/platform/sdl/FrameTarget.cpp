@@ -1,6 +1,7 @@
 #include "platform/sdl/FrameTarget.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "platform/sdl/RenderError.h"
@@ -40,16 +41,23 @@ void FrameTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
 }
 
+void FrameTarget::BindForReading() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+}
+
 std::vector<uint8_t> FrameTarget::ReadPixels() const {
     const size_t row = static_cast<size_t>(_size.x) * 4;
-    std::vector<uint8_t> bottomFirst(row * static_cast<size_t>(_size.y));
+    std::vector<uint8_t> pixels(row * static_cast<size_t>(_size.y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-    std::vector<uint8_t> topFirst(bottomFirst.size());
-    for (int y = 0; y < _size.y; ++y)
-        std::memcpy(&topFirst[row * y], &bottomFirst[row * (_size.y - 1 - y)], row);
-    return topFirst;
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL gives the bottom row first: turned over in place, not through a second picture
+    // (8 MB at 1080 x 1920).
+    for (int top = 0, bottom = _size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * top),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * bottom));
+    return pixels;
 }
 
 void FrameTarget::BlitToWindow(glm::ivec2 drawable) const {

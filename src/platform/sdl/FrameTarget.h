@@ -22,6 +22,7 @@ class FrameTarget {
 
     void Resize(glm::ivec2 size);  // raises RenderError if the driver refuses it
     void Bind() const;
+    void BindForReading() const;  // the read framebuffer of a copy (glBlitFramebuffer)
     glm::ivec2 size() const { return _size; }
     // Rows top first, 4 bytes a pixel.
     std::vector<uint8_t> ReadPixels() const;

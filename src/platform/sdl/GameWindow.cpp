@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/PortraitSheet.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/WorldRenderer.h"
@@ -35,6 +36,7 @@ GameWindow::~GameWindow() {
     if (!_controllers.empty() || SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     _ui.reset();
+    _portraits.reset();
     _world.reset();
     _target.reset();
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
@@ -81,6 +83,12 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _target->Resize(_size);
     _world = std::make_unique<WorldRenderer>();
     _ui = std::make_unique<UiRenderer>(fontPath);
+    _portraits = std::make_unique<PortraitSheet>();
+    _ui->SetPortraits(_portraits.get());
+}
+
+int GameWindow::portraitTakes() const {
+    return _portraits ? _portraits->takes() : 0;
 }
 
 void GameWindow::CreateContext() {
@@ -242,6 +250,9 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
         throw RenderError(SdlError("the GL context was lost"));
     const auto start = std::chrono::steady_clock::now();
     UpdateSize(scene);
+    // New or changed pictures of models, before the frame: on screen one a frame (four short
+    // frames rather than one long one), offscreen all of them (the picture is taken once).
+    _portraits->Update(scene, *_world, _offscreen ? 1 << 20 : 1);
     _target->Resize(_size);
     _target->Bind();
     const float dt = static_cast<float>(scene.time() - _lastSceneTime);

@@ -30,6 +30,7 @@
 
 struct SDL_Window;
 class FrameTarget;
+class PortraitSheet;
 class Scene;
 class UiButton;
 class UiRenderer;
@@ -98,6 +99,9 @@ class GameWindow {
     // A new picture size (pixels): the window is resized, offscreen the picture is.
     void Resize(glm::ivec2 size);
     const Figures& figures() const { return _figures; }
+    // Pictures of PortraitStudio shots taken since the window opened (each once, until
+    // its version changes).
+    int portraitTakes() const;
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);
@@ -125,7 +129,8 @@ class GameWindow {
     std::unique_ptr<FrameTarget> _target;
     std::unique_ptr<WorldRenderer> _world;
     std::unique_ptr<UiRenderer> _ui;
-    std::vector<int64_t> _sdlFingers;  // index + 1 = our finger id (0 is the mouse)
+    std::unique_ptr<PortraitSheet> _portraits;  // the pictures of the scene's PortraitStudios
+    std::vector<int64_t> _sdlFingers;           // index + 1 = our finger id (0 is the mouse)
     std::vector<std::pair<int, UiButton*>> _pressedButtons;  // finger, button it went down on
     Figures _figures;
     std::function<void(UiButton&)> _clickObserver;

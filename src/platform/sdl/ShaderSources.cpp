@@ -2,10 +2,13 @@
 
 namespace shaders {
 
-// The world programs are built once per look (WorldPrograms): SHADING, PATTERN,
+// The world programs are built per look (WorldPrograms): SHADING, PATTERN,
 // GRASS and SHADOW_TAPS are defined before the sources, so a pixel runs only
 // its own look's code. The software rasterizer runs every branch of a shader
-// on uniforms, which made each ground pixel pay for every pattern.
+// on uniforms, which made each ground pixel pay for every pattern. The plain
+// looks (no pattern, stripes, checker; lit, unlit or see-through) share one
+// program, PATTERN -1, that picks them by the uniforms uPattern and uShading:
+// they cost little either way, and each program costs the driver memory.
 
 // Grass: the blade tips (bend 1) lean away from the saw that last wrote
 // "_PlayerPos" and sway in the wind; roots (bend 0) stay put.
@@ -64,6 +67,15 @@ const char* const kWorldFragment =
     "in vec3 vWorld;\n"
     "in vec4 vLight;\n"
     "uniform vec4 uColor;\n"
+    "#if PATTERN < 0\n"
+    "uniform int uPattern;\n"
+    "uniform int uShading;\n"
+    "#define PATTERN_IS(n) (uPattern == n)\n"
+    "#define SHADING_IS(n) (uShading == n)\n"
+    "#else\n"
+    "#define PATTERN_IS(n) (PATTERN == n)\n"
+    "#define SHADING_IS(n) (SHADING == n)\n"
+    "#endif\n"
     // SHADING: 0 lit, 1 grass, 2 unlit, 3 transparent. PATTERN: 0 none, 1 ripples,
     // 2 stripes, 3 planks, 4 checker, 5 soft spot, 6 stubble.
     "uniform vec2 uTexOffset;\n"
@@ -110,14 +122,10 @@ const char* const kWorldFragment =
     "  float glint = smoothstep(0.93, 1.0, sin(uv.x * 47.0 + t * 2.7) * sin(uv.y * 39.0 - t * "
     "2.1));\n"
     "  return mix(base * (0.88 + 0.05 * c), base * 1.1 + vec3(0.25), w) + vec3(0.35) * glint;\n"
-    "#elif PATTERN == 2\n"
-    "  return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
     "#elif PATTERN == 3\n"
     "  float f = fract(uv.y * 6.0);\n"
     "  float seam = smoothstep(0.0, 0.06, f) * smoothstep(1.0, 0.94, f);\n"
     "  return base * (0.82 + 0.14 * seam + 0.06 * Hash(floor(uv * vec2(1.0, 6.0))));\n"
-    "#elif PATTERN == 4\n"
-    "  return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
     // Stubble: short pale stalks on a few cells of a fine grid, each leaning its own way.
     "#elif PATTERN == 6\n"
     "  vec2 g = uv * 56.0;\n"
@@ -126,6 +134,8 @@ const char* const kWorldFragment =
     "  float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
     "  return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
     "#else\n"
+    "  if (PATTERN_IS(2)) return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
+    "  if (PATTERN_IS(4)) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"
     "  return base;\n"
     "#endif\n"
     "}\n"
@@ -137,17 +147,17 @@ const char* const kWorldFragment =
     "#else\n"
     "  float spot = 1.0;\n"
     "#endif\n"
-    "#if SHADING == 2\n"
-    "  fragColor = vec4(base, uColor.a * spot);\n"
-    "#else\n"
+    "  if (SHADING_IS(2)) {\n"
+    "    fragColor = vec4(base, uColor.a * spot);\n"
+    "    return;\n"
+    "  }\n"
     "  vec3 n = normalize(vNormal);\n"
     "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
     // A warm late-morning sun over a blue sky's fill; ground bounce warms the undersides.
     "  vec3 ambient = mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5);\n"
     "  vec3 c = base * (ambient * 0.66 + vec3(1.0, 0.9, 0.74) * sun * 0.66);\n"
     "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
-    "  fragColor = vec4(mix(c, uFogColor, fog), SHADING == 3 ? uColor.a * spot : 1.0);\n"
-    "#endif\n"
+    "  fragColor = vec4(mix(c, uFogColor, fog), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
     "}\n";
 
 const char* const kShadowVertex =
@@ -237,7 +247,21 @@ const char* const kUiFragment =
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "uniform sampler2D uPortraits;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }\n";
+    // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
+    // atlas's coverage.
+    "void main() {\n"
+    "  if (vUv.x >= 1.5) {\n"
+    "    vec2 uv = vUv - vec2(2.0, 0.0);\n"
+    "    vec4 p = texture(uPortraits, uv);\n"
+    // Rounded corners: the place within the picture's cell of the 4 x 4 sheet.
+    "    vec2 q = abs(fract(uv * 4.0) - 0.5) - 0.38;\n"
+    "    float corner = smoothstep(0.12, 0.1, length(max(q, 0.0)));\n"
+    "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a * corner);\n"
+    "  } else {\n"
+    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "  }\n"
+    "}\n";
 
 }  // namespace shaders

@@ -120,21 +120,30 @@ UiAtlas::Glyph UiAtlas::Render(char32_t c) {
     Glyph g;
     g.cell = Allocate(s->w, s->h);
     g.advance = static_cast<float>(advance);
-    const int x0 = static_cast<int>(std::lround(g.cell.uvMin.x * kSize));
-    const int y0 = static_cast<int>(std::lround(g.cell.uvMin.y * kSize));
+    Patch patch{static_cast<int>(std::lround(g.cell.uvMin.x * kSize)),
+                static_cast<int>(std::lround(g.cell.uvMin.y * kSize)), s->w, s->h,
+                std::vector<uint8_t>(static_cast<size_t>(s->w) * s->h)};
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
                                                             static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            _pixels[static_cast<size_t>(y0 + y) * kSize + x0 + x] =
-                static_cast<uint8_t>(row[x] >> 24);
+            patch.coverage[static_cast<size_t>(y) * s->w + x] = static_cast<uint8_t>(row[x] >> 24);
     }
-    _dirtyFrom = std::min(_dirtyFrom, y0);
-    _dirtyTo = std::max(_dirtyTo, y0 + s->h);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    Put(std::move(patch));
     return g;
+}
+
+void UiAtlas::Put(Patch patch) {
+    if (_uploaded) {  // the texture holds the rest: only the new cell goes up
+        _pending.push_back(std::move(patch));
+        return;
+    }
+    for (int y = 0; y < patch.h; ++y)
+        std::copy_n(&patch.coverage[static_cast<size_t>(y) * patch.w], patch.w,
+                    &_pixels[static_cast<size_t>(patch.y + y) * kSize + patch.x]);
 }
 
 const UiAtlas::Glyph& UiAtlas::GlyphOf(char32_t c) {
@@ -154,17 +163,18 @@ void UiAtlas::Bind(GLenum unit) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    } else if (_dirtyFrom < _dirtyTo) {
-        // Only the rows new glyphs were drawn into go up again.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, kSize, _dirtyTo - _dirtyFrom, GL_RED,
-                        GL_UNSIGNED_BYTE, _pixels.data() + static_cast<size_t>(_dirtyFrom) * kSize);
+        // The driver keeps its own copy: ours (4 MB) is not needed again.
+        std::vector<uint8_t>().swap(_pixels);
+        _uploaded = true;
+    } else if (!_pending.empty()) {
+        for (const Patch& p : _pending)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RED, GL_UNSIGNED_BYTE,
+                            p.coverage.data());
+        _pending.clear();
     } else {
         return;
     }
     glGenerateMipmap(GL_TEXTURE_2D);
-    _uploaded = true;
-    _dirtyFrom = kSize;
-    _dirtyTo = 0;
 }
 
 std::u32string UiAtlas::DecodeUtf8(const std::string& text) {

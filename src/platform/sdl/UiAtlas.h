@@ -9,7 +9,8 @@
 //   atlas.Bind();                                 // uploads new glyphs first
 //
 // Coverage is stored in the red channel (GL_R8); the UI shader multiplies the
-// vertex colour's alpha by it.
+// vertex colour's alpha by it. The CPU keeps the whole atlas only until its
+// first upload; glyphs met later go up as their own small cells.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -84,13 +85,18 @@ class UiAtlas {
   private:
     Region Allocate(int w, int h);
     void MakeSprites();
+    struct Patch {  // a glyph's cell of coverage, waiting to go into the texture
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<uint8_t> coverage;  // w × h
+    };
     Glyph Render(char32_t c);
+    void Put(Patch patch);
 
     TTF_Font* _font = nullptr;
     GLuint _texture = 0;
-    std::vector<uint8_t> _pixels;               // kSize × kSize coverage
+    std::vector<uint8_t> _pixels;               // kSize × kSize coverage until the first upload
     bool _uploaded = false;                     // the texture holds the whole atlas once
-    int _dirtyFrom = kSize, _dirtyTo = 0;       // rows drawn since the last upload
+    std::vector<Patch> _pending;                // glyphs made since the last upload
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor
     float _lineSkip = 0.f, _ascent = 0.f;
     Region _sprites[static_cast<int>(SpriteShape::Count)];

@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/PortraitSheet.h"
 #include "platform/sdl/ShaderSources.h"
 #include "platform/sdl/UiIcons.h"
 #include "platform/ui/CanvasScaler.h"
@@ -162,6 +163,7 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
         const Vec2 in = (hi - lo) * (1.f - kPressedScale) * 0.5f;
         lo += in, hi -= in;
     }
+    if (DrawPortrait(image, lo, hi, m, color)) return;
     Vec2 uvLo{0.f}, uvHi{1.f};
     if (image.type() == ImageType::Filled) {
         const float f = image.FillForDrawing();
@@ -177,6 +179,20 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
     }
     if (shape == SpriteShape::Rounded) return NineSlice(m, lo, hi, kPanelCorner, color);
     Quad(m, lo, hi, _atlas.SpriteOf(shape), uvLo, uvHi, color);
+}
+
+bool UiRenderer::DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m,
+                              const Vec4& color) {
+    if (image.portrait().empty() || !_portraits) return false;
+    const PortraitSheet::Cell* cell = _portraits->Find(image.portrait());
+    if (!cell) return false;
+    // u moved by 2: the shader reads these from the sheet. The picture keeps its colours.
+    const Vec2 a = cell->uvMin + Vec2(2.f, 0.f), b = cell->uvMax + Vec2(2.f, 0.f);
+    const Vec4 shade{1.f, 1.f, 1.f, color.w};  // the sprite's tint is for the sprite
+    const Vertex bl{m(lo), a, shade}, tl{m({lo.x, hi.y}), {a.x, b.y}, shade};
+    const Vertex tr{m(hi), b, shade}, br{m({hi.x, lo.y}), {b.x, a.y}, shade};
+    _vertices.insert(_vertices.end(), {bl, br, tr, bl, tr, tl});
+    return true;
 }
 
 void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, const Vec4& color,
@@ -242,6 +258,7 @@ void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affin
 void UiRenderer::Flush() {
     if (_vertices.empty()) return;
     _atlas.Bind();
+    if (_portraits) _portraits->Bind(GL_TEXTURE1);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
@@ -272,6 +289,7 @@ int UiRenderer::Draw(Scene& scene) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     _program.Set("uAtlas", 0);
+    _program.Set("uPortraits", 1);
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {

@@ -29,6 +29,7 @@
 #include "platform/sdl/UiAtlas.h"
 
 class CanvasScaler;
+class PortraitSheet;
 class GameObject;
 class Scene;
 class UiButton;
@@ -46,6 +47,8 @@ class UiRenderer {
 
     // Draws over the bound framebuffer; returns the draw calls made.
     int Draw(Scene& scene);
+    // The pictures an image's portrait names (null: every image shows its sprite).
+    void SetPortraits(const PortraitSheet* sheet) { _portraits = sheet; }
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
     // when the topmost thing there is no interactable button.
     static UiButton* ButtonAt(Scene& scene, const Vec2& screenPx);
@@ -94,7 +97,10 @@ class UiRenderer {
     void SetClip(const Box& clip, const CanvasScaler& canvas);
     void Flush();
 
+    bool DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m, const Vec4& color);
+
     UiAtlas _atlas;
+    const PortraitSheet* _portraits = nullptr;
     ShaderProgram _program;
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;

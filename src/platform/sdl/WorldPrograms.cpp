@@ -12,7 +12,15 @@ std::string WorldPrograms::WithDefines(const char* source, const std::string& de
     return s;
 }
 
-std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& v) {
+WorldPrograms::Variant WorldPrograms::ProgramOf(const Variant& look) {
+    const bool plain = look.shading != Shading::Grass &&
+                       (look.pattern == Pattern::None || look.pattern == Pattern::Stripes ||
+                        look.pattern == Pattern::Checker);
+    return plain ? Variant{Shading::Lit, Pattern::None, look.shadowTaps, true} : look;
+}
+
+std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
+    const Variant v = ProgramOf(look);
     Entry& e = _programs[v];
     if (!e.program) {
         const std::string defines =
@@ -20,8 +28,10 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& v) {
             "\n#define PATTERN " + std::to_string(static_cast<int>(v.pattern)) +
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n";
-        const std::string name = "world (shading " + std::to_string(static_cast<int>(v.shading)) +
-                                 ", pattern " + std::to_string(static_cast<int>(v.pattern)) + ")";
+        const std::string name =
+            v.plain ? std::string("world (plain looks)")
+                    : "world (shading " + std::to_string(static_cast<int>(v.shading)) +
+                          ", pattern " + std::to_string(static_cast<int>(v.pattern)) + ")";
         e.program = std::make_unique<ShaderProgram>(
             name, WithDefines(shaders::kWorldVertex, defines).c_str(),
             WithDefines(shaders::kWorldFragment, defines).c_str());
@@ -29,5 +39,9 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& v) {
     e.program->Use();
     const bool fresh = e.frame != _frame;
     e.frame = _frame;
+    if (v.plain) {
+        e.program->Set("uPattern", static_cast<int>(look.pattern));
+        e.program->Set("uShading", static_cast<int>(look.shading));
+    }
     return {*e.program, fresh};
 }

@@ -1,8 +1,10 @@
-// The world's GL programs, one per look: the lit world shader built with its
+// The world's GL programs by look: the lit world shader built with its
 // shading, pattern and shadow taps fixed (SHADING, PATTERN, GRASS,
 // SHADOW_TAPS defined before the sources). A pixel then runs only its own
 // look's code: the software rasterizer evaluates every branch of a shader on
 // uniforms, so one program for every look made each pixel pay for all of them.
+// The plain looks, cheap whichever branch runs, share one program (each
+// program holds about half a megabyte in the driver).
 //
 //   WorldPrograms programs;                            // needs a current GL context
 //   programs.BeginFrame();
@@ -28,13 +30,18 @@ class WorldPrograms {
         Shading shading = Shading::Lit;
         Pattern pattern = Pattern::None;
         int shadowTaps = 4;  // 4, or 9 for the wide shadow
+        bool plain = false;  // the shared program of the plain looks (set by For)
         auto operator<=>(const Variant&) const = default;
     };
 
     // The frame's programs start without its uniforms.
     void BeginFrame() { ++_frame; }
-    // The program of a look, made current; `fresh` is true on its first use this frame.
-    std::pair<ShaderProgram&, bool> For(const Variant& v);
+    // The program of a look, made current and told the look's pattern and shading when
+    // it is the shared one; `fresh` is true on its first use this frame.
+    std::pair<ShaderProgram&, bool> For(const Variant& look);
+    // Which program draws a look: the plain looks (no pattern, stripes or checker, any
+    // shading but grass) share one; the rest have their own.
+    static Variant ProgramOf(const Variant& look);
 
     // A GLSL source with `defines` put right after its #version line.
     static std::string WithDefines(const char* source, const std::string& defines);

@@ -6,6 +6,10 @@
 // The fill amount is stored unclamped so that a reader sees the value the game
 // set; drawing clamps it (values above 1 show a full bar, NaN an empty one).
 // The fill only matters for drawing when the image type is Filled.
+//
+// A portrait names a picture of a model taken by a PortraitStudio: once the
+// window has taken it, it is drawn instead of the sprite (untinted); until
+// then, and in headless runs, the sprite shows.
 #pragma once
 
 #include <string>
@@ -21,6 +25,8 @@ class UiImage : public Component {
   public:
     const std::string& sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
+    const std::string& portrait() const { return _portrait; }
+    void SetPortrait(std::string shot) { _portrait = std::move(shot); }
     const Vec4& color() const { return _color; }
     void SetColor(const Vec4& rgba) { _color = rgba; }
     ImageType type() const { return _type; }
@@ -34,7 +40,8 @@ class UiImage : public Component {
 
   private:
     std::string _sprite;
-    Vec4 _color{1.f};  // rgba 0..1
+    std::string _portrait;  // a PortraitStudio shot's name; empty: the sprite
+    Vec4 _color{1.f};       // rgba 0..1
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1.f;

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
 
 void UiWorldAnchor::LateUpdate() {
     if (!target) return;
@@ -16,12 +17,47 @@ void UiWorldAnchor::LateUpdate() {
         canvasObject ? canvasObject->GetComponent<CanvasScaler>() : nullptr;
     if (!canvas) return;
     const Vec3 screen = scene().cameras().WorldToScreen(target->position() + offset);
-    const bool inFront = screen.z > 0.f;
-    if (inFront != _onScreen) ShowDrawing(inFront);
-    _onScreen = inFront;
-    if (!inFront) return;
-    const Vec2 at = canvas->ScreenToCanvas({screen.x, screen.y});
-    transform().SetLocalPosition({at.x, at.y, 0.f});
+    _onScreen = screen.z > 0.f;
+    if (_onScreen) {
+        const Vec2 at = canvas->ScreenToCanvas({screen.x, screen.y});
+        transform().SetLocalPosition({at.x, at.y, 0.f});
+    }
+    const bool drawn = _onScreen && !MeetsAPanel();
+    if (drawn != _drawn) ShowDrawing(drawn);
+    _drawn = drawn;
+}
+
+namespace {
+
+struct ScreenBox {  // pixels, origin bottom-left
+    Vec2 lo{1e9f}, hi{-1e9f};
+};
+
+ScreenBox BoxOf(const UiRect& rect) {
+    ScreenBox box;
+    const CanvasScaler* canvas = rect.canvas();
+    for (const Vec2& c : rect.CanvasCorners()) {
+        const Vec2 px = canvas ? canvas->CanvasToScreen(c) : c;
+        box.lo = glm::min(box.lo, px);
+        box.hi = glm::max(box.hi, px);
+    }
+    return box;
+}
+
+}  // namespace
+
+bool UiWorldAnchor::MeetsAPanel() const {
+    if (keepClearOf.empty()) return false;
+    const UiRect* own = gameObject().GetComponent<UiRect>();
+    if (!own) return false;
+    const ScreenBox me = BoxOf(*own);
+    for (const UiRect* panel : keepClearOf) {
+        if (!panel || !panel->gameObject().activeInHierarchy()) continue;
+        const ScreenBox p = BoxOf(*panel);
+        if (me.lo.x < p.hi.x && p.lo.x < me.hi.x && me.lo.y < p.hi.y && p.lo.y < me.hi.y)
+            return true;
+    }
+    return false;
 }
 
 void UiWorldAnchor::ShowDrawing(bool on) {

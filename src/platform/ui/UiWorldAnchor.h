@@ -9,23 +9,36 @@
 //
 // The camera's last pose is used (the brain moves after LateUpdate), so the
 // object trails the camera by at most one frame.
+//
+// Panels of another canvas drawn over it (the HUD's hint, bars and buttons)
+// go in keepClearOf: while the object's rect meets one that is shown, its
+// drawing is hidden too, so a world label never shows through a panel.
+//
+//   anchor->keepClearOf = {hintRect, coinRect};
 #pragma once
+
+#include <vector>
 
 #include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
 
 class Transform;
+class UiRect;
 
 class UiWorldAnchor : public Component {
   public:
     Transform* target = nullptr;
-    Vec3 offset{0.f};  // world units, added to the target's position
+    Vec3 offset{0.f};                        // world units, added to the target's position
+    std::vector<const UiRect*> keepClearOf;  // scene-set
 
     void LateUpdate() override;
     bool onScreen() const { return _onScreen; }
+    bool drawn() const { return _drawn; }  // on screen and clear of every panel
 
   private:
     void ShowDrawing(bool on);
+    bool MeetsAPanel() const;
 
     bool _onScreen = true;
+    bool _drawn = true;
 };
