@@ -190,6 +190,12 @@ void AdCtrl::showInsertImg() {
     CallHost("showInsertImg");
 }
 
+void AdCtrl::hideInsertImg() {
+    if (!_currentActivity) return;
+    WriteLog("hide hideInsertImg");
+    CallHost("hideInsertImg");
+}
+
 int64_t AdCtrl::GetTimeStamp() {
     return _clock ? _clock->NowMs() : 0;
 }

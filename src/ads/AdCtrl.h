@@ -53,6 +53,8 @@ class AdCtrl {
 
     static void showAgreetment();
     static void showInsertImg();
+    // Takes down the insert image the reward box view asked for (the view closed).
+    static void hideInsertImg();
 
     static int64_t GetTimeStamp();
 

@@ -29,6 +29,7 @@ void BoxViewCtrl::OpenView() {
     EventManager::DispatchEvent(MoveStateEvent, false);
     PlayerState::isInBoxView = true;
     _nowLev += 1;
+    CancelInvoke(&BoxViewCtrl::ShowInsert);  // one insert image per opening
     Invoke(&BoxViewCtrl::ShowInsert, kInsertDelay);
     if (btnCtrl) btnCtrl->DoChg();
     if (btnView) btnView->SetActive(false);
@@ -39,7 +40,9 @@ void BoxViewCtrl::OpenView() {
 }
 
 void BoxViewCtrl::ShowInsert() {
+    if (!shown()) return;  // closed within the delay: nothing is left to show it over
     AdCtrl::showInsertImg();
+    _insertAsked = true;
 }
 
 void BoxViewCtrl::ResetCell() {
@@ -89,6 +92,9 @@ void BoxViewCtrl::DoAdOver() {
 
 void BoxViewCtrl::DoClose() {
     PlayerState::isInBoxView = false;
+    CancelInvoke(&BoxViewCtrl::ShowInsert);
+    if (_insertAsked) AdCtrl::hideInsertImg();  // the player need not close it by hand
+    _insertAsked = false;
     AdCtrl::hideNativeBigAd();
     AdCtrl::SetBoxShowTime();
     EventManager::DispatchEvent(MoveStateEvent, true);

@@ -4,6 +4,10 @@
 // buttons shows, until every box is open. The view stops the car while it is
 // open.
 //
+// Half a second after it opens the view asks the native layer for its insert
+// image, and takes it down again when it closes; a view closed within that
+// half second never shows one.
+//
 //   auto* view = obj->AddComponent<BoxViewCtrl>();
 //   view->boxList = {...};  view->btnView = strip;  view->btnCtrl = stripCtrl;
 //   plusTwo->Bind([view](int n) { view->DoAddTimes(n); }, 2);
@@ -43,6 +47,7 @@ class BoxViewCtrl : public Component {
     void ShowStrip();
 
     int _freeNum = 0;
-    int _nowLev = 0;  // openings since the app started
-    int _nowAdd = 1;  // free opens the pending video adds
+    int _nowLev = 0;            // openings since the app started
+    int _nowAdd = 1;            // free opens the pending video adds
+    bool _insertAsked = false;  // the insert image was asked for since the view opened
 };

@@ -41,7 +41,9 @@ bool GrassPlanter::Live(const Entry& e) const {
 bool GrassPlanter::PlantStretch(const Entry& e) {
     if (!Live(e)) return true;
     do {
-        const int cost = e.cell->NextMakesTuft() ? kNewTuftUnits : 1;
+        const int cost = e.cell->NextMakesTuft()    ? kNewTuftUnits
+                         : e.cell->NextRaisesTuft() ? kRaisedTuftUnits
+                                                    : 1;
         // A fresh frame always plants something, however costly.
         if (_spent > 0 && _spent + cost > _unitsPerFrame) return false;
         _spent += cost;

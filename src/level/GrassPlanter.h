@@ -12,9 +12,9 @@
 // own, as when each cell planted its own 30 a frame. A round larger than a
 // frame's units goes on over the next frames, in the same order, so the random
 // scatter, the tuft objects made and the events come out as in an unpaced
-// build; only the frames they fall on differ. Reusing a pooled tuft costs one
-// unit, making one kNewTuftUnits. Counts, not clocks, so a headless run stays
-// the same run on any machine.
+// build; only the frames they fall on differ. Replanting a standing tuft costs
+// one unit, raising one that is down kRaisedTuftUnits, making one kNewTuftUnits. Counts, not
+// clocks, so a headless run stays the same run on any machine.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +29,9 @@ class GrassPlanter {
     // placed again in the physics), so a frame plants for about 0.2 ms: a map
     // of 48 cells replants a round (1,536 positions) in two frames.
     static constexpr int kUnitsPerFrame = 800;
-    static constexpr int kNewTuftUnits = 3;   // a tuft and its bale made from the template
-    static constexpr int kNewCellUnits = 40;  // a cell, its walls, fences and door made
+    static constexpr int kNewTuftUnits = 3;     // a tuft and its bale made from the template
+    static constexpr int kRaisedTuftUnits = 2;  // a tuft that was down: back in the physics
+    static constexpr int kNewCellUnits = 40;    // a cell, its walls, fences and door made
 
     explicit GrassPlanter(int unitsPerFrame = kUnitsPerFrame) : _unitsPerFrame(unitsPerFrame) {}
 

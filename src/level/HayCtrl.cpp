@@ -46,7 +46,20 @@ void HayCtrl::SetLevel(int grassLev_) {
     saleMoney = static_cast<float>(grassLev_ - 1) * 0.2f + 1.f;
 }
 
+// Home, hidden, and left so by the last ResetInfo: nothing moved it since,
+// so a reset would change nothing.
+bool HayCtrl::AtHome() const {
+    if (_state != kHome || gameObject().activeSelf()) return false;
+    if (grassParent && gameObject().parent() != &grassParent->gameObject()) return false;
+    if (transform().localPosition() != Vec3(0.f)) return false;
+    if (!body || !body->enabled() || (shade && shade->activeSelf())) return false;
+    return !itCollider ||
+           (itCollider->isTrigger() && !itCollider->movingRequested() && itCollider->enabled());
+}
+
 void HayCtrl::ResetInfo() {
+    // Every planting resets thousands of bales that never left: they cost nothing.
+    if (AtHome()) return;
     if (_state != 0) {
         // A bale called home mid-flight or mid-jump must not be moved or
         // re-stated afterwards by what was still under way.

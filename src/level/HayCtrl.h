@@ -54,6 +54,7 @@ class HayCtrl : public Component {
     void ChgStateDelay();
     void SetLevel(int grassLev_);
     void ResetInfo();
+    bool AtHome() const;  // as ResetInfo leaves it
 
   private:
     int _state = kHome;

@@ -40,22 +40,17 @@ void LevelMapCtrl::SetMap(int numW_, int /*numH_*/, const std::vector<int32_t>& 
     if (_plantLater) StopCoroutine(_plantLater);
     _plantLater = 0;
     _planter.Restart();
-    for (size_t k = _cellList.size(); k > n; --k) {
-        GameObject* cell = _cellList[k - 1];
-        CellCtrlOf(*cell).DoHide();
-        cell->SetActive(false);
-    }
+    for (size_t k = _cellList.size(); k > n; --k) Hide(*_cellList[k - 1]);
     const int w = numW_;
     const float d = -0.5f * _cellW * static_cast<float>(w);
     const size_t sw = static_cast<size_t>(std::max(w, 1));
     for (size_t j = 0; j < n; ++j) {
-        GameObject* cell = TakeCell(j);
-        MapCellCtrl& ctrl = CellCtrlOf(*cell);
         if (levelInfo_[j] == 0) {
-            ctrl.DoHide();
-            cell->SetActive(false);
+            Hide(*CellAt(j));
             continue;
         }
+        GameObject* cell = TakeCell(j);
+        MapCellCtrl& ctrl = CellCtrlOf(*cell);
         const size_t r = j / sw, c = j % sw;
         const bool left = c == 0 || levelInfo_[j - 1] == 0;
         const bool right = c == sw - 1 || levelInfo_[j + 1] == 0;
@@ -85,16 +80,32 @@ Routine LevelMapCtrl::PlantLater() {
     _plantLater = 0;
 }
 
-GameObject* LevelMapCtrl::TakeCell(size_t j) {
-    if (j < _cellList.size()) {
-        _cellList[j]->SetActive(true);
-        return _cellList[j];
+GameObject* LevelMapCtrl::CellAt(size_t j) {
+    while (_cellList.size() <= j) {
+        GameObject* cell = cellTemplate(&gameObject());
+        if (!cell) throw std::logic_error("the cell template made no cell");
+        _planter.Charge(GrassPlanter::kNewCellUnits);
+        _cellList.push_back(cell);
     }
-    GameObject* cell = cellTemplate(&gameObject());
-    if (!cell) throw std::logic_error("the cell template made no cell");
-    _planter.Charge(GrassPlanter::kNewCellUnits);
-    _cellList.push_back(cell);
+    return _cellList[j];
+}
+
+// A cell shown again comes up with its tufts down: each stands up as it is
+// planted, so the showing costs this frame the cell and its walls only.
+GameObject* LevelMapCtrl::TakeCell(size_t j) {
+    GameObject* cell = CellAt(j);
+    if (!cell->activeSelf()) {
+        CellCtrlOf(*cell).LowerTufts();
+        cell->SetActive(true);
+    }
     return cell;
+}
+
+// Off first, then reset: the tufts and bales are reset out of the physics
+// and the drawing, at the cost of flags, not of one placement each.
+void LevelMapCtrl::Hide(GameObject& cell) {
+    cell.SetActive(false);
+    CellCtrlOf(cell).DoHide();
 }
 
 bool LevelMapCtrl::IsEntrance(size_t j, int w, float x) const {

@@ -47,7 +47,9 @@ class LevelMapCtrl : public Component {
     void SetPlantingUnits(int unitsPerFrame) { _planter = GrassPlanter(unitsPerFrame); }
 
   private:
-    GameObject* TakeCell(size_t j);
+    GameObject* CellAt(size_t j);    // the pooled cell of grid entry j, made if new
+    GameObject* TakeCell(size_t j);  // the same, shown
+    void Hide(GameObject& cell);
     bool IsEntrance(size_t j, int w, float x) const;
     Routine PlantLater();
 

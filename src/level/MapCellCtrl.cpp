@@ -103,6 +103,18 @@ bool MapCellCtrl::NextMakesTuft() const {
     return !plantingDone() && static_cast<size_t>(NextIndex()) >= _grassList.size();
 }
 
+bool MapCellCtrl::NextRaisesTuft() const {
+    if (plantingDone()) return false;
+    const size_t i = static_cast<size_t>(NextIndex());
+    return i < _grassList.size() && !_grassList[i]->activeSelf();
+}
+
+void MapCellCtrl::LowerTufts() {
+    if (gameObject().activeInHierarchy())
+        throw std::logic_error("LowerTufts on a cell that is shown: its field would go bare");
+    for (GameObject* tuft : _grassList) tuft->SetActive(false);
+}
+
 void MapCellCtrl::ResetGrassPlane(int x_, int z_) {
     GrassCtrl& grass = TakeTuft(PoolIndex(x_, z_));
     GameObject& tuft = grass.gameObject();

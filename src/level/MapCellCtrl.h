@@ -65,6 +65,10 @@ class MapCellCtrl : public Component {
     bool plantingDone() const { return _plantAt >= Side() * Side(); }
     bool AtStretchStart() const;  // the next position waits for a new frame when spread
     bool NextMakesTuft() const;   // the next position makes a new tuft object
+    bool NextRaisesTuft() const;  // the next position's tuft is down (cut, or lowered)
+    // Every pooled tuft down, for a cell about to be shown: the planting raises
+    // them one by one. Only while the cell is hidden.
+    void LowerTufts();
     uint64_t planting() const { return _plantings; }  // changes when a planting starts or ends
     // The cell was moved: its walls and door are placed again in the physics.
     void OnCellMoved();

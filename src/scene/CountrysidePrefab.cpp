@@ -31,8 +31,10 @@ GameObject* AddContactShade(Scene& scene, GameObject* object, const Vec2& size,
 GameObject* MakeTreePrefab(Scene& scene, GameObject* parent, int kind,
                            const std::vector<MaterialRef>& crowns, const MaterialRef& shade) {
     GameObject* tree = scene.CreateObject(kind == TreeSpot::kBush ? "Bush" : "Tree", parent);
-    tree->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Tree, kind),
-                                     crowns[static_cast<size_t>(kind)]);
+    auto* look = tree->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Tree, kind),
+                                                  crowns[static_cast<size_t>(kind)]);
+    // A bush is low: its soft shade is shadow enough, and the sun's pass stays two draws.
+    look->SetCastShadows(kind != TreeSpot::kBush);
     AddContactShade(scene, tree, Vec2(kTreeShadeSize[static_cast<size_t>(kind)]), shade, 0.01f);
     return tree;
 }

@@ -224,11 +224,13 @@ TEST_F(AdCtrlTest, RewardBoxIsOfferedOnceTheIntervalSinceStartUpHasPassed) {
 TEST_F(AdCtrlTest, AgreementAndInsertImageNeedTheHost) {
     AdCtrl::showAgreetment();
     AdCtrl::showInsertImg();
+    AdCtrl::hideInsertImg();
     EXPECT_TRUE(host.AllCalls().empty());
     AdCtrl::GameStartInit();
     AdCtrl::showAgreetment();
     AdCtrl::showInsertImg();
-    EXPECT_EQ(Methods(), (Calls{"showAgreedmentView", "showInsertImg"}));
+    AdCtrl::hideInsertImg();
+    EXPECT_EQ(Methods(), (Calls{"showAgreedmentView", "showInsertImg", "hideInsertImg"}));
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST(DesktopAdLayer, EachAdThatGoesAwayReportsItsKind) {
         {"showNativeBigAd", "hideNativeBigAd", AdOverlayKind::BigPanel, "NativeHideCallBack:big"},
         {"showNativeBigAd", nullptr, AdOverlayKind::BigPanel, "NativeHideCallBack:big"},
         {"showInsertImg", nullptr, AdOverlayKind::InsertImage, "NativeHideCallBack:float"},
+        {"showInsertImg", "hideInsertImg", AdOverlayKind::InsertImage, "NativeHideCallBack:float"},
         {"showAgreedmentView", nullptr, AdOverlayKind::Agreement, "NativeHideCallBack:null"},
     };
     for (const auto& c : cases) {

@@ -100,6 +100,8 @@ void DesktopAdLayer::Call(const std::string& method, const std::vector<std::stri
         Show(AdOverlayKind::Agreement, 0);
     else if (method == "showInsertImg")
         Show(AdOverlayKind::InsertImage, 0);
+    else if (method == "hideInsertImg")
+        Remove(AdOverlayKind::InsertImage, true);
 }
 
 void DesktopAdLayer::ShowVideo() {

@@ -1,5 +1,5 @@
 // The native ad layer of the desktop game: stand-in ads that take the same
-// eight calls as the phone's and report back the same way.
+// calls as the phone's and report back the same way.
 //
 // It answers through NativeCallbacks, like the phone's layer: "AdInitCallBack"
 // initDelayMs after it was made, "VideoOverCallBack" when a rewarded video

@@ -2,7 +2,7 @@
 //
 // Built from the JavaVM and the activity object (SDL's Android activity on a
 // phone; whatever the embedding hands in on desktop). The activity and its
-// class are held with global references; the method IDs of the eight ad
+// class are held with global references; the method IDs of the ad
 // methods are looked up once, here, as void methods taking one
 // java.lang.String per argument. Any other method name is looked up on its
 // first call and remembered. Calls may come from any thread: a thread the JVM

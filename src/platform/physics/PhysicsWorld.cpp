@@ -141,7 +141,7 @@ uint32_t PhysicsWorld::GridBits(const Collider& c) {
 
 void PhysicsWorld::ToGrid(Collider& c, ColliderMode mode) {
     c._mode = mode;
-    GridOf(c._layer).Insert(c, c._bounds, GridBits(c));
+    GridOf(c._layer).Insert(c, c._bounds, GridBits(c), {c._id, c._epoch, &c.gameObject()});
     _replaced.push_back(&c);
 }
 
@@ -245,7 +245,9 @@ bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
 
 }  // namespace
 
-void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions) {
+bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
+                               bool calm) {
+    const PhysicsBounds was = cache.area;
     const Vec3 way =
         glm::clamp((m._bounds.min - cache.lastMin) * kCacheSteps, -kCacheReach, kCacheReach);
     cache.area = {m._bounds.min - kCacheMargin + glm::min(way, 0.f),
@@ -256,17 +258,24 @@ void PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     cache.candidates.clear();
     const GameObject* own = &m.gameObject();
     for (; mask; mask &= mask - 1) {
-        _grids[std::countr_zero(mask)]->Query(
-            cache.area, [&](Collider& c, const PhysicsBounds& b, uint32_t bits) {
-                // Nothing that can never pair is kept: two solids, or its own object.
-                if (!cache.trigger && !(bits & kTriggerBit)) return;
-                if (&c.gameObject() == own) return;
-                cache.candidates.push_back({b, &c, c._id, c._epoch, bits});
-            });
+        _grids[std::countr_zero(mask)]->QueryEntries(cache.area, [&](const SpatialGrid::Entry& e) {
+            // Nothing that can never pair is kept: two solids, or its own object.
+            if (!cache.trigger && !(e.bits & kTriggerBit)) return;
+            if (e.tag.owner == own) return;
+            cache.candidates.push_back({e.bounds, e.collider, e.tag.id, e.tag.epoch, e.bits});
+            // What the old area held is in the window already; what is new keeps
+            // it if it is an unturned box apart from the mover, and narrows it.
+            if (!calm || e.bounds.Overlaps(was)) return;
+            if (!(e.bits & kExactBit) || e.bounds.Overlaps(m._bounds))
+                calm = false;
+            else
+                cache.window.Keep(m._bounds, e.bounds, false);
+        });
     }
     // In id order, the mover's pairs come out in the order of their keys.
     std::sort(cache.candidates.begin(), cache.candidates.end(),
               [](const GridCandidate& x, const GridCandidate& y) { return x.id < y.id; });
+    return calm;
 }
 
 void PhysicsWorld::ProbeMover(uint32_t slot) {
@@ -278,21 +287,27 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         _versions = GridVersions(mask);
     }
     const uint64_t versions = _versions;
-    if (cache.versions != versions || cache.mask != mask || cache.trigger != m._isTrigger ||
-        !Inside(m._bounds, cache.area)) {
-        RefillCache(m, cache, mask, versions);
-        cache.calm = false;
+    const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
+    const bool sameGrids =
+        cache.versions == versions && cache.mask == mask && cache.trigger == m._isTrigger;
+    if (!sameGrids || !Inside(m._bounds, cache.area)) {
+        // Only moved on: the calm window of what it had carries over.
+        cache.calm = RefillCache(m, cache, mask, versions, sameGrids && cache.calm && moverBox);
     }
     cache.lastMin = m._bounds.min;
-    const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
     // A blade between the edges of its tufts meets what it met: nothing to test.
-    if (cache.calm && moverBox && Calm(m._bounds, cache) && _pairs.KeepMover(slot)) return;
+    if (cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot)) return;
     const bool moverBall = m._shape.kind == ShapeKind::Sphere;
     bool allExact = true;
+    CalmWindow window;
     _pairs.BeginMover(slot);
     for (const GridCandidate& g : cache.candidates) {
         allExact = allExact && (g.bits & kExactBit);
-        if (!g.bounds.Overlaps(m._bounds)) continue;
+        const bool near = g.bounds.Overlaps(m._bounds);
+        // Between unturned boxes the bounds alone decide: how far the mover may
+        // go before this one could change sides is measured on the way.
+        if (moverBox) window.Keep(m._bounds, g.bounds, near);
+        if (!near) continue;
         // An unturned box is its bounds: the grid's own flags settle most
         // candidates without touching them.
         if (g.bits & kExactBit) {
@@ -307,53 +322,34 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         _pairs.Found(*g.collider, g.id, g.epoch);
     }
     _pairs.EndMover();
-    // Between unturned boxes the bounds alone decide: how far the mover may
-    // go before any of them could change sides is known exactly.
     cache.calm = moverBox && allExact;
-    if (cache.calm) MeasureCalm(m._bounds, cache);
+    if (cache.calm) cache.window = window;
 }
 
-void PhysicsWorld::MeasureCalm(const PhysicsBounds& at, MoverCache& cache) {
-    constexpr float kFar = std::numeric_limits<float>::infinity();
-    cache.minAbove = Vec3(-kFar);
-    cache.minUpTo = Vec3(kFar);
-    cache.maxFrom = Vec3(-kFar);
-    cache.maxBelow = Vec3(kFar);
-    for (const GridCandidate& g : cache.candidates) {
-        const PhysicsBounds& b = g.bounds;
-        if (b.Overlaps(at)) {  // every side of it holds
-            cache.minUpTo = glm::min(cache.minUpTo, b.max);
-            cache.maxFrom = glm::max(cache.maxFrom, b.min);
-            continue;
-        }
-        // Apart: the widest gap keeps it apart.
-        int axis = 0;
-        bool belowMover = true;  // the gap lies between its max and the mover's min
-        float widest = -kFar;
-        for (int a = 0; a < 3; ++a) {
-            if (at.min[a] - b.max[a] > widest) {
-                widest = at.min[a] - b.max[a];
-                axis = a;
-                belowMover = true;
-            }
-            if (b.min[a] - at.max[a] > widest) {
-                widest = b.min[a] - at.max[a];
-                axis = a;
-                belowMover = false;
-            }
-        }
-        if (belowMover)
-            cache.minAbove[axis] = std::max(cache.minAbove[axis], b.max[axis]);
-        else
-            cache.maxBelow[axis] = std::min(cache.maxBelow[axis], b.min[axis]);
+void PhysicsWorld::CalmWindow::Keep(const PhysicsBounds& at, const PhysicsBounds& b, bool near) {
+    if (near) {  // every side of it holds
+        minUpTo = glm::min(minUpTo, b.max);
+        maxFrom = glm::max(maxFrom, b.min);
+        return;
     }
+    // Apart: the widest gap keeps it apart (chosen without branches on the
+    // data: this runs for every candidate of a blade that met an edge).
+    const Vec3 below = at.min - b.max;  // gaps between its max and the mover's min
+    const Vec3 above = b.min - at.max;  // gaps between the mover's max and its min
+    const Vec3 gap = glm::max(below, above);
+    int axis = gap.y > gap.x ? 1 : 0;
+    axis = gap.z > gap[axis] ? 2 : axis;
+    if (below[axis] >= above[axis])
+        minAbove[axis] = std::max(minAbove[axis], b.max[axis]);
+    else
+        maxBelow[axis] = std::min(maxBelow[axis], b.min[axis]);
 }
 
-bool PhysicsWorld::Calm(const PhysicsBounds& at, const MoverCache& cache) {
-    return glm::all(glm::greaterThan(at.min, cache.minAbove)) &&
-           glm::all(glm::lessThanEqual(at.min, cache.minUpTo)) &&
-           glm::all(glm::greaterThanEqual(at.max, cache.maxFrom)) &&
-           glm::all(glm::lessThan(at.max, cache.maxBelow));
+bool PhysicsWorld::CalmWindow::Holds(const PhysicsBounds& at) const {
+    return glm::all(glm::greaterThan(at.min, minAbove)) &&
+           glm::all(glm::lessThanEqual(at.min, minUpTo)) &&
+           glm::all(glm::greaterThanEqual(at.max, maxFrom)) &&
+           glm::all(glm::lessThan(at.max, maxBelow));
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {

@@ -24,6 +24,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,16 @@ class PhysicsWorld {
         uint32_t id, epoch;  // of the collider: fixed while it stays in the grid
         uint32_t bits;
     };
+    // While a mover's corners keep within these, every candidate stays on the
+    // side of it (overlapping or apart) it was on when they were measured:
+    // min > minAbove, min <= minUpTo, max >= maxFrom, max < maxBelow.
+    struct CalmWindow {
+        static constexpr float kFar = std::numeric_limits<float>::infinity();
+        Vec3 minAbove{-kFar}, minUpTo{kFar}, maxFrom{-kFar}, maxBelow{kFar};
+        // Narrows the window for candidate bounds `b` (`near`: they overlap `at`).
+        void Keep(const PhysicsBounds& at, const PhysicsBounds& b, bool near);
+        bool Holds(const PhysicsBounds& at) const;
+    };
     // What the grids hold around one moving collider, found with its bounds
     // grown by a margin: while it stays inside them and the grids it meets
     // keep their versions, the step tests these instead of asking the grids.
@@ -116,16 +127,13 @@ class PhysicsWorld {
         bool trigger = false;
         Vec3 lastMin{0.f};  // bounds of the last step: the way it goes
         std::vector<GridCandidate> candidates;
-        // While the mover's corners keep within these, every candidate stays on
-        // the side of it (overlapping or apart) it was on when they were set:
-        // min > minAbove, min <= minUpTo, max >= maxFrom, max < maxBelow.
-        bool calm = false;
-        Vec3 minAbove, minUpTo, maxFrom, maxBelow;
+        bool calm = false;  // `window` holds for every one of these candidates
+        CalmWindow window;
     };
-    static void MeasureCalm(const PhysicsBounds& at, MoverCache& cache);
-    static bool Calm(const PhysicsBounds& at, const MoverCache& cache);
     uint64_t GridVersions(uint32_t mask) const;
-    void RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions);
+    // Returns whether the cache stays calm: `calm` if every candidate new to
+    // it is an unturned box apart from the mover (the window takes them in).
+    bool RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions, bool calm);
     void ProbeMover(uint32_t slot);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves(uint32_t moverLayers);

@@ -28,9 +28,9 @@ bool SpatialGrid::Cover(const CellRange& r) {
     return true;
 }
 
-void SpatialGrid::Insert(Collider& collider, const PhysicsBounds& bounds, uint32_t bits) {
+void SpatialGrid::Insert(Collider& collider, const PhysicsBounds& bounds, uint32_t bits, Tag tag) {
     const CellRange r = RangeOf(bounds);
-    const Entry e{bounds, &collider, r.x0, r.z0, bits};
+    const Entry e{bounds, &collider, tag, r.x0, r.z0, bits};
     ++_count;
     ++_version;
     if (IsLarge(r) || !Cover(r)) {

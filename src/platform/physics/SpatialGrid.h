@@ -4,8 +4,9 @@
 // meets tufts never walks the bales lying in the same cells.
 //
 //   SpatialGrid grid(1.f);                          // cells of 1 × 1 world units
-//   grid.Insert(collider, bounds, bits);            // bits: the caller's flags
+//   grid.Insert(collider, bounds, bits, {id, epoch, &object});  // bits: the caller's flags
 //   grid.Query(sawBounds, [&](Collider& c, const PhysicsBounds& b, uint32_t bits) { ... });
+//   grid.QueryEntries(sawBounds, [&](const SpatialGrid::Entry& e) { ... });
 //   grid.Remove(collider, bounds);                  // the bounds it was inserted with
 //
 // Cells live in one dense array over the covered rectangle, which grows when
@@ -25,15 +26,31 @@
 #include "platform/physics/PhysicsShape.h"
 
 class Collider;
+class GameObject;
 
 class SpatialGrid {
   public:
+    // What the caller knows of an entry's collider, kept beside its bounds so
+    // that a query reads one record, not the collider it points to.
+    struct Tag {
+        uint32_t id, epoch;
+        const GameObject* owner;
+    };
+    struct Entry {
+        PhysicsBounds bounds;
+        Collider* collider;
+        Tag tag;
+        int32_t cellX, cellZ;  // the cell of the bounds' min corner
+        uint32_t bits;
+    };
+
     static constexpr int kLargeCells = 64;
     static constexpr int64_t kMaxCells = int64_t{1} << 20;
 
     explicit SpatialGrid(float cellSize = 1.f) : _cellSize(cellSize), _invCell(1.f / cellSize) {}
 
-    void Insert(Collider& collider, const PhysicsBounds& bounds, uint32_t bits = 0);
+    void Insert(Collider& collider, const PhysicsBounds& bounds, uint32_t bits = 0,
+                Tag tag = {0, 0, nullptr});
     // `bounds` must be those given to Insert; returns false if it was not there.
     bool Remove(Collider& collider, const PhysicsBounds& bounds);
     size_t size() const { return _count; }
@@ -45,18 +62,15 @@ class SpatialGrid {
     // entry whose bounds overlap `area`, in a fixed order for a fixed history.
     template <class F>
     void Query(const PhysicsBounds& area, F&& visit) const;
+    // The same walk, handing over each whole entry: visit(const Entry&).
+    template <class F>
+    void QueryEntries(const PhysicsBounds& area, F&& visit) const;
 
     // Calls visit(Collider&) once for every entry.
     template <class F>
     void ForEachEntry(F&& visit) const;
 
   private:
-    struct Entry {
-        PhysicsBounds bounds;
-        Collider* collider;
-        int32_t cellX, cellZ;  // the cell of the bounds' min corner
-        uint32_t bits;
-    };
     struct CellRange {
         int x0, z0, x1, z1;  // inclusive
     };
@@ -92,8 +106,13 @@ class SpatialGrid {
 
 template <class F>
 void SpatialGrid::Query(const PhysicsBounds& area, F&& visit) const {
+    QueryEntries(area, [&](const Entry& e) { visit(*e.collider, e.bounds, e.bits); });
+}
+
+template <class F>
+void SpatialGrid::QueryEntries(const PhysicsBounds& area, F&& visit) const {
     for (const Entry& e : _large)
-        if (e.bounds.Overlaps(area)) visit(*e.collider, e.bounds, e.bits);
+        if (e.bounds.Overlaps(area)) visit(e);
     if (_w == 0) return;
     const CellRange q = RangeOf(area);
     const int x0 = std::max(q.x0, _x0), x1 = std::min(q.x1, _x0 + _w - 1);
@@ -104,7 +123,7 @@ void SpatialGrid::Query(const PhysicsBounds& area, F&& visit) const {
                 // An entry spanning cells is reported only from the first cell
                 // that both it and the query cover.
                 if (x != std::max(x0, e.cellX) || z != std::max(z0, e.cellZ)) continue;
-                if (e.bounds.Overlaps(area)) visit(*e.collider, e.bounds, e.bits);
+                if (e.bounds.Overlaps(area)) visit(e);
             }
         }
     }

@@ -67,7 +67,11 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame target has its own depth
+    // A window on a display draws straight into its own framebuffer, which needs a depth
+    // buffer. Offscreen (also a window asked of the offscreen driver, whose surface took
+    // 20-60 MB more when drawn into) it draws into a frame target with its own.
+    const bool ownPicture = offscreen || driver == "offscreen" || driver == "dummy";
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, ownPicture ? 0 : 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     _window = SDL_CreateWindow("Hayfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -79,8 +83,10 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     CreateContext();
     // A controller is welcome, not needed: without the subsystem the keys still drive.
     if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    _target = std::make_unique<FrameTarget>();
-    _target->Resize(_size);
+    if (ownPicture || !WindowHasDepth()) {
+        _target = std::make_unique<FrameTarget>();
+        _target->Resize(_size);
+    }
     _world = std::make_unique<WorldRenderer>();
     _ui = std::make_unique<UiRenderer>(fontPath);
     _portraits = std::make_unique<PortraitSheet>();
@@ -253,10 +259,16 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     // New or changed pictures of models, before the frame: on screen one a frame (four short
     // frames rather than one long one), offscreen all of them (the picture is taken once).
     _portraits->Update(scene, *_world, _offscreen ? 1 << 20 : 1);
-    _target->Resize(_size);
-    _target->Bind();
+    if (_target) {
+        _target->Resize(_size);
+        _target->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     const float dt = static_cast<float>(scene.time() - _lastSceneTime);
     _lastSceneTime = scene.time();
+    _lastScene = &scene;
+    _lastPose = pose;
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
     _figures.drawCalls = world.drawCalls + _ui->Draw(scene);
     _figures.instances = world.instances;
@@ -266,7 +278,7 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;
     if (!_offscreen) {
-        _target->BlitToWindow(_size);
+        if (_target) _target->BlitToWindow(_size);
         SDL_GL_SwapWindow(_window);
     }
     const auto now = std::chrono::steady_clock::now();
@@ -293,14 +305,30 @@ void GameWindow::Resize(glm::ivec2 size) {
     if (_window) SDL_SetWindowSize(_window, size.x, size.y);
 }
 
+bool GameWindow::WindowHasDepth() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return glGetError() == GL_NO_ERROR && bits >= 24;
+}
+
 std::vector<uint8_t> GameWindow::ReadPixels() const {
-    if (!_target) throw RenderError("nothing was drawn: the game window is not open");
-    return _target->ReadPixels();
+    if (_target) return _target->ReadPixels();
+    // A window's own picture is gone once presented: the last frame is drawn again into
+    // a picture of its own, for as long as the screenshot takes.
+    if (!_lastScene) throw RenderError("nothing was drawn: the game window is not open");
+    FrameTarget picture;
+    picture.Resize(_size);
+    picture.Bind();
+    _world->Draw(*_lastScene, _lastPose, _size, 0.f);
+    _ui->Draw(*_lastScene);
+    return picture.ReadPixels();
 }
 
 void GameWindow::Screenshot(const std::string& path) const {
     const std::vector<uint8_t> pixels = ReadPixels();  // throws when nothing was drawn
-    PngWriter::Write(path, _target->size().x, _target->size().y, pixels);
+    PngWriter::Write(path, _size.x, _size.y, pixels);
 }
 
 void GameWindow::WaitForGpu() const {

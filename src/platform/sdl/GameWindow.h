@@ -9,6 +9,8 @@
 //   }
 //   window.Screenshot("shot.png");                  // the last drawn frame
 //
+// A window draws straight into its own framebuffer; a screenshot of it draws
+// the last frame again into a picture of its own.
 // Offscreen (SDL_VIDEODRIVER=offscreen, set by Open) needs no display and runs
 // on Mesa's llvmpipe; it draws the same pictures into the same framebuffer.
 // Every failure (no video driver, no GLES 3 context, a shader, the font, a
@@ -98,6 +100,8 @@ class GameWindow {
     glm::ivec2 size() const { return _size; }
     // A new picture size (pixels): the window is resized, offscreen the picture is.
     void Resize(glm::ivec2 size);
+    // True when the window draws straight into its own framebuffer (a window on a display).
+    bool drawsIntoItsFramebuffer() const { return _window && !_target; }
     const Figures& figures() const { return _figures; }
     // Pictures of PortraitStudio shots taken since the window opened (each once, until
     // its version changes).
@@ -112,6 +116,7 @@ class GameWindow {
   private:
     bool _paused = false;  // the app left the foreground since TakePause
     void CreateContext();
+    bool WindowHasDepth() const;  // the window's own framebuffer can take the world
     void UpdateSize(Scene& scene);
     void Press(Scene& scene, int finger, Vec2 topLeftPx);
     void Release(Scene& scene, int finger, Vec2 topLeftPx);
@@ -126,7 +131,12 @@ class GameWindow {
     void* _context = nullptr;  // SDL_GLContext
     bool _offscreen = false;
     glm::ivec2 _size{kDefaultSize};
+    // Where an offscreen window draws (or a window whose framebuffer has no depth); a
+    // window draws into its own framebuffer, saving a picture of its size (8 MB at
+    // 1080 x 1920).
     std::unique_ptr<FrameTarget> _target;
+    Scene* _lastScene = nullptr;  // what the last frame drew, for a window's screenshot
+    CameraPose _lastPose;
     std::unique_ptr<WorldRenderer> _world;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<PortraitSheet> _portraits;  // the pictures of the scene's PortraitStudios

@@ -23,12 +23,12 @@ struct NativeCall {
     bool operator==(const NativeCall&) const = default;
 };
 
-// The eight methods the native layer takes, with how many text arguments each takes.
+// The methods the native layer takes, with how many text arguments each takes.
 struct HostMethod {
     std::string_view name;
     int argCount;
 };
-inline constexpr std::array<HostMethod, 8> kHostMethods{{
+inline constexpr std::array<HostMethod, 9> kHostMethods{{
     {"showVideoAd", 0},
     {"showNativeBannerAd", 0},
     {"hideNativeBanner", 0},
@@ -37,6 +37,7 @@ inline constexpr std::array<HostMethod, 8> kHostMethods{{
     {"showNativeInterAd222", 3},  // delayShowTime, canBtnAni, btnScale
     {"showAgreedmentView", 0},
     {"showInsertImg", 0},
+    {"hideInsertImg", 0},  // the reward box view takes its insert image down when it closes
 }};
 // The entry of kHostMethods named `name`, or nullptr for a method the native layer lacks.
 const HostMethod* FindHostMethod(std::string_view name);

@@ -1,4 +1,4 @@
-// Plays the host activity for the bridge's JVM test: the same eight ad methods
+// Plays the host activity for the bridge's JVM test: the same ad methods
 // as the Android activity, each recorded in order, and reports back by name
 // from a Java thread of its own, as the real ad layer does.
 package hayfield.test;
@@ -52,6 +52,10 @@ public class TestHostActivity {
 
     public void showInsertImg() {
         record("showInsertImg");
+    }
+
+    public void hideInsertImg() {
+        record("hideInsertImg");
     }
 
     // The ad layer has started: "AdInitCallBack", from a thread of its own.

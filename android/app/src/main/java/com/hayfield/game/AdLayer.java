@@ -13,4 +13,6 @@ public interface AdLayer {
     void showNativeInterAd222(String delayShowTime, String canBtnAni, String btnScale);
     void showAgreedmentView();
     void showInsertImg();
+    // Takes the insert image down (the reward box view closed); nothing when none is up.
+    void hideInsertImg();
 }

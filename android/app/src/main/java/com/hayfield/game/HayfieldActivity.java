@@ -1,5 +1,5 @@
 // The game's Android activity: SDL runs the game on its own thread, the game
-// calls the eight ad methods below by name through JNI, and the ad layer
+// calls the nine ad methods below by name through JNI, and the ad layer
 // answers by name through nativeSendMessage (any thread), which queues the
 // report for the game's frame thread.
 //
@@ -62,6 +62,10 @@ public class HayfieldActivity extends SDLActivity {
 
     public void showInsertImg() {
         runOnUiThread(() -> adLayer.showInsertImg());
+    }
+
+    public void hideInsertImg() {
+        runOnUiThread(() -> adLayer.hideInsertImg());
     }
 
     // For the ad layer: "AdInitCallBack", "VideoOverCallBack", "OnErrorBack",

@@ -28,4 +28,6 @@ final class NoAdLayer implements AdLayer {
     public void showAgreedmentView() {}
 
     public void showInsertImg() {}
+
+    public void hideInsertImg() {}
 }
