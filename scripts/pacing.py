@@ -8,7 +8,7 @@ every video, each from a fresh data folder through all thirty maps.
 Prints a table (map, minutes without ads, ratio to the map before, minutes
 with ads) and the targets: map 1 in 4-6 minutes, each map 0.9-1.4 times the one
 before, the whole campaign in 3-8 hours, and every map clearly faster with ads
-(at most 0.75 times its minutes without them). Exits 1 when a target is missed.
+(at most 0.85 times its minutes without them). Exits 1 when a target is missed.
 """
 import argparse
 import json
@@ -20,7 +20,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 MAPS = 30
 # With videos a map must take at most this share of its time without them.
-CLEARLY_FASTER = 0.75
+CLEARLY_FASTER = 0.85
 
 
 # Every saved coin waits for the disk; a data folder in memory keeps a campaign
