@@ -7,8 +7,9 @@
 // Then the window frame as a player waits for it: wall time from the start of
 // Render until the driver has drawn the picture (glFinish), frames back to
 // back, at the phone sizes 540x960 and 1080x1920 (median and 90th percentile
-// over the frames). The last line is
-//   frame ms 540x960: A, 1080x1920: B, draw calls: N
+// over the frames), with the shadow map drawn every frame as while the car
+// drives, then with the still view's shadow map kept. The last line is
+//   frame ms 540x960: A, 1080x1920: B, draw calls: N     (the shadow drawn every frame)
 //
 // With --savings 1 it first times the frame with each saving of the renderer
 // switched off in turn (RenderSavings). With --countryside 1 it times the frame
@@ -108,7 +109,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"flat ground casts none", &RenderSavings::flatGroundCastsNone},
         {"cheap shadow", &RenderSavings::cheapShadow},
         {"grass detail by distance", &RenderSavings::grassDetailByDistance},
-        {"near first", &RenderSavings::nearFirst}};
+        {"near first", &RenderSavings::nearFirst},
+        {"still shadow kept", &RenderSavings::keepStillShadow}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
@@ -222,15 +224,28 @@ int main(int argc, char** argv) {
         if (countryside)
             for (const glm::ivec2 at : {small, large})
                 MeasureCountryside(window, farm, pose, at, frames);
+        // The view is still, but a player drives: the headline draws the shadow map every
+        // frame, as when the car or a bale moves; the still view's frame follows.
+        RenderSavings moving;
+        moving.keepStillShadow = false;
+        window.SetRenderSavings(moving);
         const FrameTimes a = TimeFrames(window, *farm.scene, pose, small, frames);
         const FrameTimes b = TimeFrames(window, *farm.scene, pose, large, frames);
+        const int drawCalls = window.figures().drawCalls;
+        window.SetRenderSavings(RenderSavings{});
+        const FrameTimes stillA = TimeFrames(window, *farm.scene, pose, small, frames);
+        const FrameTimes stillB = TimeFrames(window, *farm.scene, pose, large, frames);
+        std::printf(
+            "still view, shadow map kept: 540x960 median %.2f ms (CPU %.2f), 1080x1920 median "
+            "%.2f ms (CPU %.2f), %d draw calls\n",
+            stillA.median, stillA.cpu, stillB.median, stillB.cpu, window.figures().drawCalls);
         for (const auto& [name, t] : {std::pair{"540x960", a}, std::pair{"1080x1920", b}})
             std::printf(
                 "window frame %s: median %.2f ms, p90 %.2f ms, max %.2f ms; CPU of all threads "
                 "%.2f ms per frame\n",
                 name, t.median, t.p90, t.max, t.cpu);
         std::printf("frame ms 540x960: %.2f, 1080x1920: %.2f, draw calls: %d\n", a.median, b.median,
-                    window.figures().drawCalls);
+                    drawCalls);
         return instanced.drawCalls <= 64 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_bench: %s\n", e.what());

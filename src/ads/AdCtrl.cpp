@@ -35,6 +35,9 @@ void AdCtrl::Reset() {
     _isBigLetBannerHide = false;
     _isAdStand = false;
     _nowShowAdView = nullptr;
+    _isVideoShow = false;
+    _bannerWaits = false;
+    _boxOfferWaits = false;
 }
 
 void AdCtrl::GameStartInit() {
@@ -54,27 +57,62 @@ void AdCtrl::showVideoAd(RewardFun outFun_) {
         return;
     }
     _videoOutFun = std::move(outFun_);
+    _isVideoShow = true;
     WriteLog("show videoAd");
     CallHost("showVideoAd");
 }
 
 void AdCtrl::doVideoAdCallBack() {
-    if (!_videoOutFun) return;
-    // Cleared before running so that a second report, even one raised by the reward, grants
-    // nothing more.
-    RewardFun reward = std::move(_videoOutFun);
-    _videoOutFun = nullptr;
-    reward();
+    // The video is over before its reward runs, so what the reward opens is not held back.
+    _isVideoShow = false;
+    if (_videoOutFun) {
+        // Cleared before running so that a second report, even one raised by the reward,
+        // grants nothing more.
+        RewardFun reward = std::move(_videoOutFun);
+        _videoOutFun = nullptr;
+        reward();
+    }
+    AfterCoverEnds();
+}
+
+void AdCtrl::doVideoFailCallBack() {
+    if (_isVideoShow) VideoEnded();  // the reward stays pending, as for any failed video
+}
+
+void AdCtrl::VideoEnded() {
+    WriteLog("videoEnd------------");
+    _isVideoShow = false;
+    AfterCoverEnds();
+}
+
+void AdCtrl::AfterCoverEnds() {
+    if (coversGame()) return;
+    if (_bannerWaits) {
+        _bannerWaits = false;
+        showNativeBanner();
+    }
+    if (_boxOfferWaits) {
+        // Offered again with every check: the box may have opened meanwhile, or the
+        // configuration turned to audit mode.
+        _boxOfferWaits = false;
+        showBoxRewardView();
+    }
 }
 
 void AdCtrl::showNativeBanner() {
     if (!_currentActivity || AdsBlocked()) return;
+    if (_isVideoShow) {
+        WriteLog("bannerWait------------video");
+        _bannerWaits = true;
+        return;
+    }
     _isBannerShow = true;
     WriteLog("show showNativeBanner");
     CallHost("showNativeBannerAd");
 }
 
 void AdCtrl::hideNativeBanner() {
+    _bannerWaits = false;
     if (!_currentActivity || AdsBlocked()) return;
     _isBannerShow = false;
     WriteLog("hide hideNativeBanner");
@@ -83,6 +121,10 @@ void AdCtrl::hideNativeBanner() {
 
 void AdCtrl::showNativeBigAd() {
     if (!_currentActivity) return;
+    if (_isVideoShow) {
+        WriteLog("bigAdFail------------video");
+        return;
+    }
     const int64_t now = GetTimeStamp();
     if (_lastNativeBigTime != 0 && now - _lastNativeBigTime < StateData::GetNativeBigDelayTime())
         return;
@@ -113,6 +155,10 @@ bool AdCtrl::showNativeInter(bool stand_) {
     if (AdsBlocked() || _isAdStand) {
         WriteLog(std::string("interOpenFail2------------") + TrueFalse(StateData::cityblock) +
                  "--------------" + TrueFalse(_isAdStand));
+        return false;
+    }
+    if (_isVideoShow) {
+        WriteLog("interOpenFail4------------video");
         return false;
     }
     if (_lastNativeInsertTime != 0 &&
@@ -158,6 +204,14 @@ void AdCtrl::showBoxRewardView() {
     }
     if (_lastRewardViewTime != 0 &&
         GetTimeStamp() - _lastRewardViewTime >= StateData::GetRewardViewDelayTime()) {
+        if (coversGame()) {
+            // Not under the video or interstitial: offered once it has gone. The closed
+            // view's big ad goes now.
+            WriteLog("boxOpenWait------------");
+            _boxOfferWaits = true;
+            hideNativeBigAd();
+            return;
+        }
         EventManager::DispatchEvent(OpenBoxViewEvent);
         return;
     }
@@ -167,6 +221,10 @@ void AdCtrl::showBoxRewardView() {
 
 void AdCtrl::doHideNativeCallBack(const std::string& type_) {
     WriteLog("HideNativeCallBack ------------------" + type_);
+    if (type_ == "video") {
+        if (_isVideoShow) VideoEnded();  // closed before its end: no reward
+        return;
+    }
     if (type_ != "interstitial") return;
     if (_isAdStand) {
         // Cleared first: a listener of the release may already ask for the next interstitial.
@@ -176,6 +234,7 @@ void AdCtrl::doHideNativeCallBack(const std::string& type_) {
     WriteLog("show showNativeInter-----------" + std::to_string(_lastNativeInsertTime));
     _lastNativeInsertTime = GetTimeStamp();
     ShowBigAdOverClaimedView();
+    AfterCoverEnds();
 }
 
 void AdCtrl::showAgreetment() {
@@ -184,10 +243,15 @@ void AdCtrl::showAgreetment() {
     CallHost("showAgreedmentView");
 }
 
-void AdCtrl::showInsertImg() {
-    if (!_currentActivity) return;
+bool AdCtrl::showInsertImg() {
+    if (!_currentActivity) return false;
+    if (_isVideoShow) {
+        WriteLog("insertImgFail------------video");
+        return false;
+    }
     WriteLog("show showInsertImg");
     CallHost("showInsertImg");
+    return true;
 }
 
 void AdCtrl::hideInsertImg() {

@@ -10,6 +10,12 @@
 //   AdCtrl::showVideoAd([] { PlayerState::SetSawNumLev(...); });
 //   AdCtrl::viewShowNativeInsert(&shopView, false);   // a view just opened
 //
+// While a rewarded video plays (from the request until the native layer reports
+// it watched, failed or closed) no other ad is put over it: the banner waits,
+// insert images, big ads and interstitials are refused. While a video or a held
+// interstitial covers the game (coversGame()) the reward box offer waits and is
+// made again, with every check, once the cover is gone.
+//
 // Time stamps are wall-clock milliseconds (IWallClock); 0 means never.
 // Everything runs on the frame thread. Reset() forgets every flag, stamp and
 // binding so that no state leaks between tests.
@@ -39,6 +45,8 @@ class AdCtrl {
 
     static void showVideoAd(RewardFun outFun_);
     static void doVideoAdCallBack();
+    // The native layer reports that an ad failed to load: a video that was asked for ends.
+    static void doVideoFailCallBack();
 
     static void showNativeBanner();
     static void hideNativeBanner();
@@ -52,7 +60,8 @@ class AdCtrl {
     static void doHideNativeCallBack(const std::string& type_);
 
     static void showAgreetment();
-    static void showInsertImg();
+    // True when the request went to the native layer.
+    static bool showInsertImg();
     // Takes down the insert image the reward box view asked for (the view closed).
     static void hideInsertImg();
 
@@ -64,6 +73,10 @@ class AdCtrl {
     static bool isBigLetBannerHide() { return _isBigLetBannerHide; }
     static bool isAdStand() { return _isAdStand; }
     static bool pendingVideo() { return static_cast<bool>(_videoOutFun); }
+    static bool isVideoShow() { return _isVideoShow; }
+    // A rewarded video or a held interstitial is over the game: no view is to open under it.
+    static bool coversGame() { return _isVideoShow || _isAdStand; }
+    static bool boxOfferWaits() { return _boxOfferWaits; }
     static int64_t lastNativeInsertTime() { return _lastNativeInsertTime; }
     static int64_t lastNativeBigTime() { return _lastNativeBigTime; }
     static int64_t lastRewardViewTime() { return _lastRewardViewTime; }
@@ -71,7 +84,9 @@ class AdCtrl {
 
   private:
     static void ShowBigAdOverClaimedView();
-    static bool AdsBlocked();  // audit mode or blocked region
+    static void VideoEnded();
+    static void AfterCoverEnds();  // what waited for the game to be uncovered
+    static bool AdsBlocked();      // audit mode or blocked region
     static void CallHost(const std::string& method, const std::vector<std::string>& args = {});
     static void WriteLog(const std::string& line);
 
@@ -88,4 +103,7 @@ class AdCtrl {
     inline static bool _isBigLetBannerHide = false;
     inline static bool _isAdStand = false;
     inline static GameObject* _nowShowAdView = nullptr;
+    inline static bool _isVideoShow = false;    // a rewarded video was asked for and has not ended
+    inline static bool _bannerWaits = false;    // the banner is to come back once the video ends
+    inline static bool _boxOfferWaits = false;  // the reward box offer waits for the cover to go
 };

@@ -22,6 +22,7 @@ void VideoAdCtrl::VideoOverCallBack(const std::string&) {
 
 void VideoAdCtrl::OnErrorBack(const std::string&) {
     EventManager::DispatchEvent(ShowTipsEvent, std::string("广告拉取失败，请稍后重试！"));
+    AdCtrl::doVideoFailCallBack();
 }
 
 void VideoAdCtrl::NativeHideCallBack(const std::string& type_) {

@@ -183,7 +183,8 @@ json Ads() {
     return json{{"host", AdCtrl::host()},
                 {"banner", AdCtrl::isBannerShow()},
                 {"adStand", AdCtrl::isAdStand()},
-                {"pendingVideo", AdCtrl::pendingVideo()}};
+                {"pendingVideo", AdCtrl::pendingVideo()},
+                {"videoShow", AdCtrl::isVideoShow()}};
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What keeps the car from driving: every open view, the loading screen and an
-// interstitial that holds the game. The car moves only while none of them
+// What keeps the car from driving: every open view, the loading screen, an
+// interstitial that holds the game and a rewarded video. The car moves only while none of them
 // holds, whatever order they opened and closed in: a view that closes while
 // another is still open cannot set the car free ("MoveStateEvent" true only
 // says that its sender no longer holds the car).

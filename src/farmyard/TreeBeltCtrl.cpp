@@ -7,6 +7,7 @@
 #include "farmyard/TrolleyPlans.h"
 #include "level/LevelMapCtrl.h"
 #include "platform/motion/Spline.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 
 void TreeBeltCtrl::Start() {
@@ -43,6 +44,8 @@ void TreeBeltCtrl::DoMapSetOver() {
         tree->transform().SetPosition({s.at.x, 0.f, s.at.y});
         tree->transform().SetRotation(math::Euler(0.f, s.yawDeg, 0.f));
         tree->transform().SetLocalScale(Vec3(s.scale));
+        // A trunk is a static collider: the physics reads its new place only when told.
+        if (auto* trunk = tree->GetComponent<Collider>()) trunk->MarkMoved();
     }
     for (size_t kind = 0; kind < _pools.size(); ++kind)
         for (size_t i = used[kind]; i < _pools[kind].size(); ++i) _pools[kind][i]->SetActive(false);

@@ -8,9 +8,10 @@
 //   belt->ground = {.farmyard = ..., .keepClear = {...}};
 //   belt->treeTemplate = [&](int kind, GameObject* under) { return MakeTree(scene, under, kind); };
 //
-// The pools only grow: a map with fewer trees hides the rest. Trees have no
-// collider, so they never stand in the car's way; all trees of a kind share
-// one model and one material and are drawn together.
+// The pools only grow: a map with fewer trees hides the rest. A tree's trunk
+// may carry a static collider (the car stops there as at a building): it is
+// re-placed with the tree. All trees of a kind share one model and one
+// material and are drawn together.
 #pragma once
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "farmyard/TrolleyMoveCtrl.h"
 
+#include <vector>
+
 #include "core/GameEvents.h"
 #include "core/PlayerState.h"
 #include "farmyard/TrolleyPlans.h"
@@ -36,7 +38,14 @@ void TrolleyMoveCtrl::ChgOndrelByLev(int lev_) {
         pathList[_nowUsePlan]->SetActive(false);
     _nowUsePlan = plan.plan;
     if (_nowUsePlan < static_cast<int>(pathList.size())) pathList[_nowUsePlan]->SetActive(true);
-    if (trollyTra) trollyTra->transform().SetPosition(_trollyPos);
+    if (trollyTra) {
+        trollyTra->transform().SetPosition(_trollyPos);
+        // The zone's trigger is a static collider: without this the physics would keep it
+        // at the last plan's start while its pad shows at the new one.
+        std::vector<Collider*> zone;
+        trollyTra->GetComponentsInChildren(zone);
+        for (Collider* c : zone) c->MarkMoved();
+    }
     _usingOndrelLine = _nowUsePlan < static_cast<int>(ondrelLineList.size())
                            ? ondrelLineList[_nowUsePlan]
                            : nullptr;

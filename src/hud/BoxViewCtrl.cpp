@@ -39,10 +39,14 @@ void BoxViewCtrl::OpenView() {
     gameObject().SetActive(true);
 }
 
+void BoxViewCtrl::Update() {
+    if (_insertWaits && !AdCtrl::isVideoShow()) ShowInsert();
+}
+
 void BoxViewCtrl::ShowInsert() {
     if (!shown()) return;  // closed within the delay: nothing is left to show it over
-    AdCtrl::showInsertImg();
-    _insertAsked = true;
+    _insertWaits = AdCtrl::isVideoShow();
+    if (!_insertWaits && AdCtrl::showInsertImg()) _insertAsked = true;
 }
 
 void BoxViewCtrl::ResetCell() {
@@ -95,6 +99,7 @@ void BoxViewCtrl::DoClose() {
     CancelInvoke(&BoxViewCtrl::ShowInsert);
     if (_insertAsked) AdCtrl::hideInsertImg();  // the player need not close it by hand
     _insertAsked = false;
+    _insertWaits = false;
     AdCtrl::hideNativeBigAd();
     AdCtrl::SetBoxShowTime();
     EventManager::DispatchEvent(MoveStateEvent, true);

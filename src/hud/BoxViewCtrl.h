@@ -6,7 +6,8 @@
 //
 // Half a second after it opens the view asks the native layer for its insert
 // image, and takes it down again when it closes; a view closed within that
-// half second never shows one.
+// half second never shows one. An image due while a rewarded video plays comes
+// once the video has ended, if the view is still open.
 //
 //   auto* view = obj->AddComponent<BoxViewCtrl>();
 //   view->boxList = {...};  view->btnView = strip;  view->btnCtrl = stripCtrl;
@@ -27,6 +28,7 @@ class BoxViewCtrl : public Component {
     BoxBtnctrl* btnCtrl = nullptr;
 
     void Start() override;
+    void Update() override;
     void OpenView();
     void DoCellOpen(int index_);
     void DoAddTimes(int times_);
@@ -50,4 +52,5 @@ class BoxViewCtrl : public Component {
     int _nowLev = 0;            // openings since the app started
     int _nowAdd = 1;            // free opens the pending video adds
     bool _insertAsked = false;  // the insert image was asked for since the view opened
+    bool _insertWaits = false;  // the insert image is due but a video plays
 };

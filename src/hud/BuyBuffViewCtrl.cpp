@@ -40,16 +40,17 @@ void BuyBuffViewCtrl::OnDiamondBtnClick() {
         return;
     }
     EventManager::DispatchEvent(DiamondChgEvent, -_buyCost);
-    GetBuff();
+    GetBuff(_type);
 }
 
 void BuyBuffViewCtrl::OnAdBtnClick() {
-    AdCtrl::showVideoAd([this] { GetBuff(); });
+    // The buff on offer when the video was taken, whatever the popup shows when it ends.
+    AdCtrl::showVideoAd([this, type_ = _type] { GetBuff(type_); });
 }
 
-void BuyBuffViewCtrl::GetBuff() {
-    PlayerState::SetBuffInfo(_type, true);
-    EventManager::DispatchEvent(BuyBuffEvent, _type);
+void BuyBuffViewCtrl::GetBuff(int type_) {
+    PlayerState::SetBuffInfo(type_, true);
+    EventManager::DispatchEvent(BuyBuffEvent, type_);
     OnClose();
 }
 

@@ -36,7 +36,7 @@ class BuyBuffViewCtrl : public Component {
     int type() const { return _type; }
 
   private:
-    void GetBuff();
+    void GetBuff(int type_);
 
     int _type = 0;
     static constexpr int _buyCost = 5;  // diamonds for any buff

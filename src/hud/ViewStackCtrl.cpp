@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdCtrl.h"
 #include "core/GameEvents.h"
 #include "hud/PauseCtrl.h"
 #include "platform/input/KeyInput.h"
@@ -39,6 +40,7 @@ void ViewStackCtrl::Back() {
         if (pause) pause->PauseByPlayer();
         return;
     }
+    if (AdCtrl::coversGame()) return;  // the video or interstitial on top takes the press
     UiButton* close = _views[_open.back()].close;
     if (!close || !close->gameObject().activeInHierarchy() || !close->interactable()) return;
     close->Click();

@@ -11,7 +11,8 @@
 // Each frame (and before each Back) it sees which views opened and closed: a
 // view that opened goes on top and tells the bus "ViewOpenEvent" (its name).
 // A topmost view whose close button is not shown or not usable yet is not
-// closed by Escape either, as a player could not close it.
+// closed by Escape either, as a player could not close it; nor is a view under
+// a rewarded video or a held interstitial.
 #pragma once
 
 #include <functional>

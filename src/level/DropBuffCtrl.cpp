@@ -1,5 +1,6 @@
 #include "level/DropBuffCtrl.h"
 
+#include "ads/AdCtrl.h"
 #include "core/GameEvents.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Transform.h"
@@ -9,9 +10,20 @@ void DropBuffCtrl::Update() {
 }
 
 void DropBuffCtrl::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag("Car")) EventManager::DispatchEvent(ShowBuffViewEvent, type);
+    if (other.CompareTag("Car")) Offer();
+}
+
+void DropBuffCtrl::OnTriggerStay(Collider& other) {
+    if (_offerWaits && other.CompareTag("Car")) Offer();
 }
 
 void DropBuffCtrl::OnTriggerExit(Collider& other) {
-    if (other.CompareTag("Car")) EventManager::DispatchEvent(CloseBuffViewEvent);
+    if (!other.CompareTag("Car")) return;
+    _offerWaits = false;
+    EventManager::DispatchEvent(CloseBuffViewEvent);
+}
+
+void DropBuffCtrl::Offer() {
+    _offerWaits = AdCtrl::coversGame();
+    if (!_offerWaits) EventManager::DispatchEvent(ShowBuffViewEvent, type);
 }

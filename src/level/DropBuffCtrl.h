@@ -1,4 +1,6 @@
 // One buff pickup on the map: spins, and offers its buff while the car is on it.
+// A car that reaches it while a rewarded video or a held interstitial covers
+// the game gets the offer once the ad has gone, if it is still on the pickup.
 //
 //   auto* pickup = obj->AddComponent<DropBuffCtrl>();
 //   pickup->type = 3;   // the buff offered (1..5)
@@ -13,8 +15,12 @@ class DropBuffCtrl : public Component {
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
   private:
+    void Offer();
+
     Vec3 _rotatePos{0.f, 2.f, 0.f};  // degrees per frame about the object's own axes
+    bool _offerWaits = false;        // the car is on it and its offer waits for an ad to end
 };

@@ -1,5 +1,6 @@
 #include "level/DropCtrl.h"
 
+#include "ads/AdCtrl.h"
 #include "core/GameEvents.h"
 #include "core/StateData.h"
 #include "platform/base/GameRandom.h"
@@ -20,6 +21,7 @@ void DropCtrl::Start() {
 }
 
 void DropCtrl::Update() {
+    if (_state == kShowing && AdCtrl::coversGame()) return;
     _nowTime += scene().deltaTime();
     if (_state == kShowing && _nowTime >= static_cast<float>(_liveTime)) {
         BuffShowOver(0);

@@ -2,7 +2,9 @@
 // where the car has just cut grass, stays ten seconds and goes. The next can
 // come only after the configured wait ("dropBuffDelayTime", 30 s without a
 // configuration) and never in audit mode. Buying any buff removes the pickup
-// and restarts the wait.
+// and restarts the wait. A pickup's ten seconds stand still while a rewarded
+// video or a held interstitial covers the game, so an offer whose video the
+// player took stays until the video's result.
 //
 //   drop->dropObjList = {saw, cap, radius, power};   // each with a DropBuffCtrl
 //

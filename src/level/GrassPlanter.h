@@ -2,7 +2,7 @@
 // amount of work, while keeping the order the cells have always planted in.
 //
 //   planter.Restart();                               // a new build
-//   planter.Charge(GrassPlanter::kNewCellUnits);     // a cell object was made this frame
+//   planter.Charge(GrassPlanter::kNewCellUnits);     // a cell was made (or shown) this frame
 //   planter.Add(cell);                               // every cell of the map, in grid order
 //   planter.PlantOn();                               // the first round, as far as the frame allows
 //   while (planter.PlantFrame()) co_await NextFrame{};   // one call per later frame
@@ -32,6 +32,7 @@ class GrassPlanter {
     static constexpr int kNewTuftUnits = 3;     // a tuft and its bale made from the template
     static constexpr int kRaisedTuftUnits = 2;  // a tuft that was down: back in the physics
     static constexpr int kNewCellUnits = 40;    // a cell, its walls, fences and door made
+    static constexpr int kShownCellUnits = 30;  // a hidden cell's walls back in the world
 
     explicit GrassPlanter(int unitsPerFrame = kUnitsPerFrame) : _unitsPerFrame(unitsPerFrame) {}
 

@@ -97,6 +97,7 @@ GameObject* LevelMapCtrl::TakeCell(size_t j) {
     if (!cell->activeSelf()) {
         CellCtrlOf(*cell).LowerTufts();
         cell->SetActive(true);
+        _planter.Charge(GrassPlanter::kShownCellUnits);
     }
     return cell;
 }

@@ -5,6 +5,7 @@
 
 #include "farmyard/TreeBeltCtrl.h"
 #include "farmyard/TreeBeltPlan.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -36,6 +37,10 @@ GameObject* MakeTreePrefab(Scene& scene, GameObject* parent, int kind,
     // A bush is low: its soft shade is shadow enough, and the sun's pass stays two draws.
     look->SetCastShadows(kind != TreeSpot::kBush);
     AddContactShade(scene, tree, Vec2(kTreeShadeSize[static_cast<size_t>(kind)]), shade, 0.01f);
+    if (kind != TreeSpot::kBush) {
+        // The car stops at a trunk, as at a building; it drives through a bush's leaves.
+        tree->AddComponent<BoxCollider>(kTrunkHalf)->SetCenter({0.f, kTrunkHalf.y, 0.f});
+    }
     return tree;
 }
 

@@ -58,8 +58,9 @@ void HoldWhileShown(MoveHolds& holds, const char* name, const View* view) {
     if (view) holds.Add(name, [view] { return view->shown(); });
 }
 
-// The car stands still while any view, the loading screen or a held
-// interstitial is up; the zones that open views wait for the same holds.
+// The car stands still while any view, the loading screen, a held
+// interstitial or a rewarded video is up; the zones that open views wait for
+// the same holds.
 void HoldTheCar(FarmScene& farm) {
     MoveHolds& holds = farm.car.move->holds;
     const HudObjects& h = farm.hud;
@@ -73,6 +74,7 @@ void HoldTheCar(FarmScene& farm) {
     HoldWhileShown(holds, "debug", h.debug);
     HoldWhileShown(holds, "settings", h.settings);
     holds.Add("interstitial", [] { return AdCtrl::isAdStand(); });
+    holds.Add("video", [] { return AdCtrl::isVideoShow(); });
     if (farm.car.touch) farm.car.touch->holds = &holds;
     if (h.guide) h.guide->move = farm.car.move;  // the hint waits while the car is held
 }

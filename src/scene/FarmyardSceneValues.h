@@ -129,6 +129,7 @@ inline const std::array<Vec4, 3> kTreeColors{{
     {0.36f, 0.6f, 0.24f, 1.f},
 }};
 inline constexpr std::array<float, 3> kTreeShadeSize{1.5f, 1.1f, 1.2f};  // model units across
+inline const Vec3 kTrunkHalf{0.1f, 0.35f, 0.1f};  // a tree's solid trunk, model units
 
 // --- buff pickups: saw count, load, pickup reach, power (the trolley comes by its zone) ---
 inline constexpr std::array<int, 4> kPickupTypes{1, 2, 3, 4};

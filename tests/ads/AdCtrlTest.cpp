@@ -221,6 +221,71 @@ TEST_F(AdCtrlTest, RewardBoxIsOfferedOnceTheIntervalSinceStartUpHasPassed) {
     EXPECT_EQ(boxOffers, 1);
 }
 
+// A rewarded video ends in one of three reports; until then the reward box offer
+// waits, and nothing else is put over the video.
+TEST_F(AdCtrlTest, WhileAVideoPlaysTheBoxOfferWaitsAndNoAdGoesOverIt) {
+    struct End {
+        const char* name;
+        std::function<void()> report;
+        bool granted;
+    };
+    const End ends[] = {
+        {"watched", [] { AdCtrl::doVideoAdCallBack(); }, true},
+        {"failed", [] { AdCtrl::doVideoFailCallBack(); }, false},
+        {"skipped", [] { AdCtrl::doHideNativeCallBack("video"); }, false},
+    };
+    AdCtrl::GameStartInit();
+    AdCtrl::showNativeBanner();
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.name);
+        PassMs(40000);              // every interval over
+        AdCtrl::showNativeBigAd();  // a view's big ad takes the banner down
+        host.TakeCalls();
+        int rewards = 0;
+        AdCtrl::showVideoAd([&rewards] { ++rewards; });
+        EXPECT_TRUE(AdCtrl::isVideoShow() && AdCtrl::coversGame());
+        AdCtrl::showBoxRewardView();  // a view closed under the video
+        AdCtrl::doHideNativeCallBack("big");
+        EXPECT_FALSE(AdCtrl::showInsertImg());
+        AdCtrl::showNativeBigAd();
+        EXPECT_FALSE(AdCtrl::showNativeInter(true));
+        EXPECT_EQ(boxOffers, 0);
+        // The closed view's big ad went; the banner it took down waits for the video.
+        EXPECT_EQ(Methods(), (Calls{"showVideoAd", "hideNativeBigAd"}));
+        EXPECT_FALSE(AdCtrl::isBannerShow());
+        EXPECT_TRUE(AdCtrl::boxOfferWaits());
+
+        e.report();
+        EXPECT_FALSE(AdCtrl::isVideoShow());
+        EXPECT_EQ(rewards, e.granted ? 1 : 0);
+        EXPECT_EQ(boxOffers, 1) << "the offer comes once the video has ended";
+        EXPECT_FALSE(AdCtrl::boxOfferWaits());
+        EXPECT_EQ(Methods(), (Calls{"showNativeBannerAd"}));
+        boxOffers = 0;
+    }
+    EXPECT_TRUE(LogHas("insertImgFail------------video"));
+    EXPECT_TRUE(LogHas("interOpenFail4------------video"));
+}
+
+TEST_F(AdCtrlTest, TheBoxOfferMadeUnderAVideoIsCheckedAgainWhenItEnds) {
+    AdCtrl::GameStartInit();
+    PassMs(40000);
+    AdCtrl::showVideoAd([] {});
+    AdCtrl::showBoxRewardView();
+    PlayerState::isInBoxView = true;  // the box view opened meanwhile
+    AdCtrl::doVideoAdCallBack();
+    EXPECT_EQ(boxOffers, 0);
+    EXPECT_TRUE(LogHas("boxOpenFail1------------"));
+    PlayerState::isInBoxView = false;
+
+    // Under a held interstitial the offer waits as well, for its close.
+    ASSERT_TRUE(AdCtrl::showNativeInter(true));
+    AdCtrl::showBoxRewardView();
+    EXPECT_EQ(boxOffers, 0);
+    AdCtrl::doHideNativeCallBack("interstitial");
+    EXPECT_EQ(boxOffers, 1);
+}
+
 TEST_F(AdCtrlTest, AgreementAndInsertImageNeedTheHost) {
     AdCtrl::showAgreetment();
     AdCtrl::showInsertImg();

@@ -95,7 +95,7 @@ TEST(TreeBelt, NoTreeStandsOnACellZoneBuildingPondOrTheTrolleyLineOnAnyMap) {
     for (int map = 1; map <= PlayerState::mapLevMax; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         f.farm.map->GetMapInfo(map);
-        f.Frames(1);
+        f.Frames(3);  // a physics step places what moved
         const std::vector<GameObject*> trees = belt.ShownTrees();
         ASSERT_GE(trees.size(), 40u) << "a belt round the farm and the field";
         const std::vector<Obstacle> farm = FarmObstacles(f);
@@ -116,7 +116,12 @@ TEST(TreeBelt, NoTreeStandsOnACellZoneBuildingPondOrTheTrolleyLineOnAnyMap) {
                     << o.hi.y;
             ASSERT_GT(GapToTrack(*track, t.at), t.radius + trolleyHalf)
                 << tree->name() << " at " << t.at.x << "," << t.at.y << " on the trolley line";
-            ASSERT_EQ(tree->GetComponent<Collider>(), nullptr) << "trees never block the car";
+            // A trunk stops the car where the tree stands, not where it stood on the last map.
+            if (const auto* trunk = tree->GetComponent<BoxCollider>()) {
+                const PhysicsBounds placed = trunk->bounds();
+                ASSERT_NEAR(0.5f * (placed.min.x + placed.max.x), t.at.x, 1e-3f) << tree->name();
+                ASSERT_NEAR(0.5f * (placed.min.z + placed.max.z), t.at.y, 1e-3f) << tree->name();
+            }
         }
     }
 }

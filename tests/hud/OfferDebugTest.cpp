@@ -92,6 +92,8 @@ TEST_F(DoubleSaleTest, EveryViewWithABigAdHidesItWhenItCloses) {
         Seconds(31.0);  // the reward boxes are due: closing the view opens them
         v.open();
         Frames(1);
+        // The player closes the interstitial the buff offer came with: the boxes wait for it.
+        if (AdCtrl::isAdStand()) AdCtrl::doHideNativeCallBack("interstitial");
         NativeMethods();  // what opening asked for
         v.close();
         EXPECT_TRUE(hud.box->shown()) << v.name;

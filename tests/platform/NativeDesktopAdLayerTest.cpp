@@ -77,7 +77,8 @@ TEST(DesktopAdLayer, RewardedVideoCountsDownAndPaysOnlyWhenWatchedToTheEnd) {
     auto [x, y] = DesktopAds::Centre(d.Shown(AdOverlayKind::RewardedVideo)->skipArea);
     EXPECT_TRUE(d.ads.Tap(x, y));
     EXPECT_EQ(d.Shown(AdOverlayKind::RewardedVideo), nullptr);
-    EXPECT_EQ(d.After(5000), Reports{});  // skipped: no reward, no report
+    EXPECT_EQ(d.After(0), Reports{"NativeHideCallBack:video"});  // skipped: closed, no reward
+    EXPECT_EQ(d.After(5000), Reports{});
 }
 
 TEST(DesktopAdLayer, FailingVideoReportsAnErrorAndShowsNothing) {

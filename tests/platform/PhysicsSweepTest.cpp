@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -87,6 +89,83 @@ TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
         std::sort(log.begin(), log.end());
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(log, expected) << "step " << step;
+    }
+}
+
+TEST(PhysicsSweep, CarriedBladeIsPlacedWhereItsChainPutsIt) {
+    // A blade three levels below a car: while only the car drives on, the
+    // step places it from what it kept; every other change must be read in full.
+    Scene scene;
+    GameObject* car = scene.CreateObject("car");
+    GameObject* other = scene.CreateObject("other");
+    other->transform().SetPosition({5.f, 0.f, 1.f});
+    other->transform().SetRotation(math::Euler(0.f, 30.f, 0.f));
+    GameObject* arm = scene.CreateObject("arm", car);
+    arm->transform().SetLocalPosition({1.f, 0.f, 0.5f});
+    GameObject* hub = scene.CreateObject("hub", arm);
+    GameObject* saw = scene.CreateObject("saw", hub);
+    saw->transform().SetLocalPosition({0.25f, 0.f, 0.f});
+    auto* blade = saw->AddComponent<BoxCollider>(Vec3(0.3f));
+    blade->SetMoving(true);
+    const Quat turned = math::Euler(0.f, 40.f, 0.f);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"car drives",
+         [&] {
+             car->transform().SetPosition({0.5f, 0.f, 0.25f});
+         }},
+        {"car drives on",
+         [&] {
+             car->transform().SetPosition({1.f, 0.f, 0.5f});
+         }},
+        {"car turns", [&] { car->transform().SetRotation(turned); }},
+        {"turned car drives",
+         [&] {
+             car->transform().SetPosition({2.f, 0.f, 0.5f});
+         }},
+        {"car grows", [&] { car->transform().SetLocalScale(Vec3(2.f, 1.f, 1.f)); }},
+        {"arm swings", [&] { arm->transform().SetLocalRotation(math::Euler(0.f, 15.f, 0.f)); }},
+        {"hub slides",
+         [&] {
+             hub->transform().SetLocalPosition({0.f, 0.f, 0.5f});
+         }},
+        {"saw slides",
+         [&] {
+             saw->transform().SetLocalPosition({0.5f, 0.f, 0.f});
+         }},
+        {"blade recentred",
+         [&] {
+             blade->SetCenter({0.f, 0.1f, 0.f});
+         }},
+        {"blade grows", [&] { blade->SetHalfExtents(Vec3(0.4f)); }},
+        {"saw moves to another car", [&] { saw->SetParent(other, false); }},
+        {"other car drives",
+         [&] {
+             other->transform().SetPosition({6.f, 0.f, 1.f});
+         }},
+        {"back on the first car", [&] { saw->SetParent(hub, false); }},
+        {"first car drives",
+         [&] {
+             car->transform().SetPosition({3.f, 0.f, 0.5f});
+         }},
+        {"car rides a trailer", [&] { car->SetParent(other, false); }},
+        {"trailer drives",
+         [&] {
+             other->transform().SetPosition({7.f, 0.f, 1.f});
+         }},
+        {"hub goes deeper", [&] { hub->SetParent(scene.CreateObject("axle", arm), false); }},
+        {"car drives once more",
+         [&] {
+             car->transform().SetPosition({4.f, 0.f, 0.5f});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        scene.Step(Scene::kFixedStep);
+        const PhysicsShape want = blade->WorldShape();
+        EXPECT_EQ(blade->shape().center, want.center) << what;
+        EXPECT_EQ(blade->shape().halfExtents, want.halfExtents) << what;
+        EXPECT_EQ(blade->bounds().min, want.Bounds().min) << what;
+        EXPECT_EQ(blade->bounds().max, want.Bounds().max) << what;
     }
 }
 

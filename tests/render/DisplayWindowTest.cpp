@@ -17,10 +17,25 @@
 
 namespace {
 
-// An X server of its own on a free display, gone with the object.
+// An X server of its own on a free display, gone with the object. Servers started at the
+// same moment (another test run on the machine) may pick the same display and one of them
+// gives up: a server that is not up and listening a moment later is started again.
 class PrivateDisplay {
   public:
     PrivateDisplay() {
+        for (int attempt = 0; attempt < 5 && _name.empty(); ++attempt) {
+            Start();
+            usleep(100 * 1000);
+            const bool up = !_name.empty() && waitpid(_pid, nullptr, WNOHANG) == 0 &&
+                            access(("/tmp/.X11-unix/X" + _name.substr(1)).c_str(), F_OK) == 0;
+            if (!up) Stop();
+        }
+    }
+    ~PrivateDisplay() { Stop(); }
+    const std::string& name() const { return _name; }
+
+  private:
+    void Start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         _pid = fork();
@@ -35,16 +50,17 @@ class PrivateDisplay {
         char number[16] = {};
         const ssize_t n = _pid > 0 ? read(fds[0], number, sizeof number - 1) : 0;
         close(fds[0]);
-        if (n > 0) _name = ":" + std::string(number, static_cast<size_t>(n - 1));  // ends in \n
+        if (n > 1) _name = ":" + std::string(number, static_cast<size_t>(n - 1));  // ends in \n
     }
-    ~PrivateDisplay() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGTERM);
-        waitpid(_pid, nullptr, 0);
+    void Stop() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+        _pid = -1;
+        _name.clear();
     }
-    const std::string& name() const { return _name; }
 
-  private:
     pid_t _pid = -1;
     std::string _name;
 };

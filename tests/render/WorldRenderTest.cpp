@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
@@ -130,7 +131,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     };
     RenderSavings none;
     none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
-    none.flatGroundCastsNone = false;
+    none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
@@ -157,6 +158,35 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         }
     EXPECT_EQ(roofRed, 0);
     EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
+}
+
+// A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,
+// and the picture is the one a map drawn every frame gives.
+TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    GameObject* post = f.Put("Post", MeshKind::Box, Material::Make({0.8f, 0.75f, 0.7f, 1.f}),
+                             {0, 0, 0}, {1, 4, 1});
+    GameWindow& w = OffscreenWindow();
+    w.SetRenderSavings(RenderSavings{});
+    const auto picture = [&] {
+        w.Render(f.scene, TopDown());
+        return std::pair{w.ReadPixels(), w.figures().drawCalls};
+    };
+    const auto [first, drawn] = picture();
+    const auto [again, kept] = picture();
+    EXPECT_EQ(kept, drawn - 1) << "the post's shadow draw is left out";
+    EXPECT_EQ(again, first);
+
+    post->transform().SetPosition({3, 0, 2});
+    const auto [moved, redrawn] = picture();
+    EXPECT_EQ(redrawn, drawn);
+    EXPECT_NE(moved, first);
+    RenderSavings everyFrame;
+    everyFrame.keepStillShadow = false;
+    w.SetRenderSavings(everyFrame);
+    EXPECT_EQ(picture().first, moved) << "the same picture as a map drawn every frame";
+    w.SetRenderSavings(RenderSavings{});
 }
 
 TEST(WorldRender, GrassBendsAwayFromThePlayerPosition) {

@@ -7,3 +7,7 @@ add_test(NAME scenario.english_everywhere
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
                  ${HAYFIELD_RUN} ${CMAKE_CURRENT_SOURCE_DIR}/followups/english_everywhere.hfs
                  --native desktop)
+add_test(NAME scenario.video_holds_views
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/run_scenario.py
+                 ${HAYFIELD_RUN} ${CMAKE_CURRENT_SOURCE_DIR}/followups/video_holds_views.hfs
+                 --native desktop)

@@ -1,10 +1,25 @@
 #include "platform/base/Log.h"
 
-#include <cstdio>
+#include "platform/base/LogEcho.h"
+
+Log::Log(size_t maxLines) : _maxLines(maxLines ? maxLines : 1) {}
+
+Log::~Log() = default;  // the echo writes what is queued first
+Log::Log(Log&&) noexcept = default;
+Log& Log::operator=(Log&&) noexcept = default;
+
+void Log::SetEcho(bool echo) {
+    if (echo && !_echo) _echo = std::make_unique<LogEcho>();
+    if (!echo) _echo.reset();
+}
+
+void Log::DrainEcho() {
+    if (_echo) _echo->Drain();
+}
 
 void Log::Write(const std::string& line) {
     _all.push_back(line);
-    if (_echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (_echo) _echo->Post(line);
     if (_all.size() <= _maxLines) return;
     _all.pop_front();
     ++_dropped;

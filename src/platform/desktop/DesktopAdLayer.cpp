@@ -33,7 +33,11 @@ constexpr KindLook kLooks[] = {
      "广告",
      "原生广告",
      "big"},
-    {AdOverlayKind::RewardedVideo, {0.f, 0.f, 1.f, 1.f}, "激励视频", "看完视频即可领取奖励", ""},
+    {AdOverlayKind::RewardedVideo,
+     {0.f, 0.f, 1.f, 1.f},
+     "激励视频",
+     "看完视频即可领取奖励",
+     "video"},
     {AdOverlayKind::InsertImage, {0.2f, 0.3f, 0.6f, 0.4f}, "广告", "图片广告", "float"},
     {AdOverlayKind::Agreement,
      {0.05f, 0.1f, 0.9f, 0.8f},
@@ -180,7 +184,7 @@ void DesktopAdLayer::Close(AdOverlayKind kind) {
 }
 
 void DesktopAdLayer::SkipVideo() {
-    Remove(AdOverlayKind::RewardedVideo, false);
+    Remove(AdOverlayKind::RewardedVideo, true);
 }
 
 bool DesktopAdLayer::Tap(float x, float y) {

@@ -6,8 +6,9 @@
 // has run to its end, "OnErrorBack" when a video fails to load (by the
 // failure rate, or FailNextVideo()), and "NativeHideCallBack" with the kind
 // whenever one of its ads goes away: "small" banner, "big" big ad,
-// "interstitial", "float" insert image, "null" agreement. A rewarded video
-// that is skipped reports nothing and grants nothing.
+// "interstitial", "float" insert image, "null" agreement, "video" a rewarded
+// video skipped before its end (which grants nothing). Every video so ends in
+// exactly one report.
 //
 // Time comes from a wall clock (game time in headless runs), never a sleep:
 // the app calls Update() once per frame. Overlays() is what to draw now;

@@ -76,7 +76,7 @@ uint64_t Collider::PlacementStamp() const {
     return stamp;
 }
 
-void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
+void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale, Carried* carried) const {
     // Leaf to root with the local values: the same point as the matrices give,
     // without building them (this runs for every moving collider every step).
     // Built in locals and handed over at the end: the outputs may be read back
@@ -88,7 +88,8 @@ void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
     bool turnedYet = false;
     Vec3 size(1.f);
     const Vec3 one(1.f);
-    for (const Transform* t = &gameObject().transform(); t; t = Above(t)) {
+    int level = 0;
+    for (const Transform* t = &gameObject().transform(); t; t = Above(t), ++level) {
         const Quat& q = t->localRotation();
         const Vec3& s = t->localScale();
         const bool turned = q.x != 0.f || q.y != 0.f || q.z != 0.f;
@@ -97,7 +98,9 @@ void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
             at = s * at;
             size = s * size;
         }
-        at = t->localPosition() + (turned ? RotateVector(q, at) : at);
+        const Vec3 below = turned ? RotateVector(q, at) : at;
+        if (carried) NoteLevel(*carried, *t, level, below);
+        at = t->localPosition() + below;
         if (turned) {
             turn = turnedYet ? q * turn : q;
             turnedYet = true;
@@ -106,6 +109,21 @@ void Collider::WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const {
     point = at;
     rotation = turn;
     scale = size;
+}
+
+void Collider::NoteLevel(Carried& carried, const Transform& t, int level, const Vec3& below) {
+    if (Above(&t)) {  // below the root
+        if (level < Carried::kLevels) {
+            carried.chain[level] = &t;
+            carried.counts[level] = t.changeCount();
+        }
+        return;
+    }
+    carried.levels = level <= Carried::kLevels ? level : -1;
+    carried.root = &t;
+    carried.rootTurn = t.localRotation();
+    carried.rootSize = t.localScale();
+    carried.offset = below;
 }
 
 PhysicsShape Collider::WorldShape() const {
@@ -121,16 +139,29 @@ void Collider::Place() {
     PlaceAt(stamp);
 }
 
-void Collider::PlaceMoving() {
+void Collider::PlaceMoving(Carried& carried) {
     // A mover is read again every step: checking its stamp first would walk
     // its chain twice, and most movers have moved.
-    PlaceAt(_stamp == ~0ull ? 0 : _stamp);
+    if (_stamp != ~0ull && PlaceCarried(carried)) return;
+    PlaceAt(_stamp == ~0ull ? 0 : _stamp, &carried);
 }
 
-void Collider::PlaceAt(uint64_t stamp) {
+bool Collider::PlaceCarried(const Carried& carried) {
+    const Transform* t = &gameObject().transform();
+    for (int i = 0; i < carried.levels; ++i, t = Above(t))
+        if (t != carried.chain[i] || t->changeCount() != carried.counts[i]) return false;
+    if (t != carried.root || carried.levels < 0 || Above(t)) return false;
+    if (t->localRotation() != carried.rootTurn || t->localScale() != carried.rootSize) return false;
+    // Turned and sized as before: only carried along (a car driving straight).
+    _shape.center = t->localPosition() + carried.offset;
+    _bounds = {_shape.center - _reach, _shape.center + _reach};
+    return true;
+}
+
+void Collider::PlaceAt(uint64_t stamp, Carried* carried) {
     Vec3 point, scale;
     Quat rotation;
-    WorldPlacement(point, rotation, scale);
+    WorldPlacement(point, rotation, scale, carried);
     if (_stamp != ~0ull && rotation == _placedRotation && scale == _placedScale) {
         // Only carried along (a car driving straight): the same shape, moved.
         _stamp = stamp;

@@ -31,6 +31,7 @@
 #include "platform/scene/Component.h"
 
 class PhysicsWorld;
+class Transform;
 
 enum class ColliderMode : uint8_t { Off, Pending, Static, Sleeping, Moving };
 
@@ -63,6 +64,22 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+    // What a mover's placement leaves for the next one: the transforms below
+    // the root of its chain with their change counts, the root's own turn and
+    // size, and the part of the point below the root's position. While all of
+    // them hold (a blade on a car driving straight), the next point is the
+    // root's position plus that part: the same sum the full walk ends with.
+    struct Carried {
+        static constexpr int kLevels = 3;  // deeper chains are walked in full
+        const Transform* chain[kLevels] = {};
+        uint32_t counts[kLevels] = {};
+        int levels = -1;  // below the root; -1: nothing kept
+        const Transform* root = nullptr;
+        Quat rootTurn{1.f, 0.f, 0.f, 0.f};
+        Vec3 rootSize{1.f};
+        Vec3 offset{0.f};
+    };
+
   protected:
     Collider() = default;
     void Changed();  // a size changed: re-place
@@ -77,9 +94,13 @@ class Collider : public Component {
     PhysicsWorld& world() const;
     uint64_t PlacementStamp() const;  // changes when the transform or a parent's does
     void Place();                     // computes _shape and _bounds from the transform
-    void PlaceMoving();               // the same for a mover, with no stamp kept
-    void PlaceAt(uint64_t stamp);
-    void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale) const;
+    // The same for a mover, with no stamp kept; `carried` is its own, from
+    // the step before.
+    void PlaceMoving(Carried& carried);
+    bool PlaceCarried(const Carried& carried);  // false: the chain changed
+    void PlaceAt(uint64_t stamp, Carried* carried = nullptr);
+    void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale, Carried* carried = nullptr) const;
+    static void NoteLevel(Carried& carried, const Transform& t, int level, const Vec3& below);
 
     bool _isTrigger = false;
     bool _movingRequested = false;

@@ -312,6 +312,15 @@ void PhysicsTriggerPairs::ReadHooks(Pair& p, uint64_t listenerAdds) {
 }
 
 void PhysicsTriggerPairs::Invoke(Scene& scene, Kind kind, Collider& self, Collider& other) {
+    // Most objects listen to few hooks (a tuft only to enters, a bale to none):
+    // the rest cost this one test, before any call.
+    static constexpr unsigned kHookOf[] = {hooks::kTriggerEnter, hooks::kTriggerStay,
+                                           hooks::kTriggerExit};
+    if (!(self.gameObject().triggerHooks() & kHookOf[static_cast<int>(kind)])) return;
+    InvokeHeard(scene, kind, self, other);
+}
+
+void PhysicsTriggerPairs::InvokeHeard(Scene& scene, Kind kind, Collider& self, Collider& other) {
     switch (kind) {
         case Kind::Enter:
             return CallEach(scene, self, hooks::kTriggerEnter, "OnTriggerEnter",

@@ -110,6 +110,7 @@ class PhysicsTriggerPairs {
     static void PushCall(std::vector<Call>& to, Kind kind, Collider& mover, uint32_t moverId,
                          uint32_t moverEpoch, const Partner& p);
     static void Invoke(Scene& scene, Kind kind, Collider& self, Collider& other);
+    static void InvokeHeard(Scene& scene, Kind kind, Collider& self, Collider& other);
     template <class F>
     static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
                          F&& call);

@@ -202,7 +202,7 @@ void PhysicsWorld::FindPairs() {
     for (uint32_t i = 0; i < _moving.size(); ++i) {
         Collider& m = *_moving[i];
         m._testedStep = _step;
-        m.PlaceMoving();
+        m.PlaceMoving(_caches[i].carried);
         ProbeMover(i);
         moverLayers |= 1u << m._layer;
     }
@@ -231,6 +231,7 @@ namespace {
 constexpr float kCacheMargin = 0.05f;
 constexpr float kCacheSteps = 5.f;
 constexpr float kCacheReach = 1.f;
+constexpr float kCacheWidthPerStep = 1.f / 1.2f;  // per world unit of width, past 1.2
 
 // The same test as a ball against an unturned box, on the box's bounds.
 bool BallMeetsBounds(const PhysicsShape& ball, const PhysicsBounds& box) {
@@ -248,8 +249,13 @@ bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
 bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
                                bool calm) {
     const PhysicsBounds was = cache.area;
+    // A wide mover (the pickup's ball) looks further ahead: the strip it adds
+    // is small beside what it covers, and each refill walks all of it.
+    const Vec3 size = m._bounds.max - m._bounds.min;
+    const float wide = std::max(1.f, std::max(size.x, size.z) * kCacheWidthPerStep);
+    const float reach = kCacheReach * wide;
     const Vec3 way =
-        glm::clamp((m._bounds.min - cache.lastMin) * kCacheSteps, -kCacheReach, kCacheReach);
+        glm::clamp((m._bounds.min - cache.lastMin) * (kCacheSteps * wide), -reach, reach);
     cache.area = {m._bounds.min - kCacheMargin + glm::min(way, 0.f),
                   m._bounds.max + kCacheMargin + glm::max(way, 0.f)};
     cache.versions = versions;
@@ -346,10 +352,10 @@ void PhysicsWorld::CalmWindow::Keep(const PhysicsBounds& at, const PhysicsBounds
 }
 
 bool PhysicsWorld::CalmWindow::Holds(const PhysicsBounds& at) const {
-    return glm::all(glm::greaterThan(at.min, minAbove)) &&
-           glm::all(glm::lessThanEqual(at.min, minUpTo)) &&
-           glm::all(glm::greaterThanEqual(at.max, maxFrom)) &&
-           glm::all(glm::lessThan(at.max, maxBelow));
+    return at.min.x > minAbove.x && at.min.y > minAbove.y && at.min.z > minAbove.z &&
+           at.min.x <= minUpTo.x && at.min.y <= minUpTo.y && at.min.z <= minUpTo.z &&
+           at.max.x >= maxFrom.x && at.max.y >= maxFrom.y && at.max.z >= maxFrom.z &&
+           at.max.x < maxBelow.x && at.max.y < maxBelow.y && at.max.z < maxBelow.z;
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {

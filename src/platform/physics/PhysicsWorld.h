@@ -127,7 +127,8 @@ class PhysicsWorld {
         bool trigger = false;
         Vec3 lastMin{0.f};  // bounds of the last step: the way it goes
         std::vector<GridCandidate> candidates;
-        bool calm = false;  // `window` holds for every one of these candidates
+        bool calm = false;          // `window` holds for every one of these candidates
+        Collider::Carried carried;  // of its last placement
         CalmWindow window;
     };
     uint64_t GridVersions(uint32_t mask) const;

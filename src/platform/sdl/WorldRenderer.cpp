@@ -201,7 +201,12 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     if (!m) return;  // nothing to draw with: the prefab left it bare
     const Mat4 model = r.ModelMatrix(world);
     MeshShape mesh = r.mesh();
-    const MeshInfo& info = MeshFor(mesh);
+    // Neighbours mostly share their shape: its bounds are not looked up again.
+    if (!_lastInfo || mesh != _lastShape) {
+        _lastInfo = &MeshFor(mesh);  // map nodes stay where they are as the map grows
+        _lastShape = mesh;
+    }
+    const MeshInfo& info = *_lastInfo;
     const Vec3 centre = Vec3(model * Vec4(info.centre, 1.f));
     const bool grass = mesh.kind == MeshKind::GrassTuft;
     // A tuft's tips bend away from the saw and sway: its sphere grows by that reach.
@@ -308,6 +313,13 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
 }
 
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
+    _still.Begin(lightViewProj);
+    for (const Group& g : _groups)
+        if (g.key.castShadows) _still.Add(g.key.mesh, g.cullBack, g.models, g.sunOnly);
+    if (_still.SameAsDrawn() && _savings.keepStillShadow && !_perObjectDraws) {
+        _stats.shadowKept = true;
+        return;
+    }
     _sun.BeginPass();
     _shadow.Use();
     _shadow.Set("uLightViewProj", lightViewProj);
@@ -371,6 +383,7 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
 void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _savings = savings;
     _sun.SetCheap(savings.cheapShadow);
+    _still.Forget();  // the map may be new, its casters chosen under other switches
     _groups.clear();  // their culling and order were chosen under the old switches
     _groupIndex.clear();
     _last = {};

@@ -23,6 +23,9 @@
 // `perObjectDraws` exists for the benchmark only: it submits one draw per
 // renderer, the way a renderer without instancing would. So do the
 // RenderSavings switches: each saving can be turned off to measure what it gives.
+//
+// The shadow map is drawn again only when the sun's view or a caster changed
+// (StillShadow): a parked car under a still camera costs no shadow pass.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -38,6 +41,7 @@
 #include "platform/sdl/GpuMesh.h"
 #include "platform/sdl/RenderSavings.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/StillShadow.h"
 #include "platform/sdl/SunShadow.h"
 #include "platform/sdl/ViewFrustum.h"
 #include "platform/sdl/WorldPrograms.h"
@@ -53,10 +57,11 @@ struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
     int groups = 0;
-    int culled = 0;         // models neither the camera nor the sun sees
-    int culledGroups = 0;   // subtrees (map cells) skipped whole by their CullBounds
-    float collectMs = 0.f;  // CPU: walking the scene and grouping
-    float submitMs = 0.f;   // CPU: collecting, uploading and issuing every draw
+    int culled = 0;           // models neither the camera nor the sun sees
+    int culledGroups = 0;     // subtrees (map cells) skipped whole by their CullBounds
+    bool shadowKept = false;  // the shadow map was drawn from the same casters last time
+    float collectMs = 0.f;    // CPU: walking the scene and grouping
+    float submitMs = 0.f;     // CPU: collecting, uploading and issuing every draw
 };
 
 class WorldRenderer {
@@ -145,6 +150,7 @@ class WorldRenderer {
     ShaderProgram _sky;
     GLuint _skyVao = 0;
     SunShadow _sun;
+    StillShadow _still;  // what the shadow map holds
     std::unordered_map<MeshShape, MeshInfo> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
@@ -156,7 +162,9 @@ class WorldRenderer {
         MeshShape mesh;
         bool shadows = false;
         size_t group = 0;
-    } _last;  // the group the previous renderer went to
+    } _last;                              // the group the previous renderer went to
+    MeshShape _lastShape;                 // and the shape it showed
+    const MeshInfo* _lastInfo = nullptr;  // with its bounds
     std::vector<ParticleBurst*> _bursts;
     std::vector<RenderStats*> _statsReaders;
     std::vector<Vec4> _particleData;  // pairs: position + size, colour

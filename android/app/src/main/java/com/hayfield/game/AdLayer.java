@@ -1,6 +1,9 @@
 // The app's advertising layer behind HayfieldActivity: whichever ad network the
 // release uses implements it and reports back through HayfieldActivity.sendToGame.
-// Every method is called on the UI thread.
+// Every method is called on the UI thread. A rewarded video ends in exactly one
+// report: "VideoOverCallBack" (watched to the end), "OnErrorBack" (failed to
+// load) or "NativeHideCallBack" "video" (closed before its end); the game keeps
+// its views shut and the car still until then.
 package com.hayfield.game;
 
 public interface AdLayer {

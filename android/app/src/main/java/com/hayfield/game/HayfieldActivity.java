@@ -69,7 +69,8 @@ public class HayfieldActivity extends SDLActivity {
     }
 
     // For the ad layer: "AdInitCallBack", "VideoOverCallBack", "OnErrorBack",
-    // or "NativeHideCallBack" with the kind ("small", "big", "interstitial", "float", "null").
+    // or "NativeHideCallBack" with the kind ("small", "big", "interstitial", "float", "null",
+    // "video" for a rewarded video closed before its end).
     static void sendToGame(String method, String arg) {
         nativeSendMessage(RECEIVER, method, arg == null ? "" : arg);
     }
