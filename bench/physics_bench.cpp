@@ -18,13 +18,26 @@
 //
 //   physics_bench [--benchmark_filter=...]
 //   last line: "bullet/ours step ratio: X" (Bullet's median step over ours, fairly timed)
+//
+// Instructions instead of time, for a machine too loaded to time (the counts
+// repeat exactly): bench/physics_instructions.sh BUILD/bench/physics_bench. It
+// runs one side alone (PHYSICS_BENCH_ONLY=ours or bullet, two passes) under
+// callgrind, collecting only over the same spans the clocks time.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <type_traits>
@@ -257,9 +270,12 @@ class OursSide {
         _car->transform().SetPosition(p.position);
         _car->transform().SetRotation(p.rotation);
         _rec.step = k;
+        CALLGRIND_TOGGLE_COLLECT;  // outside the clocks: a no-op unless under callgrind
         const auto t0 = std::chrono::steady_clock::now();
         _scene.physics().Step(kStep);
-        return Nanoseconds(t0, std::chrono::steady_clock::now());
+        const auto t1 = std::chrono::steady_clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
+        return Nanoseconds(t0, t1);
     }
     const std::vector<Event>& Events() {
         std::sort(_rec.events.begin(), _rec.events.end());
@@ -380,6 +396,7 @@ class BulletSide {
             const btQuaternion q(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w);
             _ghosts[m]->setWorldTransform(btTransform(q, btVector3(at.x, at.y, at.z)));
         }
+        if (!_withContacts) CALLGRIND_TOGGLE_COLLECT;
         const auto t0 = std::chrono::steady_clock::now();
         if (_withContacts) {
             _world.performDiscreteCollisionDetection();
@@ -390,6 +407,7 @@ class BulletSide {
         const auto t1 = std::chrono::steady_clock::now();
         Confirm(k);
         const auto t2 = std::chrono::steady_clock::now();
+        if (!_withContacts) CALLGRIND_TOGGLE_COLLECT;
         // The exact test makes the events: it is Bullet's share of the work unless the
         // step also generated contacts (the old figure, which left it out).
         return _withContacts ? Nanoseconds(t0, t1) : Nanoseconds(t0, t2);
@@ -517,7 +535,25 @@ void RunPass(const Field& field, const std::vector<Event>& reference, bool keep,
 
 }  // namespace
 
+// One side alone, two passes, for physics_instructions.sh (no reference:
+// under callgrind it would take minutes; the event count is printed instead).
+int RunOneSide(const char* side) {
+    const Field& field = TheField();
+    const std::vector<Event> none;
+    std::vector<double> ns;
+    PassResult result;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (std::strcmp(side, "ours") == 0)
+            RunPass<OursSide>(field, none, true, ns, result);
+        else
+            RunPass<BulletSide>(field, none, true, ns, result, false);
+    }
+    std::printf("%s alone: %zu steps, %zu events\n", side, ns.size(), result.events);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (const char* side = std::getenv("PHYSICS_BENCH_ONLY")) return RunOneSide(side);
     benchmark::Initialize(&argc, argv);
     PinToOneCore();
     benchmark::RunSpecifiedBenchmarks();

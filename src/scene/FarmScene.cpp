@@ -1,5 +1,6 @@
 #include "scene/FarmScene.h"
 
+#include <memory>
 #include <vector>
 
 #include "ads/AdCtrl.h"
@@ -94,7 +95,8 @@ void KeepWorldLabelsClearOfTheHud(FarmScene& farm) {
         add(farm.hud.canvas->Find(path));
     std::vector<UiWorldAnchor*> anchors;
     farm.yard.zoneLabels->GetComponentsInChildren(anchors, true);
-    for (UiWorldAnchor* anchor : anchors) anchor->keepClearOf = panels;
+    const auto shared = std::make_shared<const UiPanelSet>(std::move(panels));
+    for (UiWorldAnchor* anchor : anchors) anchor->keepClearOf = shared;
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The reward box view's insert image, in a headless session with the desktop ad
 // layer the window uses: it comes half a second after the view opens and goes
-// when the player closes the view, and a view closed sooner never shows one.
+// when the player closes the view, and a view closed sooner never shows one. A
+// video taken while it is up covers it, in the picture and for the clicks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "BotFixture.h"
 #include "core/GameEvents.h"
+#include "hud/BoxViewCtrl.h"
 #include "platform/desktop/DesktopAdLayer.h"
+#include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/UiRenderer.h"
 #include "platform/ui/UiButton.h"
 
 namespace {
@@ -26,11 +29,13 @@ class BoxInsertImageTest : public ::testing::Test {
         session->desktopAds()->Close(AdOverlayKind::Interstitial);
         session->StepFrames(2);
     }
-    bool InsertImageShown() {
-        const auto shown = session->desktopAds()->Overlays();
-        return std::any_of(shown.begin(), shown.end(),
-                           [](const AdOverlay& a) { return a.kind == AdOverlayKind::InsertImage; });
+    const AdOverlay* Shown(AdOverlayKind kind) {
+        overlays = session->desktopAds()->Overlays();
+        for (const AdOverlay& a : overlays)
+            if (a.kind == kind) return &a;
+        return nullptr;
     }
+    bool InsertImageShown() { return Shown(AdOverlayKind::InsertImage) != nullptr; }
     void PressClose() {
         GameObject* close = session->scene().Find("Hud/BoxView/Window/CloseBtn");
         ASSERT_TRUE(close && close->activeInHierarchy());
@@ -39,6 +44,7 @@ class BoxInsertImageTest : public ::testing::Test {
 
     TempFolder data{"hayfield-boxinsert"};
     std::unique_ptr<GameSession> session;
+    std::vector<AdOverlay> overlays;
 };
 
 TEST_F(BoxInsertImageTest, TheViewTakesItsInsertImageAlongWhenItCloses) {
@@ -57,6 +63,27 @@ TEST_F(BoxInsertImageTest, TheViewTakesItsInsertImageAlongWhenItCloses) {
         session->StepSeconds(1.0);  // past the half second of a quick close
         EXPECT_FALSE(InsertImageShown()) << "the insert image outlived its view";
     }
+}
+
+// The strip's video taken with the insert image still up: the video is drawn
+// over the image, and a click on the image's close button goes to the video.
+TEST_F(BoxInsertImageTest, AVideoTakenOverTheInsertImageCoversIt) {
+    EventManager::DispatchEvent(OpenBoxViewEvent);
+    session->StepSeconds(1.0);
+    ASSERT_TRUE(InsertImageShown());
+    const AdRect close = Shown(AdOverlayKind::InsertImage)->closeArea;
+    const Vec2 screen = session->scene().touch().screenSize();
+    const Vec2 closePx{(close.x + close.w / 2) * screen.x,
+                       (1.f - close.y - close.h / 2) * screen.y};
+    const UiButton* closeBtn = UiRenderer::ButtonAt(session->scene(), closePx);
+    ASSERT_NE(closeBtn, nullptr);
+    EXPECT_EQ(closeBtn->gameObject().parent()->name(), "InsertImage");
+
+    session->farm().hud.box->DoAddTimes(2);
+    session->StepFrames(1);
+    ASSERT_NE(Shown(AdOverlayKind::RewardedVideo), nullptr);
+    EXPECT_EQ(UiRenderer::ButtonAt(session->scene(), closePx), nullptr)
+        << "the insert image's close button is over the video";
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ void DesktopAdView::LateUpdate() {
         if (k < 0 || k >= kKindCount) continue;
         shown[static_cast<size_t>(k)] = true;
         Show(panels[static_cast<size_t>(k)], overlay);
+        // In the layer's order, the last shown on top: a video covers an image shown before it.
+        panels[static_cast<size_t>(k)].root->SetAsLastSibling();
     }
     for (int k = 0; k < kKindCount; ++k)
         if (!shown[static_cast<size_t>(k)]) panels[static_cast<size_t>(k)].root->SetActive(false);

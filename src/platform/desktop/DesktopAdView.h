@@ -3,7 +3,9 @@
 // A canvas of its own, made after the game's HUD so the renderer draws it on
 // top, with one panel per ad kind. Every frame (LateUpdate) the panels follow
 // DesktopAdLayer::Overlays(): shown or hidden, placed by the overlay's screen
-// fractions, with the close and skip buttons bound to the layer. So the
+// fractions, stacked in the layer's order (the last shown on top, as a phone's
+// full-screen video covers what came before it), with the close and skip
+// buttons bound to the layer. So the
 // window draws the ads and takes their clicks through the same buttons as the
 // rest of the UI, and the automation `click` can close them too.
 //

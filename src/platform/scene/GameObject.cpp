@@ -50,6 +50,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     PropagateActive();
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!_parent || _parent->_children.back() == this) return;
+    _scene.GuardStructuralChange("SetAsLastSibling of " + _name);
+    std::erase(_parent->_children, this);
+    _parent->_children.push_back(this);
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* at = this;
     while (!path.empty()) {

@@ -72,6 +72,9 @@ class GameObject {
     const std::vector<GameObject*>& children() const { return _children; }
     // keepWorld: the world placement stays as it was (position, rotation, scale).
     void SetParent(GameObject* parent, bool keepWorld = true);
+    // Last among its parent's children: the UI draws it over its siblings and its
+    // buttons take the clicks there. A root object stays where it is.
+    void SetAsLastSibling();
     // Child by a path of names relative to this object ("Coin/Text"); nullptr if absent.
     GameObject* Find(std::string_view path) const;
     // "Root/Child/Leaf" from the scene root.

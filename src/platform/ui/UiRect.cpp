@@ -59,11 +59,17 @@ bool UiRect::ContainsLocal(const Vec2& local) const {
 }
 
 std::array<Vec2, 4> UiRect::CanvasCorners() const {
+    return CanvasCorners(canvas());
+}
+
+std::array<Vec2, 4> UiRect::CanvasCorners(const CanvasScaler* c) const {
     const Vec2 lo = LocalMin(), hi = LocalMax();
-    const CanvasScaler* c = canvas();
+    // One product for the four corners, from the kept world matrices: the HUD
+    // asks for rects of many panels every frame.
+    const Mat4& world = transform().WorldMatrix();
+    const Mat4 toCanvasSpace = c ? glm::inverse(c->transform().WorldMatrix()) * world : world;
     auto toCanvas = [&](float x, float y) {
-        const Vec3 world = transform().TransformPoint({x, y, 0.f});
-        const Vec3 inCanvas = c ? c->transform().InverseTransformPoint(world) : world;
+        const Vec4 inCanvas = toCanvasSpace * Vec4(x, y, 0.f, 1.f);
         return Vec2(inCanvas.x, inCanvas.y);
     };
     return {toCanvas(lo.x, lo.y), toCanvas(lo.x, hi.y), toCanvas(hi.x, hi.y), toCanvas(hi.x, lo.y)};

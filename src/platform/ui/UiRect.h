@@ -48,6 +48,8 @@ class UiRect : public Component {
     bool ContainsLocal(const Vec2& local) const;
     // Corners in canvas space (bottom-left, top-left, top-right, bottom-right) for drawing.
     std::array<Vec2, 4> CanvasCorners() const;
+    // The same for a caller that already looked up canvas() (the lookup walks up the tree).
+    std::array<Vec2, 4> CanvasCorners(const CanvasScaler* canvas) const;
 
     // Any screen point (bottom-left pixels) as a local point of this rect.
     Vec2 ScreenToLocalPoint(const Vec2& screenPx) const;

@@ -27,37 +27,10 @@ void UiWorldAnchor::LateUpdate() {
     _drawn = drawn;
 }
 
-namespace {
-
-struct ScreenBox {  // pixels, origin bottom-left
-    Vec2 lo{1e9f}, hi{-1e9f};
-};
-
-ScreenBox BoxOf(const UiRect& rect) {
-    ScreenBox box;
-    const CanvasScaler* canvas = rect.canvas();
-    for (const Vec2& c : rect.CanvasCorners()) {
-        const Vec2 px = canvas ? canvas->CanvasToScreen(c) : c;
-        box.lo = glm::min(box.lo, px);
-        box.hi = glm::max(box.hi, px);
-    }
-    return box;
-}
-
-}  // namespace
-
 bool UiWorldAnchor::MeetsAPanel() const {
-    if (keepClearOf.empty()) return false;
+    if (!keepClearOf) return false;
     const UiRect* own = gameObject().GetComponent<UiRect>();
-    if (!own) return false;
-    const ScreenBox me = BoxOf(*own);
-    for (const UiRect* panel : keepClearOf) {
-        if (!panel || !panel->gameObject().activeInHierarchy()) continue;
-        const ScreenBox p = BoxOf(*panel);
-        if (me.lo.x < p.hi.x && p.lo.x < me.hi.x && me.lo.y < p.hi.y && p.lo.y < me.hi.y)
-            return true;
-    }
-    return false;
+    return own && keepClearOf->Meets(UiScreenBox::Of(*own), scene().frameCount());
 }
 
 void UiWorldAnchor::ShowDrawing(bool on) {

@@ -14,22 +14,21 @@
 // go in keepClearOf: while the object's rect meets one that is shown, its
 // drawing is hidden too, so a world label never shows through a panel.
 //
-//   anchor->keepClearOf = {hintRect, coinRect};
+//   anchor->keepClearOf = std::make_shared<UiPanelSet>(std::vector<const UiRect*>{hint, coins});
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiPanelSet.h"
 
 class Transform;
-class UiRect;
-
 class UiWorldAnchor : public Component {
   public:
     Transform* target = nullptr;
-    Vec3 offset{0.f};                        // world units, added to the target's position
-    std::vector<const UiRect*> keepClearOf;  // scene-set
+    Vec3 offset{0.f};                               // world units, added to the target's position
+    std::shared_ptr<const UiPanelSet> keepClearOf;  // scene-set; shared by the labels
 
     void LateUpdate() override;
     bool onScreen() const { return _onScreen; }
