@@ -4,15 +4,17 @@
 # the reach check of every cell of all thirty maps, and the pacing of the whole
 # campaign with and without ads (a table, and the plot docs/pacing.png).
 #   scripts/bot-campaign.sh BUILD/hayfield
+# PYTHON3 names the interpreter (default python3; the plot needs its matplotlib).
 set -eu
 bin=${1:?usage: bot-campaign.sh HAYFIELD}
 here=$(cd "$(dirname "$0")/.." && pwd)
 check="$here/tests/scenarios/bot_check.py"
+py=${PYTHON3:-python3}
 status=0
 echo "== ten-map campaign"
-python3 "$check" "$bin" --maps 10 --max-minutes 60 --seed 1 || status=1
+"$py" "$check" "$bin" --maps 10 --max-minutes 60 --seed 1 || status=1
 echo "== reach check of all thirty maps"
-python3 "$check" "$bin" --reach --seed 1 || status=1
+"$py" "$check" "$bin" --reach --seed 1 || status=1
 echo "== pacing: thirty maps with and without ads"
-python3 "$here/scripts/pacing.py" "$bin" --plot "$here/docs/pacing.png" --seed 1 || status=1
+"$py" "$here/scripts/pacing.py" "$bin" --plot "$here/docs/pacing.png" --seed 1 || status=1
 exit $status

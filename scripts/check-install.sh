@@ -17,10 +17,10 @@ for f in share/applications/hayfield.desktop share/man/man6/hayfield.6.gz \
 done
 "$game" --headless --bot --minutes 1 --data-dir "$root/data" | grep -q '"gameMinutes":1' ||
   { echo "the installed bot did not play"; exit 1; }
-# The installed assets are the ones read: map 1 swapped for map 2 in the
-# installed copy lays out map 2's 29 cells instead of map 1's 31.
+# The installed assets are the ones read: map 1 swapped for map 3 in the
+# installed copy lays out map 3's 32 cells instead of map 1's 31.
 levels="$root/usr/share/hayfield/assets/LevelData"
-cp "$levels/2.json" "$levels/1.json"
+cp "$levels/3.json" "$levels/1.json"
 state=$(printf 'frames 240\nstate\n' | "$game" --headless --script - --data-dir "$root/data2" | tail -1)
-echo "$state" | grep -q '"cells":29' || { echo "installed assets not used: $state"; exit 1; }
+echo "$state" | grep -q '"cells":32' || { echo "installed assets not used: $state"; exit 1; }
 echo "install: the installed game plays from its own files"

@@ -7,8 +7,8 @@ every video, each from a fresh data folder through all thirty maps.
 
 Prints a table (map, minutes without ads, ratio to the map before, minutes
 with ads) and the targets: map 1 in 4-6 minutes, each map 0.9-1.4 times the one
-before, the whole campaign in 3-8 hours, and every map faster with ads. Exits
-1 when a target is missed.
+before, the whole campaign in 3-8 hours, and every map clearly faster with ads
+(at most 0.85 times its minutes without them). Exits 1 when a target is missed.
 """
 import argparse
 import json
@@ -19,6 +19,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 MAPS = 30
+# With videos a map must take at most this share of its time without them.
+CLEARLY_FASTER = 0.85
 
 
 # Every saved coin waits for the disk; a data folder in memory keeps a campaign
@@ -53,9 +55,12 @@ def check(no_ads, ads):
     total = sum(no_ads.values()) / 60
     if not 3 <= total <= 8:
         missed.append(f"the campaign takes {total:.2f} h without ads (target 3-8)")
-    for m, t in ads.items():
-        if m in no_ads and t >= no_ads[m]:
-            missed.append(f"map {m} is not faster with ads ({t:.2f} vs {no_ads[m]:.2f} min)")
+    for m in range(1, MAPS + 1):
+        if m not in ads:
+            missed.append(f"with ads map {m} did not reach three stars")
+        elif m in no_ads and ads[m] > CLEARLY_FASTER * no_ads[m]:
+            missed.append(f"map {m} is not clearly faster with ads ({ads[m]:.2f} vs "
+                          f"{no_ads[m]:.2f} min, target at most {CLEARLY_FASTER:.2f}x)")
     return missed
 
 

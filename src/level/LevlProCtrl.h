@@ -34,6 +34,7 @@ class LevlProCtrl : public Component {
     void SetNewMapInfo();
 
     int nowNum() const { return _nowNum; }
+    int maxNum() const { return _maxNum; }
     int nowMapStar() const { return _nowMapStar; }
 
   private:

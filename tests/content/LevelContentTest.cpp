@@ -317,8 +317,13 @@ TEST(LevelSeries, GrassGetsHarderWithTheMapNumber) {
         ASSERT_TRUE(grid.has_value()) << number;
         maps.push_back(MapLevels(*grid));
     }
+    // The series is fitted to the bot's pacing (scripts/levels/tune_levels.py):
+    // it starts on the softest grass and ends far harder than the middle maps,
+    // short of the hardest levels: past 5/3 of the power a campaign's coins buy
+    // by then, harder grass slows the car no further (docs/pacing.md).
     EXPECT_EQ(maps.front().min, 1);
-    EXPECT_EQ(maps.back().max, kMaxGrassLevel);
+    EXPECT_LE(maps.back().max, kMaxGrassLevel);
+    EXPECT_GT(maps.back().min, maps[kMapCount / 2].max) << "the last map leaves the middle behind";
     for (size_t i = 1; i < maps.size(); ++i) {
         EXPECT_GE(maps[i].max, maps[i - 1].max) << "map " << i + 1;
         EXPECT_GE(maps[i].min, maps[i - 1].min) << "map " << i + 1;

@@ -34,6 +34,8 @@ constexpr float kZoneArrive = 1.2f;      // world units from a zone's centre cou
 constexpr float kPickupReach = 30.f;     // world units: a buff pickup further away is let go
 constexpr int kSellWhenUnlimited = 600;  // bales carried before selling while the load is endless
 constexpr double kViewPatience = 8.0;    // game seconds a view may stay open after the bot's press
+constexpr int kFinishBeforeSelling =
+    600;  // cuts short of the last star that a full car keeps cutting
 
 }  // namespace
 
@@ -201,6 +203,16 @@ int BotPlayer::NeededPower() const {
     return hardness[std::min<size_t>(static_cast<size_t>(level), hardness.size()) - 1];
 }
 
+// A few hundred cuts short of the map's last star a player finishes the map
+// first: cutting needs no room on the car, and the trip comes after the star.
+bool BotPlayer::LastStarNear() const {
+    const LevlProCtrl& progress = *_session.farm().progress;
+    if (progress.scoreNeedList.empty()) return false;
+    const float need =
+        progress.scoreNeedList.back() / 100.f * static_cast<float>(progress.maxNum());
+    return need - static_cast<float>(progress.nowNum()) <= static_cast<float>(kFinishBeforeSelling);
+}
+
 std::optional<Vec3> BotPlayer::PickupInReach() const {
     const DropCtrl* drops = _session.farm().yard.drops;
     if (!drops || drops->state() != 2) return std::nullopt;
@@ -226,7 +238,8 @@ void BotPlayer::ChooseGoal() {
         _goal = carried > 0 ? BotGoal::Sell : BotGoal::Travel;
         return;
     }
-    if (full || (carried > 0 && (starsDone || _harvest.StandingEverywhere() == 0))) {
+    if ((full && !LastStarNear()) ||
+        (carried > 0 && (starsDone || _harvest.StandingEverywhere() == 0))) {
         _goal = BotGoal::Sell;
         return;
     }

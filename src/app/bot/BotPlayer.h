@@ -58,6 +58,7 @@ class BotPlayer {
     bool GivesUp();
     std::optional<Vec3> PickupInReach() const;
     int NeededPower() const;
+    bool LastStarNear() const;
     int ThreeStarMaps() const;
     bool WantsTravel() const;
     Vec3 CarPos() const;
