@@ -110,7 +110,13 @@ TEST(SkinPortraits, AWindowOnScreenTakesOnePictureAFrame) {
     for (int frame = 1; frame <= car_scene::kSkinCount + 2; ++frame) {
         sheet.Update(*farm.scene, world, 1);
         EXPECT_EQ(sheet.takes(), std::min(frame, car_scene::kSkinCount)) << "frame " << frame;
+        EXPECT_EQ(sheet.drawing(), frame < car_scene::kSkinCount)
+            << "frame " << frame << ": the drawing frame is held only while shots wait";
     }
+    farm.scene->Find("SkinPortraits")->GetComponent<PortraitStudio>()->Retake("skin2");
+    sheet.Update(*farm.scene, world, 1);
+    EXPECT_EQ(sheet.takes(), car_scene::kSkinCount + 1);
+    EXPECT_FALSE(sheet.drawing());
     EXPECT_NE(sheet.Find("skin3"), nullptr);
     EXPECT_EQ(sheet.Find("no such shot"), nullptr);
 }

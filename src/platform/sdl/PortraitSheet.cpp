@@ -53,19 +53,22 @@ void PortraitSheet::Update(Scene& scene, WorldRenderer& world, int most) {
                 }
             }
             if (cell.studio == studio && cell.version == shot.version) continue;
+            if (taken >= most) return;  // the frame is kept for the shots still waiting
             Take(*studio, i, cell, world);
-            if (++taken >= most) return;
+            ++taken;
         }
     }
+    _frame.reset();  // every shot is current
 }
 
 void PortraitSheet::Take(PortraitStudio& studio, size_t shot, Cell& cell, WorldRenderer& world) {
     const glm::ivec2 size{kCellPixels * kDrawScale, kCellPixels * kDrawScale};
-    _frame.Resize(size);
-    _frame.Bind();
+    if (!_frame) _frame = std::make_unique<FrameTarget>();
+    _frame->Resize(size);
+    _frame->Bind();
     world.Draw(studio.stage(), studio.shots()[shot].pose, size, 0.f);
     const int x = (cell.index % kColumns) * kCellPixels, y = (cell.index / kColumns) * kCellPixels;
-    _frame.BindForReading();
+    _frame->BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
     glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + kCellPixels, y + kCellPixels,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);

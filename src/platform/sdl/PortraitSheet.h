@@ -2,7 +2,8 @@
 // the UI renderer draws from. Each shot is drawn by the world renderer into a
 // small frame at twice its size, then copied down into its cell of the sheet
 // (the copy's filter smooths the edges), once: a shot is drawn again only when
-// its version changes or a new studio brings it.
+// its version changes or a new studio brings it. The frame lives only while
+// shots wait to be taken (2 MB at 512², most of a run with nothing to take).
 //
 //   PortraitSheet sheet;                        // needs a current GL context
 //   sheet.Update(scene, world);                 // before the frame's own drawing
@@ -13,6 +14,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -47,12 +49,13 @@ class PortraitSheet {
     const Cell* Find(const std::string& shot) const;
     void Bind(GLenum unit) const;
     int takes() const { return _takes; }
+    bool drawing() const { return _frame != nullptr; }  // shots wait, the frame is held
 
   private:
     void Take(PortraitStudio& studio, size_t shot, Cell& cell, WorldRenderer& world);
 
     GLuint _texture = 0, _fbo = 0;
-    FrameTarget _frame;  // where a picture is drawn at twice its size
+    std::unique_ptr<FrameTarget> _frame;  // where a picture is drawn at twice its size
     std::unordered_map<std::string, Cell> _cells;
     int _takes = 0;
 };
