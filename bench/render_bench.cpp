@@ -110,7 +110,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"cheap shadow", &RenderSavings::cheapShadow},
         {"grass detail by distance", &RenderSavings::grassDetailByDistance},
         {"near first", &RenderSavings::nearFirst},
-        {"still shadow kept", &RenderSavings::keepStillShadow}};
+        {"still shadow kept", &RenderSavings::keepStillShadow},
+        {"grass one shadow tap", &RenderSavings::grassOneShadowTap}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

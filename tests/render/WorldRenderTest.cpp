@@ -133,6 +133,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
+    none.grassOneShadowTap = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -158,6 +159,42 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         }
     EXPECT_EQ(roofRed, 0);
     EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
+}
+
+// Grass reads one shadow tap: a roof's shadow still lies on the field, with the outline of
+// the four-tap shadow but for a few rim pixels.
+TEST(WorldRender, GrassInOneTapShadeKeepsTheShadowOfFourTaps) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
+    for (int i = 0; i < 3600; ++i)
+        f.Put("Tuft", MeshKind::GrassTuft, grass, {(i % 60) * 0.2f - 6.f, 0, (i / 60) * 0.2f - 6.f},
+              Vec3(0.5f));
+    auto red = Material::Make({0.9f, 0.1f, 0.1f, 1.f});
+    GameObject* roof = f.Put("Roof", MeshKind::Box, red, {-7.5f, 7.f, 0.f}, {3.f, 0.5f, 3.f});
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](bool oneTap) {
+        RenderSavings s;
+        s.grassOneShadowTap = oneTap;
+        w.SetRenderSavings(s);
+        w.Render(f.scene, TopDown(14.f));
+        return w.ReadPixels();
+    };
+    const auto one = picture(true), four = picture(false);
+    roof->SetActive(false);
+    const auto open = picture(true);
+    w.SetRenderSavings(RenderSavings{});
+    const int W = w.size().x, H = w.size().y;
+    int shaded = 0, differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(one, W, x, y), b = PixelAt(four, W, x, y);
+            shaded += a.g + 30 < PixelAt(open, W, x, y).g;
+            differ +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+        }
+    EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the grass";
+    EXPECT_LT(differ, W * H / 500) << "one tap changes only rim pixels of the shadow";
 }
 
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,

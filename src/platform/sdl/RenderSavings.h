@@ -13,6 +13,7 @@ struct RenderSavings {
     bool flatGroundCastsNone = true;  // planes, water and rings cast no shadow
     bool cheapShadow = true;          // box fitted to the view, 1024 map, 4 taps
     bool grassDetailByDistance = true;
-    bool nearFirst = true;        // opaque groups and their models drawn near to far
-    bool keepStillShadow = true;  // a shadow map drawn from the same casters is not drawn again
+    bool nearFirst = true;          // opaque groups and their models drawn near to far
+    bool keepStillShadow = true;    // a shadow map drawn from the same casters is not drawn again
+    bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
 };

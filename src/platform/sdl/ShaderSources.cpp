@@ -86,7 +86,7 @@ const char* const kWorldFragment =
     "uniform vec3 uCameraPos;\n"
     "uniform vec3 uFogColor;\n"
     "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, or 9 for the benchmark's wide shadow
+    "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, 1 for grass, or 9 for the wide shadow
     "out vec4 fragColor;\n"
     "float Shadow() {\n"
     "  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;\n"
@@ -98,6 +98,10 @@ const char* const kWorldFragment =
     "    for (int x = -1; x <= 1; ++x)\n"
     "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"
     "  return w / 9.0;\n"
+    // One filtered tap (a 2x2 compare): swaying blades hide the harder rim, and grass is a
+    // large part of every frame's pixels.
+    "#elif SHADOW_TAPS == 1\n"
+    "  return texture(uShadowMap, vec3(p.xy, z));\n"
     "#else\n"
     // Four filtered taps half a texel apart: each compares a 2x2 block, together a soft 3x3.
     "  vec2 d = vec2(0.5 * uShadowTexel);\n"

@@ -330,8 +330,13 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _sun.EndPass();
 }
 
+int WorldRenderer::ShadowTaps(Shading shading) const {
+    if (!_savings.cheapShadow) return 9;
+    return shading == Shading::Grass && _savings.grassOneShadowTap ? 1 : 4;
+}
+
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] = _programs.For({l.shading, l.pattern, _savings.cheapShadow ? 4 : 9});
+    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l.shading)});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
