@@ -3,7 +3,7 @@
 // small frame at twice its size, then copied down into its cell of the sheet
 // (the copy's filter smooths the edges), once: a shot is drawn again only when
 // its version changes or a new studio brings it. The frame lives only while
-// shots wait to be taken (2 MB at 512², most of a run with nothing to take).
+// shots wait to be taken (0.8 MB at 320², most of a run with nothing to take).
 //
 //   PortraitSheet sheet;                        // needs a current GL context
 //   sheet.Update(scene, world);                 // before the frame's own drawing
@@ -27,8 +27,9 @@ class WorldRenderer;
 
 class PortraitSheet {
   public:
-    static constexpr int kCellPixels = 256;  // a picture's side in the sheet
-    static constexpr int kColumns = 4;       // the sheet holds kColumns² pictures
+    // A picture's side in the sheet: the shop shows it 150 px across at 1080 × 1920.
+    static constexpr int kCellPixels = 160;
+    static constexpr int kColumns = 4;  // the sheet holds kColumns² pictures
     struct Cell {
         Vec2 uvMin{0.f}, uvMax{0.f};  // in the sheet, v up as GL stores it
         const PortraitStudio* studio = nullptr;
@@ -42,9 +43,9 @@ class PortraitSheet {
     PortraitSheet& operator=(const PortraitSheet&) = delete;
 
     // Takes up to `most` shots of the scene's studios (on root objects) that are new or
-    // changed: a shot is about 17 ms of llvmpipe at 512², so a window on screen takes one a
-    // frame and an offscreen picture, drawn once, takes them all.
-    // Leaves the framebuffer binding and the viewport to the caller to set again.
+    // changed: a shot is about 17 ms of llvmpipe at 512² (less at 320²), so a window on screen
+    // takes one a frame and an offscreen picture, drawn once, takes them all. Leaves the
+    // framebuffer binding and the viewport to the caller to set again.
     void Update(Scene& scene, WorldRenderer& world, int most);
     const Cell* Find(const std::string& shot) const;
     void Bind(GLenum unit) const;
