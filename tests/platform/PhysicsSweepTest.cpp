@@ -14,21 +14,11 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/EdgeRecorder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Writes "enter <other>" and "exit <other>"; nobody listens to stays.
-class EdgeRecorder : public Component {
-  public:
-    explicit EdgeRecorder(Lines& out) : _out(out) {}
-    void OnTriggerEnter(Collider& o) override { _out.push_back("enter " + o.gameObject().name()); }
-    void OnTriggerExit(Collider& o) override { _out.push_back("exit " + o.gameObject().name()); }
-
-  private:
-    Lines& _out;
-};
 
 struct Walker {
     GameObject* blade;

@@ -15,6 +15,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/EdgeRecorder.h"
 
 namespace {
 
@@ -375,17 +376,6 @@ TEST_F(PhysicsTriggerTest, ListenerGivenByACallbackHearsLaterPairsOfTheSameStep)
     EXPECT_EQ(Step(), (Lines{"second stay knife"}));
     EXPECT_EQ(Step(), (Lines{"second stay knife"}));
 }
-
-// Hears enters and exits only, as a blade does.
-class EdgeRecorder : public Component {
-  public:
-    explicit EdgeRecorder(Lines& out) : _out(out) {}
-    void OnTriggerEnter(Collider& o) override { _out.push_back("enter " + o.gameObject().name()); }
-    void OnTriggerExit(Collider& o) override { _out.push_back("exit " + o.gameObject().name()); }
-
-  private:
-    Lines& _out;
-};
 
 TEST_F(PhysicsTriggerTest, BladeSlidingOverTuftsHearsEveryEdgeAtItsStep) {
     // A box blade nobody hears staying: steps between tuft edges keep their
