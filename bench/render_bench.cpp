@@ -111,7 +111,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"grass detail by distance", &RenderSavings::grassDetailByDistance},
         {"near first", &RenderSavings::nearFirst},
         {"still shadow kept", &RenderSavings::keepStillShadow},
-        {"grass one shadow tap", &RenderSavings::grassOneShadowTap}};
+        {"grass one shadow tap", &RenderSavings::grassOneShadowTap},
+        {"bale shadow stand-in", &RenderSavings::baleShadowStandIn}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

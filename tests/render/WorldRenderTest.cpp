@@ -133,7 +133,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
-    none.grassOneShadowTap = false;
+    none.grassOneShadowTap = none.baleShadowStandIn = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";

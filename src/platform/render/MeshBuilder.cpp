@@ -152,7 +152,11 @@ void MeshBuilder::GrassTuft(int blades) {
         v.normal = glm::normalize(Vec3(v.position.x, 1.5f, v.position.z));
 }
 
-void MeshBuilder::HayBale() {
+void MeshBuilder::HayBale(bool shadowOnly) {
+    // Its shadow: a handful of big triangles instead of the forty small ones of the round
+    // bale, which the software rasterizer takes one tile thread each. The prism's width
+    // is the round bale's on average over the sun's ways.
+    if (shadowOnly) return CylinderX({0, 0.42f, 0}, 0.467f, 0.9f, 4, kOwn);
     // Thousands lie on a field: one low cylinder, the rolled ends a darker shade.
     const size_t first = _out.vertices.size();
     CylinderX({0, 0.42f, 0}, 0.42f, 0.9f, 10, kOwn);
@@ -303,7 +307,7 @@ MeshData MeshBuilder::Build(const MeshShape& shape) {
             b.GrassTuft(shape.detail > 0 ? shape.detail : 7);
             break;
         case MeshKind::HayBale:
-            b.HayBale();
+            b.HayBale(shape.detail == 1);
             break;
         case MeshKind::Wheel:
             b.Wheel(shape.detail > 0 ? shape.detail : 5);

@@ -54,7 +54,7 @@ class MeshBuilder {
     uint32_t Add(const Vec3& p, const Vec3& n, const Vec2& uv, const Vec4& tint, float bend = 0);
 
     void GrassTuft(int blades);
-    void HayBale();
+    void HayBale(bool shadowOnly);
     void Wheel(int spokes);
     void SawBlade(int prongs);
     void Fence();

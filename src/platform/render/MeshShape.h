@@ -27,7 +27,8 @@ enum class MeshKind {
     Plane,         // 1 x 1 in XZ at y = 0, facing up
     WaterPlane,    // like Plane, textured with ripples scrolled by "_BaseMap"
     GrassTuft,     // a clump of crossed blades, 1 unit tall; bends away from "_PlayerPos"
-    HayBale,       // a round bale lying on its side (axis X), 1 across
+    HayBale,       // a round bale lying on its side (axis X), 1 across; detail 1: its shadow's
+                   // stand-in, a four-sided prism of about the same outline
     Wheel,         // tyre and hub, axis X, radius 0.5, centred at y = 0.5
     SawBlade,      // flat disc with `detail` prongs, in XZ, radius 0.5
     Fence,         // posts and two rails along X, 1 long, 0.6 tall

@@ -15,5 +15,6 @@ struct RenderSavings {
     bool grassDetailByDistance = true;
     bool nearFirst = true;          // opaque groups and their models drawn near to far
     bool keepStillShadow = true;    // a shadow map drawn from the same casters is not drawn again
+    bool baleShadowStandIn = true;  // bales cast the shadow of a four-sided prism
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
 };

@@ -295,7 +295,10 @@ void WorldRenderer::Upload(const Vec3& eye) {
 }
 
 void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
-    GpuMesh& mesh = *MeshFor(g.key.mesh).gpu;
+    // withSunOnly is the shadow pass: a bale casts the shadow of its stand-in.
+    const bool standIn =
+        withSunOnly && _savings.baleShadowStandIn && g.key.mesh == MeshShape::Of(MeshKind::HayBale);
+    GpuMesh& mesh = *MeshFor(standIn ? MeshShape::Of(MeshKind::HayBale, 1) : g.key.mesh).gpu;
     const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
     if (count == 0) return;
     _stats.instances += count;
