@@ -29,6 +29,15 @@ inline AppOptions BotTestOptions(const std::string& dataDir, const std::string& 
     return o;
 }
 
+// A headless session played by the test, not the bot, with the desktop
+// stand-in ads the window uses (their overlays are readable from the session).
+inline AppOptions DesktopAdsTestOptions(const std::string& dataDir) {
+    AppOptions o = BotTestOptions(dataDir);
+    o.bot = false;
+    o.native = NativeMode::Desktop;
+    return o;
+}
+
 struct BotFixture {
     TempFolder data{"hayfield-bot"};  // first: removed last, after the session has closed
     std::unique_ptr<GameSession> session;

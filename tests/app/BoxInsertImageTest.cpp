@@ -20,10 +20,7 @@ namespace {
 class BoxInsertImageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        AppOptions o = BotTestOptions(data.path());
-        o.bot = false;
-        o.native = NativeMode::Desktop;
-        session = std::make_unique<GameSession>(o);
+        session = std::make_unique<GameSession>(DesktopAdsTestOptions(data.path()));
         session->StepFrames(2);
         session->StepSeconds(1.5);  // the loading screen closes with its interstitial
         session->desktopAds()->Close(AdOverlayKind::Interstitial);

@@ -56,10 +56,7 @@ struct AdView {
 class NativeAdBandTest : public ::testing::TestWithParam<glm::ivec2> {
   protected:
     void SetUp() override {
-        AppOptions o = BotTestOptions(data.path());
-        o.bot = false;
-        o.native = NativeMode::Desktop;
-        session = std::make_unique<GameSession>(o);
+        session = std::make_unique<GameSession>(DesktopAdsTestOptions(data.path()));
         session->scene().touch().SetScreenSize(static_cast<float>(GetParam().x),
                                                static_cast<float>(GetParam().y));
         session->StepFrames(2);

@@ -36,10 +36,7 @@ std::pair<Vec2, Vec2> Drawn(const UiRect& rect) {
 
 TEST(StandInAdResize, TheInterstitialAndItsCloseButtonFollowTheNewScreenAtOnce) {
     TempFolder data{"hayfield-adresize"};
-    AppOptions o = BotTestOptions(data.path());
-    o.bot = false;
-    o.native = NativeMode::Desktop;
-    auto session = std::make_unique<GameSession>(o);
+    auto session = std::make_unique<GameSession>(DesktopAdsTestOptions(data.path()));
     session->scene().touch().SetScreenSize(540.f, 960.f);
     session->StepSeconds(1.5);  // the loading screen closes with its interstitial
     session->StepSeconds(3.0);  // and its close button shows

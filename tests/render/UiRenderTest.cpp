@@ -217,22 +217,14 @@ TEST(UiRender, TheMouseWheelScrollsTheViewUnderThePointer) {
     scroll->SetContent(&content->transform(), 4000.f);
     hud.scene.Step(1.0 / 60.0);
     const glm::ivec2 s = OffscreenWindow().size();
-    auto wheel = [](int x, int y, int notches) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = notches;
-        e.wheel.mouseX = x;
-        e.wheel.mouseY = y;
-        SDL_PushEvent(&e);
-    };
-    wheel(s.x / 2, s.y / 4, 2);  // over the view (its upper half), away from the player
+    PushWheel(s.x / 2, s.y / 4, 2);  // over the view (its upper half), away from the player
     ASSERT_TRUE(OffscreenWindow().PumpEvents(hud.scene));
     const float up = scroll->verticalNormalizedPosition();
     EXPECT_GT(up, 0.f) << "the content above comes in";
-    wheel(s.x / 2, s.y * 3 / 4, 2);  // below the view: nothing moves
+    PushWheel(s.x / 2, s.y * 3 / 4, 2);  // below the view: nothing moves
     OffscreenWindow().PumpEvents(hud.scene);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), up);
-    wheel(s.x / 2, s.y / 4, -5);
+    PushWheel(s.x / 2, s.y / 4, -5);
     OffscreenWindow().PumpEvents(hud.scene);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
 }

@@ -36,6 +36,16 @@ inline void PushTouch(Uint32 type, float x, float y, SDL_FingerID id = 7) {
     SDL_PushEvent(&e);
 }
 
+// The mouse wheel turned by `notches` (positive: away from the player) over window pixel (x, y).
+inline void PushWheel(int x, int y, int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    SDL_PushEvent(&e);
+}
+
 inline void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
     SDL_Event e{};
     e.type = type;
