@@ -245,17 +245,23 @@ const char* const kUiVertex =
     "  gl_Position = uProj * vec4(aPos, 0.0, 1.0);\n"
     "}\n";
 
+// PORTRAITS is defined 1 for the draws that hold a picture of a model and 0 for the rest:
+// the software rasterizer runs both sides of a branch, so a HUD pixel would read the
+// portrait sheet as well as the atlas.
 const char* const kUiFragment =
     "#version 300 es\n"
     "precision mediump float;\n"
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "#if PORTRAITS\n"
     "uniform sampler2D uPortraits;\n"
+    "#endif\n"
     "out vec4 fragColor;\n"
     // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
     // atlas's coverage.
     "void main() {\n"
+    "#if PORTRAITS\n"
     "  if (vUv.x >= 1.5) {\n"
     "    vec2 uv = vUv - vec2(2.0, 0.0);\n"
     "    vec4 p = texture(uPortraits, uv);\n"
@@ -263,9 +269,10 @@ const char* const kUiFragment =
     "    vec2 q = abs(fract(uv * 4.0) - 0.5) - 0.38;\n"
     "    float corner = smoothstep(0.12, 0.1, length(max(q, 0.0)));\n"
     "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a * corner);\n"
-    "  } else {\n"
-    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "    return;\n"
     "  }\n"
+    "#endif\n"
+    "  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
     "}\n";
 
 }  // namespace shaders
