@@ -112,7 +112,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"near first", &RenderSavings::nearFirst},
         {"still shadow kept", &RenderSavings::keepStillShadow},
         {"grass one shadow tap", &RenderSavings::grassOneShadowTap},
-        {"bale shadow stand-in", &RenderSavings::baleShadowStandIn}};
+        {"bale shadow stand-in", &RenderSavings::baleShadowStandIn},
+        {"raster in chunks", &RenderSavings::rasterInChunks}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
