@@ -29,6 +29,18 @@ namespace shaders {
     "  return world;\n"                                                           \
     "}\n"
 
+// The light a pixel gets, shared by both stages: the grass computes it at its blades'
+// corners (a blade is a single small triangle), the rest for each pixel.
+#define HAYFIELD_LIGHT                                                                            \
+    "vec3 Ambient(vec3 n) {\n" /* A warm late-morning sun over a blue sky's fill; ground bounce   \
+                                  warms the undersides. */                                        \
+    "  return mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5) * 0.66;\n"        \
+    "}\n"                                                                                         \
+    "vec3 SunLight(vec3 n) { return vec3(1.0, 0.9, 0.74) * 0.66 * max(dot(n, uSunDir), 0.0); }\n" \
+    "float Fog(vec3 world) {\n"                                                                   \
+    "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"                    \
+    "}\n"
+
 const char* const kWorldVertex =
     "#version 300 es\n"
     "layout(location = 0) in vec3 aPos;\n"
@@ -39,21 +51,40 @@ const char* const kWorldVertex =
     "layout(location = 5) in mat4 aModel;\n"
     "uniform mat4 uViewProj;\n"
     "uniform mat4 uLightViewProj;\n"
+    "uniform vec4 uColor;\n"
     "uniform float uTiling;\n" HAYFIELD_GRASS_BEND
+    // The sun's projection is orthographic: its w is 1, the pixel needs xyz only.
+    "out vec3 vLight;\n"
+    // The vertex's own colour, the material's mixed in by the tint's alpha.
+    "out vec3 vBase;\n"
+    "#if GRASS\n"
+    "uniform vec3 uSunDir;\n"
+    "uniform vec3 uCameraPos;\n" HAYFIELD_LIGHT
+    "out vec3 vAmbient;\n"  // the blade's colour in the sky's light
+    "out vec3 vSun;\n"      // and in the sun's, where no shadow falls
+    "out float vFog;\n"
+    "#else\n"
     "out vec3 vNormal;\n"
     "out vec2 vUv;\n"
-    "out vec4 vTint;\n"
     "out vec3 vWorld;\n"
-    "out vec4 vLight;\n"
+    "#endif\n"
     "void main() {\n"
     "  vec4 world = Bend(aModel * vec4(aPos, 1.0), aModel, aBend);\n"
-    "  vWorld = world.xyz;\n"
-    "  vNormal = mat3(aModel) * aNormal;\n"
-    "  vUv = aUv * uTiling;\n"
-    "  vTint = aTint;\n"
+    "  vec3 normal = mat3(aModel) * aNormal;\n"
+    "  vBase = mix(aTint.rgb, uColor.rgb * aTint.rgb, aTint.a);\n"
     // Looked up a little off the surface along its normal: curved bales and the
     // stack's sides do not shadow themselves in stripes.
-    "  vLight = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.05, 1.0);\n"
+    "  vLight = (uLightViewProj * vec4(world.xyz + normalize(normal) * 0.05, 1.0)).xyz;\n"
+    "#if GRASS\n"
+    "  vec3 n = normalize(normal);\n"
+    "  vAmbient = vBase * Ambient(n);\n"
+    "  vSun = vBase * SunLight(n);\n"
+    "  vFog = Fog(world.xyz);\n"
+    "#else\n"
+    "  vNormal = normal;\n"
+    "  vUv = aUv * uTiling;\n"
+    "  vWorld = world.xyz;\n"
+    "#endif\n"
     "  gl_Position = uViewProj * world;\n"
     "}\n";
 
@@ -61,11 +92,17 @@ const char* const kWorldFragment =
     "#version 300 es\n"
     "precision highp float;\n"
     "precision highp sampler2DShadow;\n"
+    "in vec3 vLight;\n"
+    "in vec3 vBase;\n"
+    "#if GRASS\n"
+    "in vec3 vAmbient;\n"
+    "in vec3 vSun;\n"
+    "in float vFog;\n"
+    "#else\n"
     "in vec3 vNormal;\n"
     "in vec2 vUv;\n"
-    "in vec4 vTint;\n"
     "in vec3 vWorld;\n"
-    "in vec4 vLight;\n"
+    "#endif\n"
     "uniform vec4 uColor;\n"
     "#if PATTERN < 0\n"
     "uniform int uPattern;\n"
@@ -87,9 +124,9 @@ const char* const kWorldFragment =
     "uniform vec3 uFogColor;\n"
     "uniform sampler2DShadow uShadowMap;\n"
     "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, 1 for grass, or 9 for the wide shadow
-    "out vec4 fragColor;\n"
+    "out vec4 fragColor;\n" HAYFIELD_LIGHT
     "float Shadow() {\n"
-    "  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;\n"
+    "  vec3 p = vLight * 0.5 + 0.5;\n"
     "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
     "  float z = p.z - 0.002;\n"
     "#if SHADOW_TAPS == 9\n"
@@ -112,6 +149,12 @@ const char* const kWorldFragment =
     "  return s * 0.25;\n"
     "#endif\n"
     "}\n"
+    "#if GRASS\n"
+    // A blade is small: its light and fog at its corners are its light and fog.
+    "void main() {\n"
+    "  fragColor = vec4(mix(vAmbient + vSun * Shadow(), uFogColor, vFog), 1.0);\n"
+    "}\n"
+    "#else\n"
     "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
     "vec3 Pattern(vec3 base) {\n"
     "  vec2 uv = vUv + uTexOffset;\n"
@@ -144,7 +187,7 @@ const char* const kWorldFragment =
     "#endif\n"
     "}\n"
     "void main() {\n"
-    "  vec3 base = Pattern(mix(vTint.rgb, uColor.rgb * vTint.rgb, vTint.a));\n"
+    "  vec3 base = Pattern(vBase);\n"
     // The soft spot: a round shade under an object that fades out to its rim.
     "#if PATTERN == 5\n"
     "  float spot = smoothstep(1.0, 0.15, length(vUv * 2.0 - 1.0));\n"
@@ -156,13 +199,10 @@ const char* const kWorldFragment =
     "    return;\n"
     "  }\n"
     "  vec3 n = normalize(vNormal);\n"
-    "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
-    // A warm late-morning sun over a blue sky's fill; ground bounce warms the undersides.
-    "  vec3 ambient = mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5);\n"
-    "  vec3 c = base * (ambient * 0.66 + vec3(1.0, 0.9, 0.74) * sun * 0.66);\n"
-    "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
-    "  fragColor = vec4(mix(c, uFogColor, fog), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
-    "}\n";
+    "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow());\n"
+    "  fragColor = vec4(mix(c, uFogColor, Fog(vWorld)), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
+    "}\n"
+    "#endif\n";
 
 const char* const kShadowVertex =
     "#version 300 es\n"
