@@ -105,6 +105,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
     const std::vector<std::pair<const char*, Field>> savings = {
         {"off-screen culling", &RenderSavings::offScreenCulling},
         {"whole-cell culling", &RenderSavings::cellCulling},
+        {"kept cell lists", &RenderSavings::keptCells},
         {"back-face culling", &RenderSavings::backFaceCulling},
         {"flat ground casts none", &RenderSavings::flatGroundCastsNone},
         {"cheap shadow", &RenderSavings::cheapShadow},
