@@ -338,6 +338,7 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
     const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
     if (count == 0) return;
     _stats.instances += count;
+    (withSunOnly ? _stats.shadowVertices : _stats.colourVertices) += count * mesh.indexCount();
     if (g.cullBack)
         glEnable(GL_CULL_FACE);
     else

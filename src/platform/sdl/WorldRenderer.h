@@ -59,6 +59,8 @@ struct WorldStats {
     int groups = 0;
     int culled = 0;           // models neither the camera nor the sun sees
     int culledGroups = 0;     // subtrees (map cells) skipped whole by their CullBounds
+    int shadowVertices = 0;   // sent to the driver in the shadow pass: indices times instances
+    int colourVertices = 0;   // and in the colour pass (the world's models, not the particles)
     bool shadowKept = false;  // the shadow map was drawn from the same casters last time
     float collectMs = 0.f;    // CPU: walking the scene and grouping
     float submitMs = 0.f;     // CPU: collecting, uploading and issuing every draw
