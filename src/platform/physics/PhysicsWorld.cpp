@@ -262,6 +262,7 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     cache.mask = mask;
     cache.trigger = m._isTrigger;
     cache.candidates.clear();
+    bool allExact = true;
     const GameObject* own = &m.gameObject();
     for (; mask; mask &= mask - 1) {
         _grids[std::countr_zero(mask)]->QueryEntries(cache.area, [&](const SpatialGrid::Entry& e) {
@@ -269,6 +270,7 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
             if (!cache.trigger && !(e.bits & kTriggerBit)) return;
             if (e.tag.owner == own) return;
             cache.candidates.push_back({e.bounds, e.collider, e.tag.id, e.tag.epoch, e.bits});
+            allExact &= (e.bits & kExactBit) != 0;
             // What the old area held is in the window already; what is new keeps
             // it if it is an unturned box apart from the mover, and narrows it.
             if (!calm || e.bounds.Overlaps(was)) return;
@@ -278,9 +280,17 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
                 cache.window.Keep(m._bounds, e.bounds, false);
         });
     }
-    // In id order, the mover's pairs come out in the order of their keys.
-    std::sort(cache.candidates.begin(), cache.candidates.end(),
-              [](const GridCandidate& x, const GridCandidate& y) { return x.id < y.id; });
+    cache.allExact = allExact;
+    // In id order, the mover's pairs come out in the order of their keys. The
+    // lists are short and come in runs of rising ids: an insertion sort.
+    auto& list = cache.candidates;
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (list[i - 1].id < list[i].id) continue;
+        const GridCandidate g = list[i];
+        size_t j = i;
+        for (; j > 0 && list[j - 1].id > g.id; --j) list[j] = list[j - 1];
+        list[j] = g;
+    }
     return calm;
 }
 
@@ -304,11 +314,9 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
     // A blade between the edges of its tufts meets what it met: nothing to test.
     if (cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot)) return;
     const bool moverBall = m._shape.kind == ShapeKind::Sphere;
-    bool allExact = true;
     CalmWindow window;
     _pairs.BeginMover(slot);
     for (const GridCandidate& g : cache.candidates) {
-        allExact = allExact && (g.bits & kExactBit);
         const bool near = g.bounds.Overlaps(m._bounds);
         // Between unturned boxes the bounds alone decide: how far the mover may
         // go before this one could change sides is measured on the way.
@@ -328,7 +336,7 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         _pairs.Found(*g.collider, g.id, g.epoch);
     }
     _pairs.EndMover();
-    cache.calm = moverBox && allExact;
+    cache.calm = moverBox && cache.allExact;
     if (cache.calm) cache.window = window;
 }
 

@@ -127,6 +127,7 @@ class PhysicsWorld {
         bool trigger = false;
         Vec3 lastMin{0.f};  // bounds of the last step: the way it goes
         std::vector<GridCandidate> candidates;
+        bool allExact = true;       // every candidate is an unturned box
         bool calm = false;          // `window` holds for every one of these candidates
         Collider::Carried carried;  // of its last placement
         CalmWindow window;
