@@ -130,7 +130,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         return w.ReadPixels();
     };
     RenderSavings none;
-    none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
+    none.offScreenCulling = none.cellCulling = none.keptCells = none.backFaceCulling = false;
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;

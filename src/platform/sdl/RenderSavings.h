@@ -9,6 +9,7 @@
 struct RenderSavings {
     bool offScreenCulling = true;     // models neither the camera nor the sun sees are skipped
     bool cellCulling = true;          // and whole subtrees (map cells) by their CullBounds
+    bool keptCells = true;            // a cell keeps the list of renderers under it while unchanged
     bool backFaceCulling = true;      // of closed models
     bool flatGroundCastsNone = true;  // planes, water and rings cast no shadow
     bool cheapShadow = true;          // box fitted to the view, 1024 map, 4 taps
