@@ -117,7 +117,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"still shadow kept", &RenderSavings::keepStillShadow},
         {"grass one shadow tap", &RenderSavings::grassOneShadowTap},
         {"bale shadow stand-in", &RenderSavings::baleShadowStandIn},
-        {"raster in chunks", &RenderSavings::rasterInChunks}};
+        {"grass shadow at corners", &RenderSavings::grassShadowAtCorners}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

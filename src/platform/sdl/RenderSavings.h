@@ -18,5 +18,5 @@ struct RenderSavings {
     bool keepStillShadow = true;    // a shadow map drawn from the same casters is not drawn again
     bool baleShadowStandIn = true;  // bales cast the shadow of a four-sided prism
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
-    bool rasterInChunks = true;     // the colour pass is handed to the rasterizer as it goes
+    bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
 };

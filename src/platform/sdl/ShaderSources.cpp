@@ -41,6 +41,36 @@ namespace shaders {
     "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"                    \
     "}\n"
 
+// The sun's light that reaches a point: 1 in the open, 0 in full shadow. SHADOW_TAPS: 4,
+// 1 for grass read by its pixels, 0 for grass read at its blades' corners, or 9 for the
+// wide shadow.
+#define HAYFIELD_SHADOW                                                                            \
+    "uniform sampler2DShadow uShadowMap;\n"                                                        \
+    "uniform float uShadowTexel;\n"                                                                \
+    "float Shadow(vec3 light) {\n"                                                                 \
+    "  vec3 p = light * 0.5 + 0.5;\n"                                                              \
+    "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"      \
+    "  float z = p.z - 0.002;\n"                                                                   \
+    "#if SHADOW_TAPS == 9\n"                                                                       \
+    "  float w = 0.0;\n"                                                                           \
+    "  for (int y = -1; y <= 1; ++y)\n"                                                            \
+    "    for (int x = -1; x <= 1; ++x)\n"                                                          \
+    "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"                 \
+    "  return w / 9.0;\n" /* One filtered tap (a 2x2 compare): swaying blades hide the harder rim, \
+                             and grass is a large part of every frame's pixels. */                                                            \
+    "#elif SHADOW_TAPS <= 1\n"                                                                     \
+    "  return texture(uShadowMap, vec3(p.xy, z));\n"                                               \
+    "#else\n" /* Four filtered taps half a texel apart: each compares a 2x2 block, together a soft \
+                 3x3. */                                                                           \
+    "  vec2 d = vec2(0.5 * uShadowTexel);\n"                                                       \
+    "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"                         \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"                                \
+    "  return s * 0.25;\n"                                                                         \
+    "#endif\n"                                                                                     \
+    "}\n"
+
 const char* const kWorldVertex =
     "#version 300 es\n"
     "layout(location = 0) in vec3 aPos;\n"
@@ -60,6 +90,12 @@ const char* const kWorldVertex =
     "#if GRASS\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n" HAYFIELD_LIGHT
+    "#endif\n"
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "precision highp sampler2DShadow;\n"
+    "uniform vec3 uFogColor;\n" HAYFIELD_SHADOW
+    "out vec3 vColour;\n"  // the blade's corner as seen, shadow and fog in
+    "#elif GRASS\n"
     "out vec3 vAmbient;\n"  // the blade's colour in the sky's light
     "out vec3 vSun;\n"      // and in the sun's, where no shadow falls
     "out float vFog;\n"
@@ -77,6 +113,12 @@ const char* const kWorldVertex =
     "  vLight = (uLightViewProj * vec4(world.xyz + normalize(normal) * 0.05, 1.0)).xyz;\n"
     "#if GRASS\n"
     "  vec3 n = normalize(normal);\n"
+    "#endif\n"
+    // A blade is a single small triangle: its shadow at its corners is its shadow.
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "  vec3 lit = vBase * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
+    "  vColour = mix(lit, uFogColor, Fog(world.xyz));\n"
+    "#elif GRASS\n"
     "  vAmbient = vBase * Ambient(n);\n"
     "  vSun = vBase * SunLight(n);\n"
     "  vFog = Fog(world.xyz);\n"
@@ -94,7 +136,9 @@ const char* const kWorldFragment =
     "precision highp sampler2DShadow;\n"
     "in vec3 vLight;\n"
     "in vec3 vBase;\n"
-    "#if GRASS\n"
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "in vec3 vColour;\n"
+    "#elif GRASS\n"
     "in vec3 vAmbient;\n"
     "in vec3 vSun;\n"
     "in float vFog;\n"
@@ -122,37 +166,15 @@ const char* const kWorldFragment =
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
     "uniform vec3 uFogColor;\n"
-    "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, 1 for grass, or 9 for the wide shadow
-    "out vec4 fragColor;\n" HAYFIELD_LIGHT
-    "float Shadow() {\n"
-    "  vec3 p = vLight * 0.5 + 0.5;\n"
-    "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
-    "  float z = p.z - 0.002;\n"
-    "#if SHADOW_TAPS == 9\n"
-    "  float w = 0.0;\n"
-    "  for (int y = -1; y <= 1; ++y)\n"
-    "    for (int x = -1; x <= 1; ++x)\n"
-    "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"
-    "  return w / 9.0;\n"
-    // One filtered tap (a 2x2 compare): swaying blades hide the harder rim, and grass is a
-    // large part of every frame's pixels.
-    "#elif SHADOW_TAPS == 1\n"
-    "  return texture(uShadowMap, vec3(p.xy, z));\n"
-    "#else\n"
-    // Four filtered taps half a texel apart: each compares a 2x2 block, together a soft 3x3.
-    "  vec2 d = vec2(0.5 * uShadowTexel);\n"
-    "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"
-    "  return s * 0.25;\n"
-    "#endif\n"
-    "}\n"
+    "out vec4 fragColor;\n" HAYFIELD_LIGHT HAYFIELD_SHADOW
     "#if GRASS\n"
     // A blade is small: its light and fog at its corners are its light and fog.
     "void main() {\n"
-    "  fragColor = vec4(mix(vAmbient + vSun * Shadow(), uFogColor, vFog), 1.0);\n"
+    "#if SHADOW_TAPS == 0\n"
+    "  fragColor = vec4(vColour, 1.0);\n"
+    "#else\n"
+    "  fragColor = vec4(mix(vAmbient + vSun * Shadow(vLight), uFogColor, vFog), 1.0);\n"
+    "#endif\n"
     "}\n"
     "#else\n"
     "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
@@ -199,7 +221,7 @@ const char* const kWorldFragment =
     "    return;\n"
     "  }\n"
     "  vec3 n = normalize(vNormal);\n"
-    "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow());\n"
+    "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
     "  fragColor = vec4(mix(c, uFogColor, Fog(vWorld)), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
     "}\n"
     "#endif\n";

@@ -21,9 +21,6 @@ constexpr float kGrassNearDistance = 34.f;
 constexpr int kFarGrassBlades = 3;
 constexpr float kGrassReach = 0.9f;     // a blade tip's bend and sway, in tuft heights
 constexpr float kLowestReceiver = 1.f;  // world units below the ground a shadow may still fall on
-// Triangles of the colour pass handed to the rasterizer at a time: its threads shade
-// those while this thread still shades the next ones' vertices.
-constexpr int kChunkTriangles = 2000;
 
 float MsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -333,13 +330,13 @@ void WorldRenderer::Upload(const Vec3& eye) {
     }
 }
 
-int WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
+void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
     // withSunOnly is the shadow pass: a bale casts the shadow of its stand-in.
     const bool standIn =
         withSunOnly && _savings.baleShadowStandIn && g.key.mesh == MeshShape::Of(MeshKind::HayBale);
     GpuMesh& mesh = *MeshFor(standIn ? MeshShape::Of(MeshKind::HayBale, 1) : g.key.mesh).gpu;
     const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
-    if (count == 0) return 0;
+    if (count == 0) return;
     _stats.instances += count;
     (withSunOnly ? _stats.shadowVertices : _stats.colourVertices) += count * mesh.indexCount();
     if (g.cullBack)
@@ -353,7 +350,6 @@ int WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
         for (int i = 0; i < count; ++i, ++_stats.drawCalls)
             mesh.DrawInstanced(_instanceBuffer, g.firstByte + sizeof(Mat4) * i, 1);
     }
-    return count * mesh.indexCount() / 3;
 }
 
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
@@ -376,7 +372,8 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
 
 int WorldRenderer::ShadowTaps(Shading shading) const {
     if (!_savings.cheapShadow) return 9;
-    return shading == Shading::Grass && _savings.grassOneShadowTap ? 1 : 4;
+    if (shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
+    return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
@@ -403,19 +400,12 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
                         scene.shaderGlobals().GetVector("_PlayerPos")};
     frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
-    int unflushed = 0;  // triangles drawn since the rasterizer was last handed the picture
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         SetLook(g.key.look, frame);
-        unflushed += DrawGroup(g, false);
-        // The driver rasterizes a picture once it is flushed: a big colour pass in pieces
-        // keeps its threads busy while the rest is submitted, instead of idle until the end.
-        if (_savings.rasterInChunks && unflushed >= kChunkTriangles) {
-            glFlush();
-            unflushed = 0;
-        }
+        DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
