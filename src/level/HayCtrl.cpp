@@ -50,13 +50,13 @@ void HayCtrl::ChgStateDelay() {
 }
 
 void HayCtrl::SetLevel(int grassLev_) {
-    const size_t n = hayLevMaterList.size();
+    const size_t n = hayLevMaterList ? hayLevMaterList->size() : 0;
     if (n > 0 && render) {
         // Levels past the list take the first bale colour.
         const size_t index = grassLev_ >= 1 && static_cast<size_t>(grassLev_) <= n
                                  ? static_cast<size_t>(grassLev_ - 1)
                                  : 0;
-        render->SetSharedMaterial(hayLevMaterList[index]);
+        render->SetSharedMaterial((*hayLevMaterList)[index]);
     }
     saleMoney = static_cast<float>(grassLev_ - 1) * 0.2f + 1.f;
 }

@@ -10,6 +10,7 @@
 // made the first time it lies on the ground (most bales of a big map never leave home).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -43,8 +44,9 @@ class HayCtrl : public Component {
     GameObject* shade = nullptr;
     MaterialRef shadeLook;
     Vec2 shadeSize{1.f};
-    std::vector<MaterialRef> hayLevMaterList;  // entry 0 for level 1; not empty
-    float saleMoney = 1.f;                     // coins the sale point pays
+    // Entry 0 for level 1; not empty. One list for all the bales of a map, not a copy each.
+    std::shared_ptr<const std::vector<MaterialRef>> hayLevMaterList;
+    float saleMoney = 1.f;  // coins the sale point pays
 
     int state() const { return _state; }
     void SetState(int state);

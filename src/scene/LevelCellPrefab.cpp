@@ -80,10 +80,11 @@ GameObject* MakeCellPrefab(Scene& scene, GameObject* parent, const CellPrefabVal
     ctrl->downWall = MakeDownWall(scene, cell, m, ctrl->door);
     ctrl->grassLevMaterList = m.grass;
 
-    const TuftPrefabValues tuft{.grassMaterial = m.grass.front(),
-                                .hayLevMaterList = m.hay,
-                                .parentScale = kGrassPlaneScale,
-                                .shade = m.shade};
+    const TuftPrefabValues tuft{
+        .grassMaterial = m.grass.front(),
+        .hayLevMaterList = std::make_shared<const std::vector<MaterialRef>>(m.hay),
+        .parentScale = kGrassPlaneScale,
+        .shade = m.shade};
     ctrl->grassPre = [&scene, tuft](GameObject* under) {
         return MakeTuftPrefab(scene, under, tuft);
     };

@@ -48,7 +48,7 @@ HayCtrl* MakeBalePrefab(Scene& scene, GameObject* tuft, const TuftPrefabValues& 
     body->SetMass(kBaleMass);
     body->SetDrag(kBaleDrag);
     auto* look = bale->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::HayBale),
-                                                  values.hayLevMaterList.front());
+                                                  values.hayLevMaterList->front());
     auto* hay = bale->AddComponent<HayCtrl>();
     hay->shadeLook = values.shade;
     hay->shadeSize = kBaleShadeSize;

@@ -1,7 +1,7 @@
 // The grass tuft template and its hay bale.
 //
 //   GameObject* tuft = MakeTuftPrefab(scene, grassPlane, {.grassMaterial = g1,
-//                                     .hayLevMaterList = mats.hay,
+//                                     .hayLevMaterList = haySharedList,
 //                                     .parentScale = level_scene::kGrassPlaneScale});
 //
 // The tuft: tag "Grass", a static trigger box on kGrassLayer, a GrassCtrl and a
@@ -12,6 +12,7 @@
 // particle effect is never played, so the template carries none (GrassCtrl::showClip stays empty).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -23,10 +24,10 @@ class PhysicsLayers;
 class Scene;
 
 struct TuftPrefabValues {
-    MaterialRef grassMaterial;                 // until planting colours it
-    std::vector<MaterialRef> hayLevMaterList;  // not empty
-    float parentScale = 1.f;                   // world scale of the parent, uniform
-    MaterialRef shade;  // the soft spot under a bale lying on the ground; none when empty
+    MaterialRef grassMaterial;                                        // until planting colours it
+    std::shared_ptr<const std::vector<MaterialRef>> hayLevMaterList;  // not empty; every bale's
+    float parentScale = 1.f;  // world scale of the parent, uniform
+    MaterialRef shade;        // the soft spot under a bale lying on the ground; none when empty
 };
 
 GameObject* MakeTuftPrefab(Scene& scene, GameObject* parent, const TuftPrefabValues& values);

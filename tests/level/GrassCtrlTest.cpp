@@ -26,7 +26,10 @@ class GrassCtrlTest : public LevelTest {
         mats = MakeLevelMaterials();
         field = scene.CreateObject("Field");
         field->transform().SetLocalPosition({2.f, 0.f, 30.f});
-        grass = MakeTuftPrefab(scene, field, {mats.grass[0], mats.hay, 1.f, mats.shade})
+        grass = MakeTuftPrefab(
+                    scene, field,
+                    {mats.grass[0], std::make_shared<const std::vector<MaterialRef>>(mats.hay), 1.f,
+                     mats.shade})
                     ->GetComponent<GrassCtrl>();
         hay = grass->hayCtrl;
         bale = grass->dropObj;
@@ -176,14 +179,15 @@ TEST_F(GrassCtrlTest, WithoutABodyTheBaleStaysThrown) {
 }
 
 TEST_F(GrassCtrlTest, SaleValueAndColourByGrassLevel) {
-    hay->hayLevMaterList.assign(mats.hay.begin(), mats.hay.begin() + 3);
+    hay->hayLevMaterList =
+        std::make_shared<const std::vector<MaterialRef>>(mats.hay.begin(), mats.hay.begin() + 3);
     const std::vector<std::tuple<int, float, int>> cases{
         {1, 1.0f, 0}, {2, 1.2f, 1}, {3, 1.4f, 2}, {5, 1.8f, 0}, {10, 2.8f, 0}};
     for (const auto& [lev, money, entry] : cases) {
         grass->SetColor(lev, mats.grass[1]);
         EXPECT_FLOAT_EQ(hay->saleMoney, money) << lev;
         EXPECT_EQ(hay->saleMoney, static_cast<float>(lev - 1) * 0.2f + 1.f) << lev;
-        EXPECT_EQ(hay->render->sharedMaterial(), hay->hayLevMaterList[entry]) << lev;
+        EXPECT_EQ(hay->render->sharedMaterial(), (*hay->hayLevMaterList)[entry]) << lev;
         EXPECT_EQ(grass->rendList.front()->sharedMaterial(), mats.grass[1]);
         EXPECT_EQ(grass->GetGrassLev(), lev);
     }

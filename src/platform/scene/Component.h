@@ -13,6 +13,7 @@
 // An error thrown from a hook ends that hook, is logged, and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -104,4 +105,5 @@ class Component {
     bool _startQueued = false;
     bool _enabledNotified = false;  // OnEnable ran and OnDisable has not yet
     bool _movesByPhysics = false;   // counted in its object's physicsMovers while notified
+    uint8_t _hookMask = 0;          // hooks::Of of its class, kept by GameObject
 };

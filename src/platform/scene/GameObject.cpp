@@ -4,11 +4,21 @@
 
 #include "platform/scene/Scene.h"
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(scene), _name(&scene.Word(std::move(name))), _tag(&scene.Word("Untagged")) {}
+
+void GameObject::SetName(std::string name) {
+    _name = &_scene.Word(std::move(name));
+}
+
+void GameObject::SetTag(std::string tag) {
+    _tag = &_scene.Word(std::move(tag));
+}
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    CountTreeChange();
     PropagateActive();
 }
 
@@ -23,23 +33,26 @@ void GameObject::PropagateActive() {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == _parent) return;
-    _scene.GuardStructuralChange("SetParent of " + _name);
+    _scene.GuardStructuralChange("SetParent of " + *_name);
     for (GameObject* p = parent; p; p = p->_parent)
-        if (p == this) throw std::invalid_argument("SetParent would make a cycle: " + _name);
+        if (p == this) throw std::invalid_argument("SetParent would make a cycle: " + *_name);
 
     const Vec3 worldPos = _transform.position();
     const Quat worldRot = _transform.rotation();
     const Vec3 worldScale = _transform.lossyScale();
 
-    if (_parent)
+    if (_parent) {
+        _parent->CountTreeChange();
         std::erase(_parent->_children, this);
-    else
+    } else {
         _scene.RemoveRoot(this);
+    }
     _parent = parent;
     if (_parent)
         _parent->_children.push_back(this);
     else
         _scene.AddRoot(this);
+    CountTreeChange();  // and the new parents'
 
     if (keepWorld) {
         _transform.SetPosition(worldPos);
@@ -52,9 +65,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
 void GameObject::SetAsLastSibling() {
     if (!_parent || _parent->_children.back() == this) return;
-    _scene.GuardStructuralChange("SetAsLastSibling of " + _name);
+    _scene.GuardStructuralChange("SetAsLastSibling of " + *_name);
     std::erase(_parent->_children, this);
     _parent->_children.push_back(this);
+    _parent->CountTreeChange();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -64,7 +78,7 @@ GameObject* GameObject::Find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
         for (GameObject* c : at->_children)
-            if (c->_name == part) {
+            if (*c->_name == part) {
                 next = c;
                 break;
             }
@@ -76,14 +90,15 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 std::string GameObject::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
+    return _parent ? _parent->Path() + "/" + *_name : *_name;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
     Component* c = component.get();
     c->_gameObject = this;
+    c->_hookMask = static_cast<uint8_t>(hookMask);
     _components.push_back(std::move(component));
-    _hookMasks.push_back(hookMask);
     _triggerHooks |= hookMask & hooks::kTriggers;
+    CountTreeChange();
     _scene.Register(*c, hookMask);
 }

@@ -8,6 +8,7 @@
 //   car->SetActive(false);   // OnDisable on the subtree, its timed sequences end
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,11 +59,13 @@ class GameObject {
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
 
-    const std::string& name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
-    const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // Names and tags are kept once per scene (Scene::Word): tens of thousands of tufts
+    // and bales share "Grass", "Hay" and their tags.
+    const std::string& name() const { return *_name; }
+    void SetName(std::string name);
+    const std::string& tag() const { return *_tag; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *_tag == tag; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -70,6 +73,13 @@ class GameObject {
 
     GameObject* parent() const { return _parent; }
     const std::vector<GameObject*>& children() const { return _children; }
+    // Counts the changes made to this object or anything under it: activity, parents,
+    // components added or switched, transforms. A reader that keeps what it found
+    // under an object (the renderer's map cells) compares it with its last look.
+    uint32_t treeRevision() const { return _treeRevision; }
+    void CountTreeChange() {
+        for (GameObject* o = this; o; o = o->_parent) ++o->_treeRevision;
+    }
     // keepWorld: the world placement stays as it was (position, rotation, scale).
     void SetParent(GameObject* parent, bool keepWorld = true);
     // Last among its parent's children: the UI draws it over its siblings and its
@@ -111,7 +121,7 @@ class GameObject {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
-    unsigned hookMask(size_t i) const { return _hookMasks[i]; }
+    unsigned hookMask(size_t i) const { return _components[i]->_hookMask; }
     unsigned triggerHooks() const { return _triggerHooks; }
     // Enabled components on this object that move it by physics (rigid bodies,
     // character controllers): kept by the scene as they are enabled and disabled,
@@ -126,15 +136,15 @@ class GameObject {
     bool ParentActive() const { return !_parent || _parent->_activeInHierarchy; }
 
     Scene& _scene;
-    std::string _name;
-    std::string _tag = "Untagged";
+    const std::string* _name;
+    const std::string* _tag;
     Transform _transform{*this};
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    std::vector<unsigned> _hookMasks;  // per component, same order
     unsigned _triggerHooks = 0;
     int _physicsMovers = 0;
+    uint32_t _treeRevision = 0;
 };

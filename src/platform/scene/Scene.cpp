@@ -41,6 +41,10 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
+const std::string& Scene::Word(std::string text) {
+    return *_words.insert(std::move(text)).first;
+}
+
 GameObject* Scene::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/GameRandom.h"
@@ -58,6 +59,8 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // The scene's one copy of a name or tag, for as long as the scene lives.
+    const std::string& Word(std::string text);
     // "Hud/Coin/Text": the first name among the root objects, then children.
     GameObject* Find(std::string_view path) const;
     const std::vector<GameObject*>& roots() const { return _roots; }
@@ -138,6 +141,7 @@ class Scene {
     CountingHaptics _countingHaptics;
     IHaptics* _haptics = &_countingHaptics;
 
+    std::unordered_set<std::string> _words;  // names and tags, before the objects that use them
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Component*> _pendingStarts;

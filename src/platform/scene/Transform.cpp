@@ -11,18 +11,23 @@ Transform* Transform::parent() const {
 
 void Transform::SetLocalPosition(const Vec3& p) {
     _localPosition = p;
-    ++_changeCount;
+    Changed();
 }
 void Transform::SetLocalRotation(const Quat& q) {
     const Quat turn = glm::normalize(q);
     if (turn != _localRotation) ++_turnCount;
     _localRotation = turn;
-    ++_changeCount;
+    Changed();
 }
 void Transform::SetLocalScale(const Vec3& s) {
     if (s != _localScale) ++_turnCount;
     _localScale = s;
+    Changed();
+}
+
+void Transform::Changed() {
     ++_changeCount;
+    _owner.CountTreeChange();
 }
 
 Vec3 Transform::localEulerAngles() const {

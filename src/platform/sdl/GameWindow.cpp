@@ -74,13 +74,18 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, ownPicture ? 0 : 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    _window = SDL_CreateWindow("Hayfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                               size.y, flags);
+    // Nobody sees the surface of an invisible driver's window: it is made one pixel
+    // large (the driver keeps the size it was made with; 8 MB at 1080 x 1920), and the
+    // window then takes its real size, so that mouse points stay pixels.
+    const glm::ivec2 made = ownPicture ? glm::ivec2(1) : size;
+    _window = SDL_CreateWindow("Hayfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, made.x,
+                               made.y, flags);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError(SdlError("the game window cannot be made"));
     }
     CreateContext();
+    if (made != size) SDL_SetWindowSize(_window, size.x, size.y);
     // A controller is welcome, not needed: without the subsystem the keys still drive.
     if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (ownPicture || !WindowHasDepth()) {
@@ -274,6 +279,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.instances = world.instances;
     _figures.culled = world.culled;
     _figures.culledGroups = world.culledGroups;
+    _figures.shadowVertices = world.shadowVertices;
+    _figures.colourVertices = world.colourVertices;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;
