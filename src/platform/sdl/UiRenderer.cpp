@@ -258,6 +258,7 @@ void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affin
 void UiRenderer::Flush() {
     if (_vertices.empty()) return;
     _atlas.Bind();
+    _program.Set("uAtlasStretch", _atlas.stretch());
     if (_portraits) _portraits->Bind(GL_TEXTURE1);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
