@@ -42,13 +42,15 @@ struct Run {
     int drawCalls = 0;
     int instances = 0;
     int culled = 0, culledCells = 0;
+    int shadowVertices = 0, colourVertices = 0;
     double submitMs = 0;  // per frame, mean
     double collectMs = 0;
 };
 
 Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames) {
     Run r;
-    window.Render(scene, pose);  // the first picture uploads the models
+    window.Render(scene, pose);  // the first picture uploads the models and draws the shadow map
+    r.shadowVertices = window.figures().shadowVertices;
     for (int i = 0; i < frames; ++i) {
         window.WaitForGpu();  // the last picture's rendering is not this frame's submission
         window.Render(scene, pose);
@@ -61,6 +63,7 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
     r.instances = window.figures().instances;
     r.culled = window.figures().culled;
     r.culledCells = window.figures().culledGroups;
+    r.colourVertices = window.figures().colourVertices;
     return r;
 }
 
@@ -105,6 +108,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
     const std::vector<std::pair<const char*, Field>> savings = {
         {"off-screen culling", &RenderSavings::offScreenCulling},
         {"whole-cell culling", &RenderSavings::cellCulling},
+        {"kept cell lists", &RenderSavings::keptCells},
         {"back-face culling", &RenderSavings::backFaceCulling},
         {"flat ground casts none", &RenderSavings::flatGroundCastsNone},
         {"cheap shadow", &RenderSavings::cheapShadow},
@@ -112,7 +116,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"near first", &RenderSavings::nearFirst},
         {"still shadow kept", &RenderSavings::keepStillShadow},
         {"grass one shadow tap", &RenderSavings::grassOneShadowTap},
-        {"bale shadow stand-in", &RenderSavings::baleShadowStandIn}};
+        {"bale shadow stand-in", &RenderSavings::baleShadowStandIn},
+        {"grass shadow at corners", &RenderSavings::grassShadowAtCorners}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
@@ -216,6 +221,9 @@ int main(int argc, char** argv) {
         std::printf(
             "per-object: %d draw calls, %d models, %.2f ms CPU submit per frame (%.2f ms walk)\n",
             perTuft.drawCalls, perTuft.instances, perTuft.submitMs, perTuft.collectMs);
+        std::printf(
+            "vertices sent: %d in the shadow pass (the map drawn again), %d in the colour pass\n",
+            instanced.shadowVertices, instanced.colourVertices);
         std::printf("draw calls: %d, per-tuft/instanced submit ratio: %.1f\n", instanced.drawCalls,
                     perTuft.submitMs / instanced.submitMs);
         window.SetPerObjectDraws(false);

@@ -130,7 +130,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         return w.ReadPixels();
     };
     RenderSavings none;
-    none.offScreenCulling = none.cellCulling = none.backFaceCulling = false;
+    none.offScreenCulling = none.cellCulling = none.keptCells = none.backFaceCulling = false;
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
@@ -161,8 +161,9 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
 }
 
-// Grass reads one shadow tap: a roof's shadow still lies on the field, with the outline of
-// the four-tap shadow but for a few rim pixels.
+// Grass reads one shadow tap, per pixel or at its blades' corners: a roof's shadow still
+// lies on the field, with the outline of the four-tap shadow but for its rim (at the
+// corners, the blades that cross the rim: a blade's width of it, seen this close).
 TEST(WorldRender, GrassInOneTapShadeKeepsTheShadowOfFourTaps) {
     SmallField f;
     f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
@@ -173,28 +174,35 @@ TEST(WorldRender, GrassInOneTapShadeKeepsTheShadowOfFourTaps) {
     auto red = Material::Make({0.9f, 0.1f, 0.1f, 1.f});
     GameObject* roof = f.Put("Roof", MeshKind::Box, red, {-7.5f, 7.f, 0.f}, {3.f, 0.5f, 3.f});
     GameWindow& w = OffscreenWindow();
-    const auto picture = [&](bool oneTap) {
+    const auto picture = [&](bool oneTap, bool atCorners) {
         RenderSavings s;
         s.grassOneShadowTap = oneTap;
+        s.grassShadowAtCorners = atCorners;
         w.SetRenderSavings(s);
         w.Render(f.scene, TopDown(14.f));
         return w.ReadPixels();
     };
-    const auto one = picture(true), four = picture(false);
-    roof->SetActive(false);
-    const auto open = picture(true);
+    const auto four = picture(false, false);
+    for (const bool atCorners : {false, true}) {
+        SCOPED_TRACE(atCorners ? "at the blades' corners" : "per pixel");
+        const auto one = picture(true, atCorners);
+        roof->SetActive(false);
+        const auto open = picture(true, atCorners);
+        roof->SetActive(true);
+        const int W = w.size().x, H = w.size().y;
+        int shaded = 0, differ = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Rgb a = PixelAt(one, W, x, y), b = PixelAt(four, W, x, y);
+                shaded += a.g + 30 < PixelAt(open, W, x, y).g;
+                differ +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+            }
+        EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the grass";
+        EXPECT_LT(differ, W * H / (atCorners ? 100 : 500))
+            << "one tap changes only rim pixels of the shadow";
+    }
     w.SetRenderSavings(RenderSavings{});
-    const int W = w.size().x, H = w.size().y;
-    int shaded = 0, differ = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const Rgb a = PixelAt(one, W, x, y), b = PixelAt(four, W, x, y);
-            shaded += a.g + 30 < PixelAt(open, W, x, y).g;
-            differ +=
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
-        }
-    EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the grass";
-    EXPECT_LT(differ, W * H / 500) << "one tap changes only rim pixels of the shadow";
 }
 
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,

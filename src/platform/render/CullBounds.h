@@ -9,10 +9,34 @@
 //
 // Whatever leaves the box must leave the subtree too (a thrown bale is
 // re-parented to the world), or it vanishes while the box is out of view.
+//
+// The box also holds what the renderer found under it (`kept()`): every drawing
+// renderer with its object's world matrix, and the subtree's revision and the box's
+// world matrix they were found at. While neither changes, the renderer goes down
+// that list instead of walking two hundred tufts scattered over the heap.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/MathTypes.h"
 #include "platform/scene/Component.h"
+
+class MeshRenderer;
+
+struct KeptRenderers {
+    struct Entry {
+        MeshRenderer* renderer;
+        Mat4 objectWorld;
+    };
+    std::vector<Entry> entries;  // in the order of the tree
+    Mat4 boxWorld{0.f};
+    uint32_t revision = 0;  // the box object's GameObject::treeRevision
+    bool valid = false;  // false: walk the subtree (never walked, or it holds more than renderers)
+    bool Holds(uint32_t treeRevision, const Mat4& world) const {
+        return valid && revision == treeRevision && boxWorld == world;
+    }
+};
 
 class CullBounds final : public Component {
   public:
@@ -21,8 +45,11 @@ class CullBounds final : public Component {
 
     const Vec3& centre() const { return _centre; }
     const Vec3& halfExtents() const { return _halfExtents; }
+    // The renderer's memory of the subtree; nothing else reads or writes it.
+    KeptRenderers& kept() const { return _kept; }
 
   private:
     Vec3 _centre;
     Vec3 _halfExtents;
+    mutable KeptRenderers _kept;
 };

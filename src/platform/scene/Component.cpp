@@ -23,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (_enabled == on) return;
     _enabled = on;
+    if (_gameObject) _gameObject->CountTreeChange();
     scene().RefreshEnabledState(*this);
 }
 

@@ -18,6 +18,7 @@ void GameObject::SetTag(std::string tag) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    CountTreeChange();
     PropagateActive();
 }
 
@@ -40,15 +41,18 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     const Quat worldRot = _transform.rotation();
     const Vec3 worldScale = _transform.lossyScale();
 
-    if (_parent)
+    if (_parent) {
+        _parent->CountTreeChange();
         std::erase(_parent->_children, this);
-    else
+    } else {
         _scene.RemoveRoot(this);
+    }
     _parent = parent;
     if (_parent)
         _parent->_children.push_back(this);
     else
         _scene.AddRoot(this);
+    CountTreeChange();  // and the new parents'
 
     if (keepWorld) {
         _transform.SetPosition(worldPos);
@@ -64,6 +68,7 @@ void GameObject::SetAsLastSibling() {
     _scene.GuardStructuralChange("SetAsLastSibling of " + *_name);
     std::erase(_parent->_children, this);
     _parent->_children.push_back(this);
+    _parent->CountTreeChange();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -94,5 +99,6 @@ void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask)
     c->_hookMask = static_cast<uint8_t>(hookMask);
     _components.push_back(std::move(component));
     _triggerHooks |= hookMask & hooks::kTriggers;
+    CountTreeChange();
     _scene.Register(*c, hookMask);
 }

@@ -8,6 +8,7 @@
 //   car->SetActive(false);   // OnDisable on the subtree, its timed sequences end
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,13 @@ class GameObject {
 
     GameObject* parent() const { return _parent; }
     const std::vector<GameObject*>& children() const { return _children; }
+    // Counts the changes made to this object or anything under it: activity, parents,
+    // components added or switched, transforms. A reader that keeps what it found
+    // under an object (the renderer's map cells) compares it with its last look.
+    uint32_t treeRevision() const { return _treeRevision; }
+    void CountTreeChange() {
+        for (GameObject* o = this; o; o = o->_parent) ++o->_treeRevision;
+    }
     // keepWorld: the world placement stays as it was (position, rotation, scale).
     void SetParent(GameObject* parent, bool keepWorld = true);
     // Last among its parent's children: the UI draws it over its siblings and its
@@ -138,4 +146,5 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> _components;
     unsigned _triggerHooks = 0;
     int _physicsMovers = 0;
+    uint32_t _treeRevision = 0;
 };

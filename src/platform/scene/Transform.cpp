@@ -11,15 +11,20 @@ Transform* Transform::parent() const {
 
 void Transform::SetLocalPosition(const Vec3& p) {
     _localPosition = p;
-    ++_changeCount;
+    Changed();
 }
 void Transform::SetLocalRotation(const Quat& q) {
     _localRotation = glm::normalize(q);
-    ++_changeCount;
+    Changed();
 }
 void Transform::SetLocalScale(const Vec3& s) {
     _localScale = s;
+    Changed();
+}
+
+void Transform::Changed() {
     ++_changeCount;
+    _owner.CountTreeChange();
 }
 
 Vec3 Transform::localEulerAngles() const {

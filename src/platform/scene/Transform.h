@@ -63,6 +63,7 @@ class Transform {
 
   private:
     const Mat4& RefreshWorld(const Transform* parent) const;
+    void Changed();  // a local value was set
 
     GameObject& _owner;
     Vec3 _localPosition{0.f};

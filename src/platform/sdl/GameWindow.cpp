@@ -283,6 +283,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.instances = world.instances;
     _figures.culled = world.culled;
     _figures.culledGroups = world.culledGroups;
+    _figures.shadowVertices = world.shadowVertices;
+    _figures.colourVertices = world.colourVertices;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;

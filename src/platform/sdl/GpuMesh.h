@@ -22,6 +22,7 @@ class GpuMesh {
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
+    int indexCount() const { return _indexCount; }  // the vertices one instance sends
 
   private:
     GLuint _vao = 0, _vbo = 0, _ebo = 0;

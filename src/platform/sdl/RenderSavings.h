@@ -9,6 +9,7 @@
 struct RenderSavings {
     bool offScreenCulling = true;     // models neither the camera nor the sun sees are skipped
     bool cellCulling = true;          // and whole subtrees (map cells) by their CullBounds
+    bool keptCells = true;            // a cell keeps the list of renderers under it while unchanged
     bool backFaceCulling = true;      // of closed models
     bool flatGroundCastsNone = true;  // planes, water and rings cast no shadow
     bool cheapShadow = true;          // box fitted to the view, 1024 map, 4 taps
@@ -17,4 +18,5 @@ struct RenderSavings {
     bool keepStillShadow = true;    // a shadow map drawn from the same casters is not drawn again
     bool baleShadowStandIn = true;  // bales cast the shadow of a four-sided prism
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
+    bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
 };

@@ -29,6 +29,48 @@ namespace shaders {
     "  return world;\n"                                                           \
     "}\n"
 
+// The light a pixel gets, shared by both stages: the grass computes it at its blades'
+// corners (a blade is a single small triangle), the rest for each pixel.
+#define HAYFIELD_LIGHT                                                                            \
+    "vec3 Ambient(vec3 n) {\n" /* A warm late-morning sun over a blue sky's fill; ground bounce   \
+                                  warms the undersides. */                                        \
+    "  return mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5) * 0.66;\n"        \
+    "}\n"                                                                                         \
+    "vec3 SunLight(vec3 n) { return vec3(1.0, 0.9, 0.74) * 0.66 * max(dot(n, uSunDir), 0.0); }\n" \
+    "float Fog(vec3 world) {\n"                                                                   \
+    "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"                    \
+    "}\n"
+
+// The sun's light that reaches a point: 1 in the open, 0 in full shadow. SHADOW_TAPS: 4,
+// 1 for grass read by its pixels, 0 for grass read at its blades' corners, or 9 for the
+// wide shadow.
+#define HAYFIELD_SHADOW                                                                            \
+    "uniform sampler2DShadow uShadowMap;\n"                                                        \
+    "uniform float uShadowTexel;\n"                                                                \
+    "float Shadow(vec3 light) {\n"                                                                 \
+    "  vec3 p = light * 0.5 + 0.5;\n"                                                              \
+    "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"      \
+    "  float z = p.z - 0.002;\n"                                                                   \
+    "#if SHADOW_TAPS == 9\n"                                                                       \
+    "  float w = 0.0;\n"                                                                           \
+    "  for (int y = -1; y <= 1; ++y)\n"                                                            \
+    "    for (int x = -1; x <= 1; ++x)\n"                                                          \
+    "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"                 \
+    "  return w / 9.0;\n" /* One filtered tap (a 2x2 compare): swaying blades hide the harder rim, \
+                             and grass is a large part of every frame's pixels. */                                                            \
+    "#elif SHADOW_TAPS <= 1\n"                                                                     \
+    "  return texture(uShadowMap, vec3(p.xy, z));\n"                                               \
+    "#else\n" /* Four filtered taps half a texel apart: each compares a 2x2 block, together a soft \
+                 3x3. */                                                                           \
+    "  vec2 d = vec2(0.5 * uShadowTexel);\n"                                                       \
+    "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"                         \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"                                \
+    "  return s * 0.25;\n"                                                                         \
+    "#endif\n"                                                                                     \
+    "}\n"
+
 const char* const kWorldVertex =
     "#version 300 es\n"
     "layout(location = 0) in vec3 aPos;\n"
@@ -39,21 +81,52 @@ const char* const kWorldVertex =
     "layout(location = 5) in mat4 aModel;\n"
     "uniform mat4 uViewProj;\n"
     "uniform mat4 uLightViewProj;\n"
+    "uniform vec4 uColor;\n"
     "uniform float uTiling;\n" HAYFIELD_GRASS_BEND
+    // The sun's projection is orthographic: its w is 1, the pixel needs xyz only.
+    "out vec3 vLight;\n"
+    // The vertex's own colour, the material's mixed in by the tint's alpha.
+    "out vec3 vBase;\n"
+    "#if GRASS\n"
+    "uniform vec3 uSunDir;\n"
+    "uniform vec3 uCameraPos;\n" HAYFIELD_LIGHT
+    "#endif\n"
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "precision highp sampler2DShadow;\n"
+    "uniform vec3 uFogColor;\n" HAYFIELD_SHADOW
+    "out vec3 vColour;\n"  // the blade's corner as seen, shadow and fog in
+    "#elif GRASS\n"
+    "out vec3 vAmbient;\n"  // the blade's colour in the sky's light
+    "out vec3 vSun;\n"      // and in the sun's, where no shadow falls
+    "out float vFog;\n"
+    "#else\n"
     "out vec3 vNormal;\n"
     "out vec2 vUv;\n"
-    "out vec4 vTint;\n"
     "out vec3 vWorld;\n"
-    "out vec4 vLight;\n"
+    "#endif\n"
     "void main() {\n"
     "  vec4 world = Bend(aModel * vec4(aPos, 1.0), aModel, aBend);\n"
-    "  vWorld = world.xyz;\n"
-    "  vNormal = mat3(aModel) * aNormal;\n"
-    "  vUv = aUv * uTiling;\n"
-    "  vTint = aTint;\n"
+    "  vec3 normal = mat3(aModel) * aNormal;\n"
+    "  vBase = mix(aTint.rgb, uColor.rgb * aTint.rgb, aTint.a);\n"
     // Looked up a little off the surface along its normal: curved bales and the
     // stack's sides do not shadow themselves in stripes.
-    "  vLight = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.05, 1.0);\n"
+    "  vLight = (uLightViewProj * vec4(world.xyz + normalize(normal) * 0.05, 1.0)).xyz;\n"
+    "#if GRASS\n"
+    "  vec3 n = normalize(normal);\n"
+    "#endif\n"
+    // A blade is a single small triangle: its shadow at its corners is its shadow.
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "  vec3 lit = vBase * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
+    "  vColour = mix(lit, uFogColor, Fog(world.xyz));\n"
+    "#elif GRASS\n"
+    "  vAmbient = vBase * Ambient(n);\n"
+    "  vSun = vBase * SunLight(n);\n"
+    "  vFog = Fog(world.xyz);\n"
+    "#else\n"
+    "  vNormal = normal;\n"
+    "  vUv = aUv * uTiling;\n"
+    "  vWorld = world.xyz;\n"
+    "#endif\n"
     "  gl_Position = uViewProj * world;\n"
     "}\n";
 
@@ -61,11 +134,19 @@ const char* const kWorldFragment =
     "#version 300 es\n"
     "precision highp float;\n"
     "precision highp sampler2DShadow;\n"
+    "in vec3 vLight;\n"
+    "in vec3 vBase;\n"
+    "#if GRASS && SHADOW_TAPS == 0\n"
+    "in vec3 vColour;\n"
+    "#elif GRASS\n"
+    "in vec3 vAmbient;\n"
+    "in vec3 vSun;\n"
+    "in float vFog;\n"
+    "#else\n"
     "in vec3 vNormal;\n"
     "in vec2 vUv;\n"
-    "in vec4 vTint;\n"
     "in vec3 vWorld;\n"
-    "in vec4 vLight;\n"
+    "#endif\n"
     "uniform vec4 uColor;\n"
     "#if PATTERN < 0\n"
     "uniform int uPattern;\n"
@@ -85,33 +166,17 @@ const char* const kWorldFragment =
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n"
     "uniform vec3 uFogColor;\n"
-    "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;\n"  // SHADOW_TAPS: 4, 1 for grass, or 9 for the wide shadow
-    "out vec4 fragColor;\n"
-    "float Shadow() {\n"
-    "  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;\n"
-    "  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
-    "  float z = p.z - 0.002;\n"
-    "#if SHADOW_TAPS == 9\n"
-    "  float w = 0.0;\n"
-    "  for (int y = -1; y <= 1; ++y)\n"
-    "    for (int x = -1; x <= 1; ++x)\n"
-    "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"
-    "  return w / 9.0;\n"
-    // One filtered tap (a 2x2 compare): swaying blades hide the harder rim, and grass is a
-    // large part of every frame's pixels.
-    "#elif SHADOW_TAPS == 1\n"
-    "  return texture(uShadowMap, vec3(p.xy, z));\n"
+    "out vec4 fragColor;\n" HAYFIELD_LIGHT HAYFIELD_SHADOW
+    "#if GRASS\n"
+    // A blade is small: its light and fog at its corners are its light and fog.
+    "void main() {\n"
+    "#if SHADOW_TAPS == 0\n"
+    "  fragColor = vec4(vColour, 1.0);\n"
     "#else\n"
-    // Four filtered taps half a texel apart: each compares a 2x2 block, together a soft 3x3.
-    "  vec2 d = vec2(0.5 * uShadowTexel);\n"
-    "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"
-    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"
-    "  return s * 0.25;\n"
+    "  fragColor = vec4(mix(vAmbient + vSun * Shadow(vLight), uFogColor, vFog), 1.0);\n"
     "#endif\n"
     "}\n"
+    "#else\n"
     "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
     "vec3 Pattern(vec3 base) {\n"
     "  vec2 uv = vUv + uTexOffset;\n"
@@ -144,7 +209,7 @@ const char* const kWorldFragment =
     "#endif\n"
     "}\n"
     "void main() {\n"
-    "  vec3 base = Pattern(mix(vTint.rgb, uColor.rgb * vTint.rgb, vTint.a));\n"
+    "  vec3 base = Pattern(vBase);\n"
     // The soft spot: a round shade under an object that fades out to its rim.
     "#if PATTERN == 5\n"
     "  float spot = smoothstep(1.0, 0.15, length(vUv * 2.0 - 1.0));\n"
@@ -156,13 +221,10 @@ const char* const kWorldFragment =
     "    return;\n"
     "  }\n"
     "  vec3 n = normalize(vNormal);\n"
-    "  float sun = max(dot(n, uSunDir), 0.0) * Shadow();\n"
-    // A warm late-morning sun over a blue sky's fill; ground bounce warms the undersides.
-    "  vec3 ambient = mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5);\n"
-    "  vec3 c = base * (ambient * 0.66 + vec3(1.0, 0.9, 0.74) * sun * 0.66);\n"
-    "  float fog = clamp((length(vWorld - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"
-    "  fragColor = vec4(mix(c, uFogColor, fog), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
-    "}\n";
+    "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
+    "  fragColor = vec4(mix(c, uFogColor, Fog(vWorld)), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
+    "}\n"
+    "#endif\n";
 
 const char* const kShadowVertex =
     "#version 300 es\n"
@@ -247,17 +309,23 @@ const char* const kUiVertex =
     "  gl_Position = uProj * vec4(aPos, 0.0, 1.0);\n"
     "}\n";
 
+// PORTRAITS is defined 1 for the draws that hold a picture of a model and 0 for the rest:
+// the software rasterizer runs both sides of a branch, so a HUD pixel would read the
+// portrait sheet as well as the atlas.
 const char* const kUiFragment =
     "#version 300 es\n"
     "precision mediump float;\n"
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "uniform sampler2D uAtlas;\n"
+    "#if PORTRAITS\n"
     "uniform sampler2D uPortraits;\n"
+    "#endif\n"
     "out vec4 fragColor;\n"
     // A u from 2 on reads the portrait sheet (pictures of models, in colour); below, the
     // atlas's coverage.
     "void main() {\n"
+    "#if PORTRAITS\n"
     "  if (vUv.x >= 1.5) {\n"
     "    vec2 uv = vUv - vec2(2.0, 0.0);\n"
     "    vec4 p = texture(uPortraits, uv);\n"
@@ -265,9 +333,10 @@ const char* const kUiFragment =
     "    vec2 q = abs(fract(uv * 4.0) - 0.5) - 0.38;\n"
     "    float corner = smoothstep(0.12, 0.1, length(max(q, 0.0)));\n"
     "    fragColor = vec4(p.rgb * vColor.rgb, p.a * vColor.a * corner);\n"
-    "  } else {\n"
-    "    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
+    "    return;\n"
     "  }\n"
+    "#endif\n"
+    "  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);\n"
     "}\n";
 
 }  // namespace shaders

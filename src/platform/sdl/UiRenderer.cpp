@@ -10,6 +10,7 @@
 #include "platform/sdl/PortraitSheet.h"
 #include "platform/sdl/ShaderSources.h"
 #include "platform/sdl/UiIcons.h"
+#include "platform/sdl/WorldPrograms.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -64,7 +65,12 @@ void VisitCanvases(Scene& scene, F&& visit) {
 }  // namespace
 
 UiRenderer::UiRenderer(const std::string& fontPath)
-    : _atlas(fontPath), _program("ui", shaders::kUiVertex, shaders::kUiFragment) {
+    : _atlas(fontPath),
+      _program("ui", shaders::kUiVertex,
+               WorldPrograms::WithDefines(shaders::kUiFragment, "#define PORTRAITS 0\n").c_str()),
+      _portraitProgram(
+          "ui portraits", shaders::kUiVertex,
+          WorldPrograms::WithDefines(shaders::kUiFragment, "#define PORTRAITS 1\n").c_str()) {
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glBindVertexArray(_vao);
@@ -192,6 +198,7 @@ bool UiRenderer::DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affi
     const Vertex bl{m(lo), a, shade}, tl{m({lo.x, hi.y}), {a.x, b.y}, shade};
     const Vertex tr{m(hi), b, shade}, br{m({hi.x, lo.y}), {b.x, a.y}, shade};
     _vertices.insert(_vertices.end(), {bl, br, tr, bl, tr, tl});
+    _batchHasPortrait = true;
     return true;
 }
 
@@ -257,9 +264,13 @@ void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affin
 
 void UiRenderer::Flush() {
     if (_vertices.empty()) return;
+    // Most batches (the HUD, text, panels) hold no picture of a model: they read the atlas only.
+    ShaderProgram& program = _batchHasPortrait ? _portraitProgram : _program;
+    program.Use();
+    program.Set("uProj", _proj);
     _atlas.Bind();
-    _program.Set("uAtlasStretch", _atlas.stretch());
-    if (_portraits) _portraits->Bind(GL_TEXTURE1);
+    program.Set("uAtlasStretch", _atlas.stretch());  // after Bind: the atlas may have grown
+    if (_batchHasPortrait && _portraits) _portraits->Bind(GL_TEXTURE1);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
@@ -268,6 +279,7 @@ void UiRenderer::Flush() {
     glBindVertexArray(0);
     ++_drawCalls;
     _vertices.clear();
+    _batchHasPortrait = false;
 }
 
 void UiRenderer::SetClip(const Box& clip, const CanvasScaler& canvas) {
@@ -290,7 +302,9 @@ int UiRenderer::Draw(Scene& scene) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     _program.Set("uAtlas", 0);
-    _program.Set("uPortraits", 1);
+    _portraitProgram.Use();
+    _portraitProgram.Set("uAtlas", 0);
+    _portraitProgram.Set("uPortraits", 1);
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
@@ -298,7 +312,7 @@ int UiRenderer::Draw(Scene& scene) {
             Flush();
             currentCanvas = &canvas;
             const Vec2 half = canvas.CanvasSize() * 0.5f;
-            _program.Set("uProj", glm::ortho(-half.x, half.x, -half.y, half.y));
+            _proj = glm::ortho(-half.x, half.x, -half.y, half.y);
         }
         if (clip.lo != current.lo || clip.hi != current.hi) SetClip(current = clip, canvas);
         const UiRect* rect = o.GetComponent<UiRect>();

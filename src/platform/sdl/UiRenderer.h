@@ -102,7 +102,10 @@ class UiRenderer {
 
     UiAtlas _atlas;
     const PortraitSheet* _portraits = nullptr;
-    ShaderProgram _program;
+    ShaderProgram _program;          // the atlas's shapes and text
+    ShaderProgram _portraitProgram;  // for a batch that also holds pictures of models
+    bool _batchHasPortrait = false;
+    Mat4 _proj{1.f};  // the current canvas's
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
     int _drawCalls = 0;

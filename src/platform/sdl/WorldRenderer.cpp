@@ -182,18 +182,54 @@ void WorldRenderer::Walk(GameObject& object, const Views& views) {
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
         const std::type_info* type = &typeid(*c);
-        if (type == &typeid(MeshRenderer))
-            Add(static_cast<MeshRenderer&>(*c), world, views);
-        else if (type == &typeid(ParticleBurst))
+        if (type == &typeid(MeshRenderer)) {
+            auto& renderer = static_cast<MeshRenderer&>(*c);
+            if (_keeping) _keeping->entries.push_back({&renderer, world});
+            Add(renderer, world, views);
+        } else if (type == &typeid(ParticleBurst)) {
+            _keepable = false;  // it moves every frame
             _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
-        else if (type == &typeid(RenderStats))
+        } else if (type == &typeid(RenderStats)) {
+            _keepable = false;
             _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
-        else if (type == &typeid(CullBounds))
+        } else if (type == &typeid(CullBounds)) {
             box = static_cast<const CullBounds*>(c.get());
+        }
     }
+    // A box inside a kept box: what the list holds would depend on where the camera is.
+    if (box && _keeping) _keepable = false;
     if (box && _savings.cellCulling && CulledAsOne(*box, world, views)) return;
+    if (box && !_keeping && _savings.keptCells) return WalkKept(object, *box, world, views);
+    WalkChildren(object, views);
+}
+
+void WorldRenderer::WalkChildren(GameObject& object, const Views& views) {
     for (GameObject* child : object.children())
         if (child->activeInHierarchy()) Walk(*child, views);
+}
+
+void WorldRenderer::WalkKept(GameObject& cell, const CullBounds& box, const Mat4& world,
+                             const Views& views) {
+    KeptRenderers& kept = box.kept();
+    const uint32_t revision = cell.treeRevision();
+    if (kept.Holds(revision, world)) {
+        // The list is one block: ask ahead for the renderers it points into.
+        constexpr size_t kAhead = 8;
+        const size_t n = kept.entries.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) __builtin_prefetch(kept.entries[i + kAhead].renderer);
+            Add(*kept.entries[i].renderer, kept.entries[i].objectWorld, views);
+        }
+        return;
+    }
+    kept.entries.clear();
+    _keeping = &kept;
+    _keepable = true;
+    WalkChildren(cell, views);
+    _keeping = nullptr;
+    kept.valid = _keepable;
+    kept.revision = revision;
+    kept.boxWorld = world;
 }
 
 void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) {
@@ -302,6 +338,7 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
     const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
     if (count == 0) return;
     _stats.instances += count;
+    (withSunOnly ? _stats.shadowVertices : _stats.colourVertices) += count * mesh.indexCount();
     if (g.cullBack)
         glEnable(GL_CULL_FACE);
     else
@@ -309,10 +346,10 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
     if (!_perObjectDraws) {
         mesh.DrawInstanced(_instanceBuffer, g.firstByte, count);
         ++_stats.drawCalls;
-        return;
+    } else {
+        for (int i = 0; i < count; ++i, ++_stats.drawCalls)
+            mesh.DrawInstanced(_instanceBuffer, g.firstByte + sizeof(Mat4) * i, 1);
     }
-    for (int i = 0; i < count; ++i, ++_stats.drawCalls)
-        mesh.DrawInstanced(_instanceBuffer, g.firstByte + sizeof(Mat4) * i, 1);
 }
 
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
@@ -335,7 +372,8 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
 
 int WorldRenderer::ShadowTaps(Shading shading) const {
     if (!_savings.cheapShadow) return 9;
-    return shading == Shading::Grass && _savings.grassOneShadowTap ? 1 : 4;
+    if (shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
+    return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {

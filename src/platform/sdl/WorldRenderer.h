@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/CullBounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
@@ -46,7 +47,6 @@
 #include "platform/sdl/ViewFrustum.h"
 #include "platform/sdl/WorldPrograms.h"
 
-class CullBounds;
 class GameObject;
 class MeshRenderer;
 class ParticleBurst;
@@ -59,6 +59,8 @@ struct WorldStats {
     int groups = 0;
     int culled = 0;           // models neither the camera nor the sun sees
     int culledGroups = 0;     // subtrees (map cells) skipped whole by their CullBounds
+    int shadowVertices = 0;   // sent to the driver in the shadow pass: indices times instances
+    int colourVertices = 0;   // and in the colour pass (the world's models, not the particles)
     bool shadowKept = false;  // the shadow map was drawn from the same casters last time
     float collectMs = 0.f;    // CPU: walking the scene and grouping
     float submitMs = 0.f;     // CPU: collecting, uploading and issuing every draw
@@ -131,6 +133,9 @@ class WorldRenderer {
 
     void Collect(Scene& scene, const Views& views, float dtSeconds);
     void Walk(GameObject& object, const Views& views);
+    void WalkChildren(GameObject& object, const Views& views);
+    // A map cell: down the list it keeps while nothing under it changed, else walked and listed.
+    void WalkKept(GameObject& cell, const CullBounds& box, const Mat4& world, const Views& views);
     bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
     void Upload(const Vec3& eye);
@@ -168,7 +173,9 @@ class WorldRenderer {
     const MeshInfo* _lastInfo = nullptr;  // with its bounds
     std::vector<ParticleBurst*> _bursts;
     std::vector<RenderStats*> _statsReaders;
-    std::vector<Vec4> _particleData;  // pairs: position + size, colour
+    std::vector<Vec4> _particleData;    // pairs: position + size, colour
+    KeptRenderers* _keeping = nullptr;  // the cell whose subtree is being walked and listed
+    bool _keepable = false;             // it holds nothing but renderers
     GLuint _instanceBuffer = 0;
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
     bool _perObjectDraws = false;
