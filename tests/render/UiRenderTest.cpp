@@ -6,10 +6,12 @@
 
 #include <functional>
 
+#include "core/GameTexts.h"
 #include "platform/input/TouchInput.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/UiAtlas.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiButton.h"
@@ -85,6 +87,39 @@ TEST(UiRender, ChineseLabelHasTextPixelsDrawnFromTheFontSubset) {
     // A character missing from the font would fall back to '?': the pictures must differ.
     label->SetText("??");
     EXPECT_NE(hud.Draw(), chinese);
+}
+
+// The glyph texture starts small and doubles as words come: what it held is drawn the same
+// after it grew, and a glyph placed in the new rows is drawn too.
+TEST(UiRender, TheGlyphAtlasGrowsAndKeepsWhatItHeld) {
+    Hud hud;
+    GameObject* text = hud.Rect("Text", {560, 140}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* label = text->AddComponent<UiLabel>();
+    label->SetFontSize(96);
+    label->SetColor({1, 1, 1, 1});
+    label->SetText("金币");
+    const auto before = hud.Draw();
+    const int rowsBefore = OffscreenWindow().uiAtlasRows();
+
+    std::string every;  // every text the game draws, in both languages
+    for (const GameTexts::Entry& e : GameTexts::Entries()) every.append(e.zh).append(e.en);
+    label->SetText(every);
+    hud.Draw();
+    EXPECT_GT(OffscreenWindow().uiAtlasRows(), rowsBefore);
+
+    label->SetText("金币");
+    EXPECT_EQ(hud.Draw(), before);
+    // The Chinese character met last went into the rows added last.
+    const std::u32string all = UiAtlas::DecodeUtf8(every);
+    std::u32string met;
+    for (char32_t c : all)
+        if (c >= 0x4E00 && met.find(c) == std::u32string::npos) met.push_back(c);
+    const char32_t last = met.back();
+    const std::string word{static_cast<char>(0xE0 | (last >> 12)),
+                           static_cast<char>(0x80 | ((last >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (last & 0x3F))};
+    label->SetText(word);
+    EXPECT_GT(BrightPixels(hud.Draw(), {240, 880}, {840, 1040}), 100);
 }
 
 TEST(UiRender, CanvasScalerKeepsTheReferenceLayoutOnAnyWindowSize) {

@@ -98,6 +98,10 @@ void GameWindow::Open(glm::ivec2 size, bool offscreen, const std::string& fontPa
     _ui->SetPortraits(_portraits.get());
 }
 
+int GameWindow::uiAtlasRows() const {
+    return _ui ? _ui->atlasRows() : 0;
+}
+
 int GameWindow::portraitTakes() const {
     return _portraits ? _portraits->takes() : 0;
 }

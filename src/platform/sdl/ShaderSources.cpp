@@ -299,10 +299,12 @@ const char* const kUiVertex =
     "layout(location = 1) in vec2 aUv;\n"
     "layout(location = 2) in vec4 aColor;\n"
     "uniform mat4 uProj;\n"
+    "uniform float uAtlasStretch;\n"  // the atlas texture's v per cell v (UiAtlas::stretch)
     "out vec2 vUv;\n"
     "out vec4 vColor;\n"
     "void main() {\n"
-    "  vUv = aUv;\n"
+    // A u from 2 on is the portrait sheet's, as it is; the atlas's v is stretched.
+    "  vUv = aUv.x >= 1.5 ? aUv : vec2(aUv.x, aUv.y * uAtlasStretch);\n"
     "  vColor = aColor;\n"
     "  gl_Position = uProj * vec4(aPos, 0.0, 1.0);\n"
     "}\n";

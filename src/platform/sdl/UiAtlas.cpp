@@ -46,7 +46,8 @@ float Coverage(SpriteShape s, float x, float y) {
 }
 }  // namespace
 
-UiAtlas::UiAtlas(const std::string& fontPath) : _pixels(static_cast<size_t>(kSize) * kSize, 0) {
+UiAtlas::UiAtlas(const std::string& fontPath)
+    : _pixels(static_cast<size_t>(kSize) * kFirstRows, 0) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw RenderError(std::string("the font library does not start: ") + TTF_GetError());
     _font = TTF_OpenFont(fontPath.c_str(), kBakePixels);
@@ -69,7 +70,10 @@ UiAtlas::Region UiAtlas::Allocate(int w, int h) {
         _shelfY += _shelfH + 1;
         _shelfH = 0;
     }
-    if (_shelfY + h + 1 > kSize) throw RenderError("the UI atlas is full");
+    while (_shelfY + h + 1 > _rows) {
+        if (_rows >= kSize) throw RenderError("the UI atlas is full");
+        Grow();
+    }
     Region r;
     r.pixels = {static_cast<float>(w), static_cast<float>(h)};
     r.uvMin = Vec2(_shelfX, _shelfY) / static_cast<float>(kSize);
@@ -136,6 +140,47 @@ UiAtlas::Glyph UiAtlas::Render(char32_t c) {
     return g;
 }
 
+void UiAtlas::Grow() {
+    _rows *= 2;
+    // Before the first upload the new rows are simply more coverage, all empty.
+    if (!_uploaded) _pixels.resize(static_cast<size_t>(kSize) * _rows, 0);
+}
+
+void UiAtlas::MoveToTaller(int oldRows) {
+    // The caller's framebuffers, scissor and clear colour are left as they were.
+    GLint drawFb = 0, readFb = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFb);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFb);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+
+    GLuint taller = 0, frames[2] = {0, 0};
+    glGenTextures(1, &taller);
+    glBindTexture(GL_TEXTURE_2D, taller);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, _rows, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(2, frames);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frames[0]);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, taller, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.f, 0.f, 0.f, 0.f);  // the new rows hold no coverage: nothing bleeds
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames[1]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kSize, oldRows);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFb));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFb));
+    glDeleteFramebuffers(2, frames);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glDeleteTextures(1, &_texture);
+    _texture = taller;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void UiAtlas::Put(Patch patch) {
     if (_uploaded) {  // the texture holds the rest: only the new cell goes up
         _pending.push_back(std::move(patch));
@@ -157,16 +202,21 @@ void UiAtlas::Bind(GLenum unit) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!_uploaded) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, _rows, 0, GL_RED, GL_UNSIGNED_BYTE,
                      _pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // The driver keeps its own copy: ours (4 MB) is not needed again.
+        // The driver keeps its own copy: ours is not needed again.
         std::vector<uint8_t>().swap(_pixels);
         _uploaded = true;
+        _textureRows = _rows;
     } else if (!_pending.empty()) {
+        if (_textureRows < _rows) {
+            MoveToTaller(_textureRows);
+            _textureRows = _rows;
+        }
         for (const Patch& p : _pending)
             glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RED, GL_UNSIGNED_BYTE,
                             p.coverage.data());

@@ -11,6 +11,10 @@
 // Coverage is stored in the red channel (GL_R8); the UI shader multiplies the
 // vertex colour's alpha by it. The CPU keeps the whole atlas only until its
 // first upload; glyphs met later go up as their own small cells.
+//
+// The texture is kSize wide and only as tall as its glyphs need: it starts at
+// kFirstRows and doubles (the driver copies what it holds) up to kSize. Cells keep
+// their uv as parts of kSize on both axes; the UI shader stretches v by stretch().
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -55,7 +59,8 @@ enum class SpriteShape {
 
 class UiAtlas {
   public:
-    static constexpr int kSize = 2048;      // texels per side
+    static constexpr int kSize = 2048;      // texels across, and the most rows
+    static constexpr int kFirstRows = 256;  // the HUD's sprites and first words
     static constexpr int kBakePixels = 48;  // glyphs are rendered at this font size
 
     struct Region {
@@ -80,6 +85,9 @@ class UiAtlas {
     float ascent() const { return _ascent; }
 
     void Bind(GLenum unit = GL_TEXTURE0);
+    int rows() const { return _rows; }  // of the texture, once bound
+    // What the atlas's v is multiplied by to read the texture as it is now.
+    float stretch() const { return static_cast<float>(kSize) / static_cast<float>(_rows); }
     static std::u32string DecodeUtf8(const std::string& text);
 
   private:
@@ -91,10 +99,14 @@ class UiAtlas {
     };
     Glyph Render(char32_t c);
     void Put(Patch patch);
+    void Grow();                     // twice the rows; the texture follows at the next Bind
+    void MoveToTaller(int oldRows);  // a taller texture holding the old one's texels
 
     TTF_Font* _font = nullptr;
     GLuint _texture = 0;
-    std::vector<uint8_t> _pixels;               // kSize × kSize coverage until the first upload
+    std::vector<uint8_t> _pixels;               // kSize × _rows coverage until the first upload
+    int _rows = kFirstRows;                     // of the atlas; of the texture after Bind
+    int _textureRows = 0;                       // the texture's, 0 before the first upload
     bool _uploaded = false;                     // the texture holds the whole atlas once
     std::vector<Patch> _pending;                // glyphs made since the last upload
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor

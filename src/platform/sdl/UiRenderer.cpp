@@ -269,6 +269,7 @@ void UiRenderer::Flush() {
     program.Use();
     program.Set("uProj", _proj);
     _atlas.Bind();
+    program.Set("uAtlasStretch", _atlas.stretch());  // after Bind: the atlas may have grown
     if (_batchHasPortrait && _portraits) _portraits->Bind(GL_TEXTURE1);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),

@@ -58,6 +58,7 @@ class UiRenderer {
     // How many lines the label draws in: its '\n's, and a wrap wherever a line
     // would be wider than its rect (a label without a rect never wraps).
     int LineCount(const UiLabel& label);
+    int atlasRows() const { return _atlas.rows(); }  // the atlas texture grows with its glyphs
 
     struct Box {  // axis-aligned, canvas units
         Vec2 lo{-1e9f}, hi{1e9f};
