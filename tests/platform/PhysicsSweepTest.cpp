@@ -112,6 +112,17 @@ TEST(PhysicsSweep, CarriedBladeIsPlacedWhereItsChainPutsIt) {
          [&] {
              car->transform().SetPosition({2.f, 0.f, 0.5f});
          }},
+        {"car drives, its turn set again as it was",
+         [&] {
+             car->transform().SetPosition({2.5f, 0.f, 0.5f});
+             car->transform().SetRotation(turned);
+         }},
+        {"car turns away and back within a frame",
+         [&] {
+             car->transform().SetLocalRotation(Quat(1.f, 0.f, 0.f, 0.f));
+             car->transform().SetLocalRotation(turned);
+         }},
+        {"car turns a little", [&] { car->transform().SetRotation(math::Euler(0.f, 41.f, 0.f)); }},
         {"car grows", [&] { car->transform().SetLocalScale(Vec3(2.f, 1.f, 1.f)); }},
         {"arm swings", [&] { arm->transform().SetLocalRotation(math::Euler(0.f, 15.f, 0.f)); }},
         {"hub slides",

@@ -121,8 +121,7 @@ void Collider::NoteLevel(Carried& carried, const Transform& t, int level, const 
     }
     carried.levels = level <= Carried::kLevels ? level : -1;
     carried.root = &t;
-    carried.rootTurn = t.localRotation();
-    carried.rootSize = t.localScale();
+    carried.rootTurns = t.turnCount();
     carried.offset = below;
 }
 
@@ -151,7 +150,7 @@ bool Collider::PlaceCarried(const Carried& carried) {
     for (int i = 0; i < carried.levels; ++i, t = Above(t))
         if (t != carried.chain[i] || t->changeCount() != carried.counts[i]) return false;
     if (t != carried.root || carried.levels < 0 || Above(t)) return false;
-    if (t->localRotation() != carried.rootTurn || t->localScale() != carried.rootSize) return false;
+    if (t->turnCount() != carried.rootTurns) return false;
     // Turned and sized as before: only carried along (a car driving straight).
     _shape.center = t->localPosition() + carried.offset;
     _bounds = {_shape.center - _reach, _shape.center + _reach};

@@ -65,8 +65,9 @@ class Collider : public Component {
     void OnDisable() override;
 
     // What a mover's placement leaves for the next one: the transforms below
-    // the root of its chain with their change counts, the root's own turn and
-    // size, and the part of the point below the root's position. While all of
+    // the root of its chain with their change counts, the root's turn count
+    // (of its rotation and size), and the part of the point below the root's
+    // position. While all of
     // them hold (a blade on a car driving straight), the next point is the
     // root's position plus that part: the same sum the full walk ends with.
     struct Carried {
@@ -75,8 +76,7 @@ class Collider : public Component {
         uint32_t counts[kLevels] = {};
         int levels = -1;  // below the root; -1: nothing kept
         const Transform* root = nullptr;
-        Quat rootTurn{1.f, 0.f, 0.f, 0.f};
-        Vec3 rootSize{1.f};
+        uint32_t rootTurns = 0;  // the root's turn count
         Vec3 offset{0.f};
     };
 

@@ -246,6 +246,33 @@ bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
 
 }  // namespace
 
+inline void PhysicsWorld::CalmWindow::Keep(const PhysicsBounds& at, const PhysicsBounds& b,
+                                           bool near) {
+    if (near) {  // every side of it holds
+        minUpTo = glm::min(minUpTo, b.max);
+        maxFrom = glm::max(maxFrom, b.min);
+        return;
+    }
+    // Apart: the widest gap keeps it apart (chosen without branches on the
+    // data: this runs for every candidate of a blade that met an edge).
+    const Vec3 below = at.min - b.max;  // gaps between its max and the mover's min
+    const Vec3 above = b.min - at.max;  // gaps between the mover's max and its min
+    const Vec3 gap = glm::max(below, above);
+    int axis = gap.y > gap.x ? 1 : 0;
+    axis = gap.z > gap[axis] ? 2 : axis;
+    if (below[axis] >= above[axis])
+        minAbove[axis] = std::max(minAbove[axis], b.max[axis]);
+    else
+        maxBelow[axis] = std::min(maxBelow[axis], b.min[axis]);
+}
+
+inline bool PhysicsWorld::CalmWindow::Holds(const PhysicsBounds& at) const {
+    return at.min.x > minAbove.x && at.min.y > minAbove.y && at.min.z > minAbove.z &&
+           at.min.x <= minUpTo.x && at.min.y <= minUpTo.y && at.min.z <= minUpTo.z &&
+           at.max.x >= maxFrom.x && at.max.y >= maxFrom.y && at.max.z >= maxFrom.z &&
+           at.max.x < maxBelow.x && at.max.y < maxBelow.y && at.max.z < maxBelow.z;
+}
+
 bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
                                bool calm) {
     const PhysicsBounds was = cache.area;
@@ -338,32 +365,6 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
     _pairs.EndMover();
     cache.calm = moverBox && cache.allExact;
     if (cache.calm) cache.window = window;
-}
-
-void PhysicsWorld::CalmWindow::Keep(const PhysicsBounds& at, const PhysicsBounds& b, bool near) {
-    if (near) {  // every side of it holds
-        minUpTo = glm::min(minUpTo, b.max);
-        maxFrom = glm::max(maxFrom, b.min);
-        return;
-    }
-    // Apart: the widest gap keeps it apart (chosen without branches on the
-    // data: this runs for every candidate of a blade that met an edge).
-    const Vec3 below = at.min - b.max;  // gaps between its max and the mover's min
-    const Vec3 above = b.min - at.max;  // gaps between the mover's max and its min
-    const Vec3 gap = glm::max(below, above);
-    int axis = gap.y > gap.x ? 1 : 0;
-    axis = gap.z > gap[axis] ? 2 : axis;
-    if (below[axis] >= above[axis])
-        minAbove[axis] = std::max(minAbove[axis], b.max[axis]);
-    else
-        maxBelow[axis] = std::min(maxBelow[axis], b.min[axis]);
-}
-
-bool PhysicsWorld::CalmWindow::Holds(const PhysicsBounds& at) const {
-    return at.min.x > minAbove.x && at.min.y > minAbove.y && at.min.z > minAbove.z &&
-           at.min.x <= minUpTo.x && at.min.y <= minUpTo.y && at.min.z <= minUpTo.z &&
-           at.max.x >= maxFrom.x && at.max.y >= maxFrom.y && at.max.z >= maxFrom.z &&
-           at.max.x < maxBelow.x && at.max.y < maxBelow.y && at.max.z < maxBelow.z;
 }
 
 void PhysicsWorld::ProbeMoversAmongThemselves(uint32_t moverLayers) {

@@ -14,10 +14,13 @@ void Transform::SetLocalPosition(const Vec3& p) {
     Changed();
 }
 void Transform::SetLocalRotation(const Quat& q) {
-    _localRotation = glm::normalize(q);
+    const Quat turn = glm::normalize(q);
+    if (turn != _localRotation) ++_turnCount;
+    _localRotation = turn;
     Changed();
 }
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s != _localScale) ++_turnCount;
     _localScale = s;
     Changed();
 }

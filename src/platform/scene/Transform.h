@@ -60,6 +60,9 @@ class Transform {
     // Counts every change of this transform's own local values; a reader that
     // caches derived data (physics, rendering) compares it with its last look.
     uint32_t changeCount() const { return _changeCount; }
+    // Counts the changes of the local rotation or scale to another value (a
+    // car driving straight, its turn set again every frame, keeps it).
+    uint32_t turnCount() const { return _turnCount; }
 
   private:
     const Mat4& RefreshWorld(const Transform* parent) const;
@@ -70,6 +73,7 @@ class Transform {
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     uint32_t _changeCount = 0;
+    uint32_t _turnCount = 0;
     // The kept world matrix and what it was made from.
     mutable Mat4 _world{1.f};
     mutable uint32_t _worldVersion = 0;   // counts the times _world was made
