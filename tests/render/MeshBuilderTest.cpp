@@ -27,6 +27,32 @@ TEST(MeshBuilder, EveryKindBuildsSoundTriangles) {
     }
 }
 
+// The renderer culls the back faces of closed kinds: each of their triangles must turn its
+// front (counter-clockwise) the way its vertices' normals point, or the side a player sees
+// of a bale or a wheel is the one left out.
+TEST(MeshBuilder, ClosedModelsTurnTheirFrontsOutward) {
+    for (const MeshShape shape :
+         {MeshShape::Of(MeshKind::Box), MeshShape::Of(MeshKind::Cylinder),
+          MeshShape::Of(MeshKind::Sphere), MeshShape::Of(MeshKind::Cone),
+          MeshShape::Of(MeshKind::HayBale), MeshShape::Of(MeshKind::HayBale, 1),
+          MeshShape::Of(MeshKind::Wheel, 5), MeshShape::Of(MeshKind::Diamond),
+          MeshShape::Of(MeshKind::Tree, 0), MeshShape::Of(MeshKind::Tree, 1),
+          MeshShape::Of(MeshKind::Tree, 2)}) {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(shape.kind)) + " detail " +
+                     std::to_string(shape.detail));
+        const MeshData m = MeshBuilder::Build(shape);
+        int inward = 0;
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                             &c = m.vertices[m.indices[t + 2]];
+            const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-6f) continue;  // a sphere's pole: no area to turn
+            if (glm::dot(glm::normalize(face), a.normal + b.normal + c.normal) < 0.f) ++inward;
+        }
+        EXPECT_EQ(inward, 0);
+    }
+}
+
 TEST(MeshBuilder, GrassBendsFromItsRootsToItsTips) {
     const MeshData tuft = MeshBuilder::Build(MeshShape::Of(MeshKind::GrassTuft));
     for (const MeshVertex& v : tuft.vertices) {

@@ -49,13 +49,6 @@ void Collider::Changed() {
     if (_mode != ColliderMode::Off) world().Refresh(*this);
 }
 
-const std::string& Collider::tag() const {
-    return gameObject().tag();
-}
-bool Collider::CompareTag(std::string_view tag) const {
-    return gameObject().CompareTag(tag);
-}
-
 namespace {
 
 // The parent's transform without a call out of this file: placement walks the

@@ -29,6 +29,7 @@
 
 #include "platform/physics/PhysicsShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class PhysicsWorld;
 class Transform;
@@ -48,8 +49,10 @@ class Collider : public Component {
     // A static collider was re-placed (its object or a parent moved): read it again.
     void MarkMoved();
 
-    const std::string& tag() const;
-    bool CompareTag(std::string_view tag) const;
+    const std::string& tag() const { return gameObject().tag(); }
+    // Inline: a trigger callback asks it of every collider it hears, mostly
+    // with a literal, whose length then settles most of the test.
+    bool CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
     uint32_t id() const { return _id; }  // creation order; orders the trigger callbacks
     ColliderMode mode() const { return _mode; }
