@@ -371,14 +371,16 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _sun.EndPass();
 }
 
-int WorldRenderer::ShadowTaps(Shading shading) const {
+int WorldRenderer::ShadowTaps(const Look& look) const {
     if (!_savings.cheapShadow) return 9;
-    if (shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
+    // A soft shade is a blurred spot under its object, mostly in that object's own shadow.
+    if (look.pattern == Pattern::Soft) return _savings.shadeOneShadowTap ? 1 : 4;
+    if (look.shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l.shading)});
+    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l)});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
