@@ -19,4 +19,5 @@ struct RenderSavings {
     bool baleShadowStandIn = true;  // bales cast the shadow of a four-sided prism
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
     bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
+    bool shadeOneShadowTap = true;     // a soft shade under an object reads one tap too
 };

@@ -57,7 +57,7 @@ namespace shaders {
     "    for (int x = -1; x <= 1; ++x)\n"                                                          \
     "      w += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));\n"                 \
     "  return w / 9.0;\n" /* One filtered tap (a 2x2 compare): swaying blades hide the harder rim, \
-                             and grass is a large part of every frame's pixels. */                                                            \
+                             and grass is a large part of every frame's pixels. */                 \
     "#elif SHADOW_TAPS <= 1\n"                                                                     \
     "  return texture(uShadowMap, vec3(p.xy, z));\n"                                               \
     "#else\n" /* Four filtered taps half a texel apart: each compares a 2x2 block, together a soft \

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
+#include "platform/base/InPlaceOrder.h"
 #include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
@@ -289,9 +290,9 @@ void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye) {
         _sortKeys.emplace_back(glm::dot(d, d), i);
     }
     std::sort(_sortKeys.begin(), _sortKeys.end());
-    _sorted.clear();
-    for (const auto& [distance, i] : _sortKeys) _sorted.push_back(models[i]);
-    models.swap(_sorted);
+    // Where they stand: a scratch list swapped with the groups' own left every sorted
+    // group holding the room of the largest one.
+    MoveToOrder(models, _sortKeys);
 }
 
 void WorldRenderer::Upload(const Vec3& eye) {
@@ -370,14 +371,16 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     _sun.EndPass();
 }
 
-int WorldRenderer::ShadowTaps(Shading shading) const {
+int WorldRenderer::ShadowTaps(const Look& look) const {
     if (!_savings.cheapShadow) return 9;
-    if (shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
+    // A soft shade is a blurred spot under its object, mostly in that object's own shadow.
+    if (look.pattern == Pattern::Soft) return _savings.shadeOneShadowTap ? 1 : 4;
+    if (look.shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l.shading)});
+    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l)});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);

@@ -145,7 +145,7 @@ class WorldRenderer {
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
     void SetLook(const Look& look, const FrameUniforms& frame);
-    int ShadowTaps(Shading shading) const;  // the shadow taps a look's pixels read
+    int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
@@ -162,7 +162,6 @@ class WorldRenderer {
     std::vector<Group> _groups;
     std::vector<size_t> _drawOrder;                     // of the groups, by rank
     std::vector<std::pair<float, uint32_t>> _sortKeys;  // scratch: squared distance, model
-    std::vector<Mat4> _sorted;                          // scratch
     struct LastGroup {
         const Material* material = nullptr;
         MeshShape mesh;
