@@ -390,6 +390,7 @@ void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
         program.Set("uTime", frame.time);
         program.Set("uPlayerPos", frame.player);
         program.Set("uShadowMap", 1);
+        program.Set("uShadowTexels", 2);
     }
     program.Set("uColor", l.color);
     program.Set("uTiling", l.tiling);
@@ -402,6 +403,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
                         scene.shaderGlobals().GetVector("_PlayerPos")};
     frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
+    _sun.BindTexels(2);
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
@@ -410,6 +412,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
+    _sun.UnbindTexels(2);
     glActiveTexture(GL_TEXTURE0);
 }
 
