@@ -61,8 +61,8 @@ namespace shaders {
                              and grass is a large part of every frame's pixels. */                 \
     "#elif SHADOW_TAPS <= 1\n"                                                                     \
     "  return texture(uShadowMap, vec3(p.xy, z));\n"                                               \
-    "#else\n" /* The four filtered taps half a texel apart (a soft 3x3) read as the nine texels    \
-                 they cover, each once, weighted as the taps' bilinear weights add up. */          \
+    "#elif SHADOW_BY_TEXEL\n" /* The same four taps read as the nine texels they cover, each       \
+                                 once, weighted as the taps' bilinear weights add up. */           \
     "  vec2 t = p.xy / uShadowTexel;\n"                                                            \
     "  vec2 a = fract(t);\n"                                                                       \
     "  vec2 first = (floor(t) - 0.5) * uShadowTexel;\n"                                            \
@@ -74,6 +74,14 @@ namespace shaders {
     "      row += wx[x] * texture(uShadowTexels, vec3(first + vec2(x, y) * uShadowTexel, z));\n"   \
     "    s += wy[y] * row;\n"                                                                      \
     "  }\n"                                                                                        \
+    "  return s * 0.25;\n"                                                                         \
+    "#else\n" /* Four filtered taps half a texel apart: each compares a 2x2 block, together a soft \
+                 3x3. */                                                                           \
+    "  vec2 d = vec2(0.5 * uShadowTexel);\n"                                                       \
+    "  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z));\n"                         \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z));\n"                               \
+    "  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z));\n"                                \
     "  return s * 0.25;\n"                                                                         \
     "#endif\n"                                                                                     \
     "}\n"

@@ -379,7 +379,8 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l)});
+    auto [program, fresh] =
+        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
