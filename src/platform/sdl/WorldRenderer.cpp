@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
+#include "platform/base/InPlaceOrder.h"
 #include "platform/render/CullBounds.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
@@ -289,9 +290,9 @@ void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye) {
         _sortKeys.emplace_back(glm::dot(d, d), i);
     }
     std::sort(_sortKeys.begin(), _sortKeys.end());
-    _sorted.clear();
-    for (const auto& [distance, i] : _sortKeys) _sorted.push_back(models[i]);
-    models.swap(_sorted);
+    // Where they stand: a scratch list swapped with the groups' own left every sorted
+    // group holding the room of the largest one.
+    MoveToOrder(models, _sortKeys);
 }
 
 void WorldRenderer::Upload(const Vec3& eye) {

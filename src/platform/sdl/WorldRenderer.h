@@ -162,7 +162,6 @@ class WorldRenderer {
     std::vector<Group> _groups;
     std::vector<size_t> _drawOrder;                     // of the groups, by rank
     std::vector<std::pair<float, uint32_t>> _sortKeys;  // scratch: squared distance, model
-    std::vector<Mat4> _sorted;                          // scratch
     struct LastGroup {
         const Material* material = nullptr;
         MeshShape mesh;
