@@ -118,7 +118,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"grass one shadow tap", &RenderSavings::grassOneShadowTap},
         {"bale shadow stand-in", &RenderSavings::baleShadowStandIn},
         {"grass shadow at corners", &RenderSavings::grassShadowAtCorners},
-        {"shade one shadow tap", &RenderSavings::shadeOneShadowTap}};
+        {"shade one shadow tap", &RenderSavings::shadeOneShadowTap},
+        {"shadow by texel", &RenderSavings::shadowByTexel}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

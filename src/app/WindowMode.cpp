@@ -120,6 +120,7 @@ int RunWindowReplay(const AppOptions& options) {
         window.SetTakesInput(false);
         GameSession session(plan.options);
         session.scene().log().SetEcho(true);
+        session.SetScreenshotter([&window](const std::string& path) { window.Screenshot(path); });
         AutomationRunner runner(session);
         std::ifstream in(*options.replay);
         FixedStepClock clock;

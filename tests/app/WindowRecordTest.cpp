@@ -152,6 +152,31 @@ TEST(WindowRecord, APlayedWindowSessionReplaysHeadlessToTheSameState) {
     EXPECT_EQ(BuildStateReport(replayed).dump(), finalState);
 }
 
+// The window plays a journal back as recorded, and the journal's screenshots are
+// the window's pictures (the replaying window had no camera for them before).
+TEST(WindowRecord, AWindowReplayTakesTheJournalsScreenshots) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    TempFolder dir{"hayfield-window-replay"};
+    const std::string shot = dir.File("shot.png");
+    AppOptions given;
+    given.replay = dir.File("journal.hfs");
+    given.dataDir = dir.File("data");
+    std::ofstream(*given.replay) << "# hayfield input journal\n# version test\n# seed 1\n"
+                                    "# native none\n# http fake\n# window 270x480\n# prefs {}\n"
+                                    "screen 270 480\nframes 20\nscreenshot "
+                                 << shot << "\nframes 2\n";
+    EXPECT_EQ(RunWindowReplay(given), 0);
+
+    std::ifstream png(shot, std::ios::binary);
+    ASSERT_TRUE(png) << "no picture at " << shot;
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof head);
+    const auto word = [&head](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    EXPECT_EQ(glm::ivec2(word(16), word(20)), glm::ivec2(270, 480)) << "the window's size";
+}
+
 }  // namespace
 
 #endif

@@ -206,6 +206,38 @@ TEST(WorldRender, GrassInOneTapShadeKeepsTheShadowOfFourTaps) {
     w.SetRenderSavings(RenderSavings{});
 }
 
+// The four shadow taps read texel by texel give the driver's filtered sum: a roof's and a
+// bale's soft shadows on the ground come out the same either way.
+TEST(WorldRender, ShadowReadByTexelMatchesTheFilteredTaps) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
+    f.Put("Roof", MeshKind::Box, Material::Make({0.9f, 0.1f, 0.1f, 1.f}), {-2.f, 4.f, 0.f},
+          {3.f, 0.5f, 2.f});
+    f.Put("Bale", MeshKind::HayBale, Material::Make({0.95f, 0.8f, 0.3f, 1.f}), {2.f, 0.f, 1.f},
+          Vec3(1.2f));
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](bool byTexel) {
+        RenderSavings s;
+        s.shadowByTexel = byTexel;
+        w.SetRenderSavings(s);
+        w.Render(f.scene, TopDown(14.f));
+        return w.ReadPixels();
+    };
+    const auto texels = picture(true), filtered = picture(false);
+    w.SetRenderSavings(RenderSavings{});
+    const int W = w.size().x, H = w.size().y;
+    int worst = 0, shaded = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(texels, W, x, y), b = PixelAt(filtered, W, x, y);
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            shaded += b.g < 110 && b.r < 110;  // the ground in shadow, darker than in the sun
+        }
+    EXPECT_GT(shaded, W * H / 100) << "the shadows lie on the ground";
+    EXPECT_LE(worst, 2) << "the same shadow to a level or two of rounding";
+}
+
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,
 // and the picture is the one a map drawn every frame gives.
 TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {

@@ -119,10 +119,12 @@ void SpatialGrid::QueryEntries(const PhysicsBounds& area, F&& visit) const {
     const int z0 = std::max(q.z0, _z0), z1 = std::min(q.z1, _z0 + _h - 1);
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
+            // An entry spanning cells is reported only from the first cell that
+            // both it and the query cover: its own first cell, or the query's
+            // first row or column (an entry starts in or before its cells).
+            const bool firstX = x == x0, firstZ = z == z0;
             for (const Entry& e : At(x, z)) {
-                // An entry spanning cells is reported only from the first cell
-                // that both it and the query cover.
-                if (x != std::max(x0, e.cellX) || z != std::max(z0, e.cellZ)) continue;
+                if (!((firstX | (e.cellX == x)) & (firstZ | (e.cellZ == z)))) continue;
                 if (e.bounds.Overlaps(area)) visit(e);
             }
         }

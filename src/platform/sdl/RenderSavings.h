@@ -20,4 +20,5 @@ struct RenderSavings {
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
     bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
     bool shadeOneShadowTap = true;     // a soft shade under an object reads one tap too
+    bool shadowByTexel = true;  // four taps read as their nine texels: the same sum, fewer reads
 };

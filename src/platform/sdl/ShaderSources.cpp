@@ -46,6 +46,7 @@ namespace shaders {
 // wide shadow.
 #define HAYFIELD_SHADOW                                                                            \
     "uniform sampler2DShadow uShadowMap;\n"                                                        \
+    "uniform sampler2DShadow uShadowTexels;\n" /* the same map, nearest */                         \
     "uniform float uShadowTexel;\n"                                                                \
     "float Shadow(vec3 light) {\n"                                                                 \
     "  vec3 p = light * 0.5 + 0.5;\n"                                                              \
@@ -60,6 +61,20 @@ namespace shaders {
                              and grass is a large part of every frame's pixels. */                 \
     "#elif SHADOW_TAPS <= 1\n"                                                                     \
     "  return texture(uShadowMap, vec3(p.xy, z));\n"                                               \
+    "#elif SHADOW_BY_TEXEL\n" /* The same four taps read as the nine texels they cover, each       \
+                                 once, weighted as the taps' bilinear weights add up. */           \
+    "  vec2 t = p.xy / uShadowTexel;\n"                                                            \
+    "  vec2 a = fract(t);\n"                                                                       \
+    "  vec2 first = (floor(t) - 0.5) * uShadowTexel;\n"                                            \
+    "  vec3 wx = vec3(1.0 - a.x, 1.0, a.x), wy = vec3(1.0 - a.y, 1.0, a.y);\n"                     \
+    "  float s = 0.0;\n"                                                                           \
+    "  for (int y = 0; y < 3; ++y) {\n"                                                            \
+    "    float row = 0.0;\n"                                                                       \
+    "    for (int x = 0; x < 3; ++x)\n"                                                            \
+    "      row += wx[x] * texture(uShadowTexels, vec3(first + vec2(x, y) * uShadowTexel, z));\n"   \
+    "    s += wy[y] * row;\n"                                                                      \
+    "  }\n"                                                                                        \
+    "  return s * 0.25;\n"                                                                         \
     "#else\n" /* Four filtered taps half a texel apart: each compares a 2x2 block, together a soft \
                  3x3. */                                                                           \
     "  vec2 d = vec2(0.5 * uShadowTexel);\n"                                                       \

@@ -23,9 +23,17 @@ Vec3 Meet(const Vec3& from, const Vec3& dir, float height, float reach) {
 
 SunShadow::SunShadow() {
     Make(kSize);
+    glGenSamplers(1, &_texels);
+    glSamplerParameteri(_texels, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_texels, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_texels, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_texels, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_texels, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(_texels, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
 }
 
 SunShadow::~SunShadow() {
+    glDeleteSamplers(1, &_texels);
     Release();
 }
 
@@ -117,4 +125,13 @@ void SunShadow::EndPass() const {
 void SunShadow::Bind(GLenum textureUnit) const {
     glActiveTexture(textureUnit);
     glBindTexture(GL_TEXTURE_2D, _map);
+}
+
+void SunShadow::BindTexels(GLuint unit) const {
+    Bind(GL_TEXTURE0 + unit);
+    glBindSampler(unit, _texels);
+}
+
+void SunShadow::UnbindTexels(GLuint unit) const {
+    glBindSampler(unit, 0);
 }

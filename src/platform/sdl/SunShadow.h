@@ -5,6 +5,7 @@
 //   const Mat4 light = sun.Fit(pose, aspect);         // the sun's view of what the camera sees
 //   sun.BeginPass();  ...draw casters with `light`...  sun.EndPass();
 //   sun.Bind(GL_TEXTURE1);                            // for the world shader
+//   sun.BindTexels(2);  ...draw...  sun.UnbindTexels(2);  // the same map, texel by texel
 //
 // The sun's box is fitted to the ground the camera sees, no wider than
 // kMaxHalfExtent around the point it looks at: texels are spent on the
@@ -35,6 +36,10 @@ class SunShadow {
     void BeginPass() const;  // binds and clears the map; the caller draws the casters
     void EndPass() const;
     void Bind(GLenum textureUnit) const;
+    // The map on texture unit `unit` (a number, not GL_TEXTUREn) read texel by texel: the
+    // four filtered taps are read as the nine texels they cover (fewer reads, same sum).
+    void BindTexels(GLuint unit) const;
+    void UnbindTexels(GLuint unit) const;  // the unit's own texture settings again
     float texel() const { return 1.f / static_cast<float>(_size); }  // in map coordinates
 
   private:
@@ -42,6 +47,7 @@ class SunShadow {
     void Release();
 
     GLuint _map = 0, _fbo = 0;
+    GLuint _texels = 0;  // sampler: nearest, with the depth compare
     GLsizei _size = kSize;
     bool _cheap = true;
 };

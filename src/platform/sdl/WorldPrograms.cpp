@@ -16,7 +16,7 @@ WorldPrograms::Variant WorldPrograms::ProgramOf(const Variant& look) {
     const bool plain = look.shading != Shading::Grass &&
                        (look.pattern == Pattern::None || look.pattern == Pattern::Stripes ||
                         look.pattern == Pattern::Checker);
-    return plain ? Variant{Shading::Lit, Pattern::None, look.shadowTaps, true} : look;
+    return plain ? Variant{Shading::Lit, Pattern::None, look.shadowTaps, look.byTexel, true} : look;
 }
 
 std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
@@ -27,7 +27,8 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             "#define SHADING " + std::to_string(static_cast<int>(v.shading)) +
             "\n#define PATTERN " + std::to_string(static_cast<int>(v.pattern)) +
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
-            "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n";
+            "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
+            (v.byTexel ? "1" : "0") + "\n";
         const std::string name =
             v.plain ? std::string("world (plain looks)")
                     : "world (shading " + std::to_string(static_cast<int>(v.shading)) +

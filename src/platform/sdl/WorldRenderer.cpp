@@ -380,7 +380,8 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
 }
 
 void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] = _programs.For({l.shading, l.pattern, ShadowTaps(l)});
+    auto [program, fresh] =
+        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
@@ -391,6 +392,7 @@ void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
         program.Set("uTime", frame.time);
         program.Set("uPlayerPos", frame.player);
         program.Set("uShadowMap", 1);
+        program.Set("uShadowTexels", 2);
     }
     program.Set("uColor", l.color);
     program.Set("uTiling", l.tiling);
@@ -403,6 +405,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
                         scene.shaderGlobals().GetVector("_PlayerPos")};
     frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
+    _sun.BindTexels(2);
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
@@ -411,6 +414,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
+    _sun.UnbindTexels(2);
     glActiveTexture(GL_TEXTURE0);
 }
 
