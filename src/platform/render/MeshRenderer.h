@@ -16,7 +16,12 @@
 // The model is placed by the object's world transform times the mesh placement
 // (offset in the object's local units, then per-axis scale), so a prefab can
 // size its model without scaling the object's children.
+//
+// Tufts and bales, twenty thousand on a big map, have neither an own material nor a
+// mesh placement: those live in a side record made on first use, not in every renderer.
 #pragma once
+
+#include <memory>
 
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
@@ -33,34 +38,38 @@ class MeshRenderer final : public Component {
 
     // The material the renderer draws with: its own copy if one was made, else the shared one.
     const MaterialRef& drawMaterial() const {
-        return _ownMaterial ? _ownMaterial : _sharedMaterial;
+        return _extras && _extras->ownMaterial ? _extras->ownMaterial : _sharedMaterial;
     }
     const MaterialRef& sharedMaterial() const { return _sharedMaterial; }
     // Setting a shared material drops this renderer's own copy.
     void SetSharedMaterial(MaterialRef material);
     // This renderer's own material: a copy of the shared one, made on first use.
     Material& material();
-    bool hasOwnMaterial() const { return static_cast<bool>(_ownMaterial); }
+    bool hasOwnMaterial() const { return _extras && _extras->ownMaterial; }
 
     bool castShadows() const { return _castShadows; }
     void SetCastShadows(bool on) { _castShadows = on; }
 
-    const Vec3& meshOffset() const { return _meshOffset; }
-    const Vec3& meshScale() const { return _meshScale; }
-    void SetMeshPlacement(const Vec3& offset, const Vec3& scale) {
-        _meshOffset = offset;
-        _meshScale = scale;
-    }
+    const Vec3& meshOffset() const { return _extras ? _extras->meshOffset : kNoOffset; }
+    const Vec3& meshScale() const { return _extras ? _extras->meshScale : kUnitScale; }
+    void SetMeshPlacement(const Vec3& offset, const Vec3& scale);
     // World matrix of the model: the object's placement times the mesh placement.
     Mat4 ModelMatrix() const;
     // The same from an object world matrix already at hand (the renderer's tree walk).
     Mat4 ModelMatrix(const Mat4& objectToWorld) const;
 
   private:
+    struct Extras {  // what few renderers have
+        MaterialRef ownMaterial;
+        Vec3 meshOffset{0.f};
+        Vec3 meshScale{1.f};
+    };
+    static inline const Vec3 kNoOffset{0.f};
+    static inline const Vec3 kUnitScale{1.f};
+    Extras& extras();
+
     MeshShape _mesh;
     MaterialRef _sharedMaterial;
-    MaterialRef _ownMaterial;
+    std::unique_ptr<Extras> _extras;  // null: no own material, the model as it is
     bool _castShadows = true;
-    Vec3 _meshOffset{0.f};
-    Vec3 _meshScale{1.f};
 };
