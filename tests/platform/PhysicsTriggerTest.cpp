@@ -271,6 +271,47 @@ TEST_F(PhysicsTriggerTest, CallbacksMayHideTheirObjectOrFailAlone) {
     EXPECT_EQ(Step(), (Lines{"knife stay tuft2", "tuft2 stay knife"}));
 }
 
+// Hides another object when its own object's trigger is entered or left.
+class OtherHider : public Component {
+  public:
+    explicit OtherHider(GameObject& other) : _other(other) {}
+    void OnTriggerEnter(Collider&) override { _other.SetActive(false); }
+    void OnTriggerExit(Collider&) override { _other.SetActive(false); }
+
+  private:
+    GameObject& _other;
+};
+
+TEST_F(PhysicsTriggerTest, PairHiddenByAnEarlierCallbackOfTheStepIsNotDelivered) {
+    // tuft1's callback hides tuft2, whose pair with the knife comes later in
+    // the same delivery: the knife hears nothing of tuft2, enter or exit.
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "exits" : "enters");
+        Scene fresh;
+        Lines heard;
+        const auto make = [&](const char* name, const Vec3& at) {
+            GameObject* o = fresh.CreateObject(name);
+            o->transform().SetPosition(at);
+            o->AddComponent<Recorder>(heard);
+            return o;
+        };
+        GameObject* tuft1 = make("tuft1", {0, 0, 0});
+        tuft1->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+        GameObject* tuft2 = make("tuft2", {0.5f, 0, 0});
+        tuft2->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+        GameObject* knife = make("knife", {leaving ? 0.25f : 9.f, 0, 0});
+        knife->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+        if (leaving) fresh.Step(Scene::kFixedStep);  // over both
+        tuft1->AddComponent<OtherHider>(*tuft2);
+        knife->transform().SetPosition({leaving ? 9.f : 0.25f, 0, 0});
+        heard.clear();
+        fresh.Step(Scene::kFixedStep);
+        const char* what = leaving ? "exit" : "enter";
+        EXPECT_EQ(heard, (Lines{std::string("tuft1 ") + what + " knife",
+                                std::string("knife ") + what + " tuft1"}));
+    }
+}
+
 // Listens to enters only; a subclass inherits that and adds exits.
 class EnterNoter : public Component {
   public:

@@ -32,6 +32,7 @@ uint64_t KeyOf(uint32_t lo, uint32_t hi) {
 void PhysicsTriggerPairs::Begin(uint64_t step, uint64_t listenerAdds) {
     _step = step;
     _listenerAdds = listenerAdds;
+    _membershipsAtBegin = _memberships;
     _current.clear();
     _exits.clear();
     _calls.clear();
@@ -296,7 +297,7 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
     // A callback may deactivate either side: a pair that lost a collider
     // since it was found is skipped, silently.
     for (const Call& e : _exits) {
-        if (!e.a || !Alive(e)) continue;
+        if (!e.a || !StillAlive(e)) continue;
         Invoke(scene, Kind::Exit, *e.a, *e.b);
         Invoke(scene, Kind::Exit, *e.b, *e.a);
     }
@@ -318,9 +319,9 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
             const uint64_t listenerAdds = scene.triggerListenerAdds();
             const unsigned hook = c.kind == Kind::Stay ? hooks::kTriggerStay : 0u;
             if (Unheard(_previous[c.source], hook, listenerAdds)) continue;
-            if (!Alive(c)) continue;
+            if (!StillAlive(c)) continue;
             ReadHooks(_previous[c.source], listenerAdds);
-        } else if (!Alive(c)) {
+        } else if (!StillAlive(c)) {
             continue;
         }
         Invoke(scene, c.kind, *c.a, *c.b);

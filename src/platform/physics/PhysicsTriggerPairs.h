@@ -49,6 +49,10 @@ class PhysicsTriggerPairs {
     // true; otherwise they must be fed again.
     bool KeepMover(uint32_t slot);
 
+    // A collider joined or left the world. While none did since Begin, every
+    // pair of the step is alive as it was found, and delivery need not ask.
+    void MembershipChanged() { ++_memberships; }
+
     void Add(Collider& a, Collider& b);
     // Pairs of the last step in which neither collider was tested in `step`
     // stay as they are, with no callback.
@@ -105,6 +109,7 @@ class PhysicsTriggerPairs {
     static bool Alive(const Collider* a, uint32_t epochA, const Collider* b, uint32_t epochB);
     static bool Alive(const Pair& p) { return Alive(p.a, p.epochA, p.b, p.epochB); }
     static bool Alive(const Call& c) { return Alive(c.a, c.epochA, c.b, c.epochB); }
+    bool StillAlive(const Call& c) const { return _memberships == _membershipsAtBegin || Alive(c); }
     static bool Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds);
     static void ReadHooks(Pair& p, uint64_t listenerAdds);
     // Inlined where it is used: a call is a few stores, cheaper than the
@@ -131,6 +136,8 @@ class PhysicsTriggerPairs {
 
     uint64_t _step = 0;
     uint64_t _listenerAdds = 0;  // as the step began
+    uint64_t _memberships = 0;
+    uint64_t _membershipsAtBegin = 0;
     // Pairs between movers and the grids.
     std::vector<Mover> _movers;
     std::vector<HandedOver> _handedOver;        // from movers that left their slot

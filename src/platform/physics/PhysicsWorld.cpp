@@ -53,6 +53,7 @@ size_t PhysicsWorld::staticCount() const {
 // --- membership ---
 
 void PhysicsWorld::Join(Collider& c) {
+    _pairs.MembershipChanged();
     ++c._epoch;
     c._mode = ColliderMode::Pending;
     c._stamp = ~0ull;
@@ -63,6 +64,7 @@ void PhysicsWorld::Join(Collider& c) {
 }
 
 void PhysicsWorld::Leave(Collider& c) {
+    _pairs.MembershipChanged();
     OutOfStructures(c);
     c._mode = ColliderMode::Off;
     c._stickyMoving = false;
