@@ -156,6 +156,27 @@ TEST_F(PhysicsTriggerTest, PairsOfSeveralKnivesInterleaveByColliderIds) {
                              "tuft3 exit knifeB", "knifeB exit tuft3"}));
 }
 
+// Stays of pairs that go on and enters of new ones are one sequence by ids,
+// whichever knife they belong to.
+TEST_F(PhysicsTriggerTest, StaysAndEntersOfSeveralKnivesInterleaveByColliderIds) {
+    Make("tuft1", {0, 0, 0})->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    Make("tuft2", {5, 0, 0})->AddComponent<BoxCollider>(Vec3(0.2f))->SetIsTrigger(true);
+    Make("tuft3", {2.5f, 0, 1})
+        ->AddComponent<BoxCollider>(Vec3(3.f, 0.2f, 0.2f))
+        ->SetIsTrigger(true);
+    GameObject* a = Make("knifeA", {0, 0, 0.5f});
+    a->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+    GameObject* b = Make("knifeB", {5, 0, 9});
+    b->AddComponent<SphereCollider>(0.6f)->SetMoving(true);
+    Step();
+    b->transform().SetPosition({5, 0, -0.5f});  // onto tuft2 only
+    EXPECT_EQ(Step(), (Lines{"tuft1 stay knifeA", "knifeA stay tuft1", "tuft2 enter knifeB",
+                             "knifeB enter tuft2", "tuft3 stay knifeA", "knifeA stay tuft3"}));
+    a->transform().SetPosition({0, 0, 9});  // tuft1 and tuft3 left, tuft2 stays
+    EXPECT_EQ(Step(), (Lines{"tuft1 exit knifeA", "knifeA exit tuft1", "tuft3 exit knifeA",
+                             "knifeA exit tuft3", "tuft2 stay knifeB", "knifeB stay tuft2"}));
+}
+
 TEST_F(PhysicsTriggerTest, ColliderCarriedByAParentOrATweenIsSeenWhereItIs) {
     GameObject* zone = Make("zone", {10, 0, 0});
     zone->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);

@@ -10,6 +10,19 @@ static_assert(PhysicsTriggerPairs::kStayHook == hooks::kTriggerStay);
 
 namespace {
 
+// Up to this many callbacks are sorted by insertion: bounded, however they come.
+constexpr size_t kFewCalls = 64;
+
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        const T moving = v[i];
+        size_t j = i;
+        for (; j > 0 && less(moving, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = moving;
+    }
+}
+
 uint64_t KeyOf(uint32_t lo, uint32_t hi) {
     return (uint64_t{lo} << 32) | hi;
 }
@@ -22,6 +35,7 @@ void PhysicsTriggerPairs::Begin(uint64_t step, uint64_t listenerAdds) {
     _current.clear();
     _exits.clear();
     _calls.clear();
+    _stays.clear();
 }
 
 size_t PhysicsTriggerPairs::size() const {
@@ -103,7 +117,7 @@ void PhysicsTriggerPairs::Entered(Partner& p) {
 }
 
 void PhysicsTriggerPairs::Heard(const Partner& p) {
-    PushFed(_calls, Kind::Stay, p);
+    PushFed(_stays, Kind::Stay, p);
 }
 
 void PhysicsTriggerPairs::EndMover() {
@@ -215,6 +229,7 @@ void PhysicsTriggerPairs::MatchHandOvers() {
     _ending.clear();
     SortCalls(_exits);
     SortCalls(_calls);
+    SortCalls(_stays);
     // ...unless they were found again in this step, kept the other way: a pair
     // that ends on one side and starts on the other goes on.
     size_t c = 0;
@@ -232,19 +247,28 @@ void PhysicsTriggerPairs::MatchHandOvers() {
 
 void PhysicsTriggerPairs::SortCalls(std::vector<Call>& calls, size_t from) {
     // Each mover's callbacks come in order, but a row of blades entering a
-    // row of tufts comes in reverse: keys are sorted beside their places,
-    // and each record is moved once.
+    // row of tufts comes from the far end: the runs are taken last first,
+    // which leaves the keys nearly sorted, and are sorted beside their places
+    // so that each record is moved once.
     const auto byKey = [](const Call& x, const Call& y) { return x.key < y.key; };
-    const auto begin = calls.begin() + static_cast<std::ptrdiff_t>(from);
-    if (std::is_sorted(begin, calls.end(), byKey)) return;
+    if (std::is_sorted(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end(), byKey))
+        return;
     _order.clear();
-    for (size_t i = from; i < calls.size(); ++i)
-        _order.push_back({calls[i].key, static_cast<uint32_t>(i)});
-    std::sort(_order.begin(), _order.end(),
-              [](const KeyAt& x, const KeyAt& y) { return x.key < y.key; });
+    for (size_t end = calls.size(); end > from;) {
+        size_t start = end - 1;
+        while (start > from && calls[start - 1].key < calls[start].key) --start;
+        for (size_t i = start; i < end; ++i)
+            _order.push_back({calls[i].key, static_cast<uint32_t>(i)});
+        end = start;
+    }
+    const auto keyOrder = [](const KeyAt& x, const KeyAt& y) { return x.key < y.key; };
+    if (_order.size() <= kFewCalls)
+        InsertionSort(_order, keyOrder);  // nearly sorted: a few steps each
+    else
+        std::sort(_order.begin(), _order.end(), keyOrder);
     _sorted.clear();
     for (const KeyAt& k : _order) _sorted.push_back(calls[k.at]);
-    std::copy(_sorted.begin(), _sorted.end(), begin);
+    std::copy(_sorted.begin(), _sorted.end(), calls.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 void PhysicsTriggerPairs::GatherUnheard(size_t from, uint64_t afterKey) {
@@ -278,13 +302,17 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
     }
     bool gathered = false;
     uint64_t lastKey = 0;
-    for (size_t i = 0;; ++i) {
+    size_t s = 0;  // next of _stays; i is the next of _calls
+    for (size_t i = 0;;) {
         if (!gathered && scene.triggerListenerAdds() != _listenerAdds) {
             gathered = true;
             GatherUnheard(i, lastKey);
         }
-        if (i == _calls.size()) break;
-        const Call c = _calls[i];  // a callback may add calls: copy
+        // A pair is in one list only, so keys do not tie.
+        const bool stay =
+            s < _stays.size() && (i == _calls.size() || _stays[s].key < _calls[i].key);
+        if (!stay && i == _calls.size()) break;
+        const Call c = stay ? _stays[s++] : _calls[i++];  // a callback may add calls: copy
         lastKey = c.key;
         if (c.source != kNoSource) {
             const uint64_t listenerAdds = scene.triggerListenerAdds();

@@ -107,14 +107,18 @@ class PhysicsTriggerPairs {
     static bool Alive(const Call& c) { return Alive(c.a, c.epochA, c.b, c.epochB); }
     static bool Unheard(const Pair& p, unsigned hook, uint64_t listenerAdds);
     static void ReadHooks(Pair& p, uint64_t listenerAdds);
-    static void PushCall(std::vector<Call>& to, Kind kind, Collider& mover, uint32_t moverId,
-                         uint32_t moverEpoch, const Partner& p);
+    // Inlined where it is used: a call is a few stores, cheaper than the
+    // registers a call would save for them.
+    [[gnu::always_inline]] static inline void PushCall(std::vector<Call>& to, Kind kind,
+                                                       Collider& mover, uint32_t moverId,
+                                                       uint32_t moverEpoch, const Partner& p);
     static void Invoke(Scene& scene, Kind kind, Collider& self, Collider& other);
     static void InvokeHeard(Scene& scene, Kind kind, Collider& self, Collider& other);
-    template <class F>
-    static void CallEach(Scene& scene, Collider& self, unsigned hook, const char* hookName,
-                         F&& call);
-    void PushFed(std::vector<Call>& to, Kind kind, const Partner& p);  // of the mover fed
+    template <class F>  // inlined in InvokeHeard, for the same reason
+    [[gnu::always_inline]] static inline void CallEach(Scene& scene, Collider& self, unsigned hook,
+                                                       const char* hookName, F&& call);
+    // Of the mover fed; inlined like PushCall.
+    [[gnu::always_inline]] inline void PushFed(std::vector<Call>& to, Kind kind, const Partner& p);
     void ReadHooks(Partner& p) const;
     void Lost(const Partner& p);
     void Entered(Partner& p);
@@ -144,7 +148,11 @@ class PhysicsTriggerPairs {
     std::vector<uint32_t> _merged;  // the same after a pass
     // The callbacks of this step.
     std::vector<Call> _exits;
-    std::vector<Call> _calls;  // enters and stays
+    std::vector<Call> _calls;  // enters, and stays of every other pair
+    // Stays of movers' pairs with the grids: in key order for each mover, so
+    // with one mover heard (the pickup over its bales) they need no sort, and
+    // the few enters are sorted without them. Delivery merges the two by key.
+    std::vector<Call> _stays;
     struct KeyAt {
         uint64_t key;
         uint32_t at;
