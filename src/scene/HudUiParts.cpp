@@ -84,10 +84,14 @@ void VideoMark(Scene& scene, UiButton* button) {
     const float icon = size.y * 0.55f;
     Image(scene, &button->gameObject(), "Video", {icon, icon},
           {-size.x * 0.5f + icon * 0.5f + size.y * 0.2f, 0.f}, "video", kTextLight);
+    // The caption takes the room right of the icon, so a long one (drawn smaller
+    // to keep to one line) never runs under it or to the button's very edge.
     if (UiLabel* caption = Caption(button)) {
-        caption->transform().SetLocalPosition({icon * 0.45f, 0.f, 0.f});
+        const float from = -size.x * 0.5f + icon + size.y * 0.28f,
+                    to = size.x * 0.5f - size.y * 0.12f;
+        caption->transform().SetLocalPosition({(from + to) * 0.5f, 0.f, 0.f});
         if (UiRect* r = caption->gameObject().GetComponent<UiRect>())
-            r->SetSize({size.x - icon * 0.9f, size.y});
+            r->SetSize({to - from, size.y});
     }
 }
 
@@ -102,7 +106,8 @@ UiButton* Button(Scene& scene, GameObject* parent, const std::string& name, Vec2
     auto* button = image->gameObject().AddComponent<UiButton>();
     button->Bind(std::move(operation));
     if (!caption.empty())
-        Label(scene, &image->gameObject(), "Text", size, {0.f, 0.f}, caption, kFont, kTextLight);
+        Label(scene, &image->gameObject(), "Text", size, {0.f, 0.f}, caption, kFont, kTextLight)
+            ->SetOneLine(true);
     return button;
 }
 

@@ -215,8 +215,12 @@ void UiRenderer::DrawText(const std::u32string& line, Vec2 pen, float scale, con
 
 UiRenderer::Lines UiRenderer::Wrap(const UiLabel& label, float maxWidth) {
     const float scale = label.fontSize() / UiAtlas::kBakePixels;
-    // Lines by '\n', then wrapped by characters where a line is wider than the rect.
+    const auto advance = [&](char32_t c) { return _atlas.GlyphOf(c).advance * scale; };
+    // Lines by '\n', then wrapped where a line is wider than the rect: after its last
+    // space when it has one (English words stay whole), else between characters
+    // (Chinese, or a word wider than the rect).
     Lines out;
+    out.scale = scale;
     out.text.emplace_back();
     out.widths.push_back(0.f);
     for (char32_t c : UiAtlas::DecodeUtf8(label.text())) {
@@ -224,26 +228,57 @@ UiRenderer::Lines UiRenderer::Wrap(const UiLabel& label, float maxWidth) {
             out.text.emplace_back(), out.widths.push_back(0.f);
             continue;
         }
-        const float w = _atlas.GlyphOf(c).advance * scale;
-        if (out.widths.back() + w > maxWidth && !out.text.back().empty())
-            out.text.emplace_back(), out.widths.push_back(0.f);
+        const float w = advance(c);
+        if (out.widths.back() + w > maxWidth && !out.text.back().empty()) {
+            std::u32string& full = out.text.back();
+            const size_t space = c == U' ' ? full.size() : full.rfind(U' ');
+            std::u32string rest;
+            if (space != std::u32string::npos && space > 0) {
+                rest = full.substr(std::min(space + 1, full.size()));
+                full.resize(space);
+                float kept = 0.f;
+                for (char32_t k : full) kept += advance(k);
+                out.widths.back() = kept;
+            }
+            float restWidth = 0.f;
+            for (char32_t k : rest) restWidth += advance(k);
+            out.text.push_back(std::move(rest));
+            out.widths.push_back(restWidth);
+            if (c == U' ') continue;  // the break takes the space
+        }
         out.text.back().push_back(c);
         out.widths.back() += w;
     }
     return out;
 }
 
+UiRenderer::Lines UiRenderer::Fit(const UiLabel& label, float maxWidth) {
+    if (!label.oneLine() || label.text().find('\n') != std::string::npos)
+        return Wrap(label, maxWidth);
+    // A caption keeps to one line: a text wider than its rect is drawn smaller.
+    Lines out = Wrap(label, 1e9f);
+    if (out.widths[0] > maxWidth && maxWidth > 0.f) {
+        out.scale *= maxWidth / out.widths[0];
+        out.widths[0] = maxWidth;
+    }
+    return out;
+}
+
 int UiRenderer::LineCount(const UiLabel& label) {
+    return static_cast<int>(WrappedLines(label).size());
+}
+
+std::vector<std::u32string> UiRenderer::WrappedLines(const UiLabel& label) {
     const UiRect* rect = label.gameObject().GetComponent<UiRect>();
     const float maxWidth = rect ? rect->LocalMax().x - rect->LocalMin().x : 1e9f;
-    return static_cast<int>(Wrap(label, maxWidth).text.size());
+    return Fit(label, maxWidth).text;
 }
 
 void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& m) {
     if (label.text().empty() || label.color().w <= 0.f) return;
-    const float scale = label.fontSize() / UiAtlas::kBakePixels;
     const Vec2 lo = rect ? rect->LocalMin() : Vec2(0.f), hi = rect ? rect->LocalMax() : Vec2(0.f);
-    const Lines wrapped = Wrap(label, rect ? hi.x - lo.x : 1e9f);
+    const Lines wrapped = Fit(label, rect ? hi.x - lo.x : 1e9f);
+    const float scale = wrapped.scale;
     const std::vector<std::u32string>& lines = wrapped.text;
     const std::vector<float>& widths = wrapped.widths;
     const float skip = _atlas.lineSkip() * scale;

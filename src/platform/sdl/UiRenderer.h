@@ -56,8 +56,11 @@ class UiRenderer {
     static UiScrollView* ScrollViewAt(Scene& scene, const Vec2& screenPx);
     static SpriteShape ShapeOf(const std::string& spriteName);
     // How many lines the label draws in: its '\n's, and a wrap wherever a line
-    // would be wider than its rect (a label without a rect never wraps).
+    // would be wider than its rect (a label without a rect never wraps; a
+    // one-line label draws smaller instead).
     int LineCount(const UiLabel& label);
+    // The lines it draws, as wrapped (what LineCount counts).
+    std::vector<std::u32string> WrappedLines(const UiLabel& label);
     int atlasRows() const { return _atlas.rows(); }  // the atlas texture grows with its glyphs
 
     struct Box {  // axis-aligned, canvas units
@@ -83,8 +86,10 @@ class UiRenderer {
     struct Lines {
         std::vector<std::u32string> text;
         std::vector<float> widths;  // canvas units
+        float scale = 1.f;          // canvas units per baked glyph pixel
     };
     Lines Wrap(const UiLabel& label, float maxWidth);
+    Lines Fit(const UiLabel& label, float maxWidth);  // Wrap, or one line for a caption
     void Walk(GameObject& object, const CanvasScaler& canvas, const Box& clip);
     void DrawImage(const UiImage& image, const UiRect& rect, const Affine& toCanvas);
     void DrawLabel(const UiLabel& label, const UiRect* rect, const Affine& toCanvas);

@@ -22,10 +22,15 @@ class UiLabel : public Component {
     void SetColor(const Vec4& rgba) { _color = rgba; }
     TextAlign alignment() const { return _alignment; }
     void SetAlignment(TextAlign a) { _alignment = a; }
+    // A caption stays on one line: drawn smaller where it is wider than its rect
+    // (a button's words in a longer language), never wrapped.
+    bool oneLine() const { return _oneLine; }
+    void SetOneLine(bool one) { _oneLine = one; }
 
   private:
     std::string _text;
     float _fontSize = 48.f;  // reference units
     Vec4 _color{1.f};        // rgba 0..1
     TextAlign _alignment = TextAlign::Center;
+    bool _oneLine = false;
 };
