@@ -24,6 +24,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiWorldAnchor.h"
 #include "scene/CarSceneValues.h"
 #include "scene/CountrysidePrefab.h"
@@ -107,7 +108,8 @@ GameObject* MakeZoneLabel(Scene& scene, GameObject* canvas, GameObject* zone, co
     UiImage* back = Image(scene, canvas, std::string(look.tag) + "Label", kLabelSize, {0.f, 0.f},
                           "bar", kLabelBack);
     Label(scene, &back->gameObject(), "Text", kLabelSize, {0.f, 0.f}, look.label, kLabelFontSize,
-          Vec4(1.f));
+          Vec4(1.f))
+        ->SetOneLine(true);  // a tag on its pad, in either language
     auto* anchor = back->gameObject().AddComponent<UiWorldAnchor>();
     anchor->target = &zone->transform();
     anchor->offset = {0.f, 0.f, -0.5f * look.padSize - 0.4f};

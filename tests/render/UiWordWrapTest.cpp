@@ -97,8 +97,10 @@ TEST(UiWordWrap, InEnglishCaptionsKeepToOneLineAndWordsStayWhole) {
         farm.Frames(60);
         EventManager::DispatchEvent(openEvent);
         farm.Frames(30);
-        std::vector<UiLabel*> labels;
+        std::vector<UiLabel*> labels, pads;
         farm.scene->Find("Hud")->GetComponentsInChildren(labels);
+        farm.scene->Find("ZoneLabels")->GetComponentsInChildren(pads);
+        labels.insert(labels.end(), pads.begin(), pads.end());
         int checked = 0;
         for (UiLabel* l : labels) {
             if (!l->gameObject().activeInHierarchy() || l->text().empty() ||
@@ -106,7 +108,7 @@ TEST(UiWordWrap, InEnglishCaptionsKeepToOneLineAndWordsStayWhole) {
                 continue;  // a written line break may well stand between letters
             ++checked;
             const GameObject* parent = l->gameObject().parent();
-            if (parent && parent->GetComponent<UiButton>()) {
+            if (parent && (parent->GetComponent<UiButton>() || parent->name().ends_with("Label"))) {
                 EXPECT_EQ(ui.LineCount(*l), 1) << openEvent << ": the caption of " << parent->Path()
                                                << " wraps: " << l->text();
             }

@@ -255,11 +255,13 @@ UiRenderer::Lines UiRenderer::Wrap(const UiLabel& label, float maxWidth) {
 UiRenderer::Lines UiRenderer::Fit(const UiLabel& label, float maxWidth) {
     if (!label.oneLine() || label.text().find('\n') != std::string::npos)
         return Wrap(label, maxWidth);
-    // A caption keeps to one line: a text wider than its rect is drawn smaller.
+    // A caption keeps to one line: a text wider than its rect is drawn smaller,
+    // with a little room left at the sides so it does not touch the button's edge.
     Lines out = Wrap(label, 1e9f);
     if (out.widths[0] > maxWidth && maxWidth > 0.f) {
-        out.scale *= maxWidth / out.widths[0];
-        out.widths[0] = maxWidth;
+        const float room = maxWidth * 0.9f;
+        out.scale *= room / out.widths[0];
+        out.widths[0] = room;
     }
     return out;
 }
