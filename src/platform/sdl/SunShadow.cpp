@@ -19,17 +19,24 @@ Vec3 Meet(const Vec3& from, const Vec3& dir, float height, float reach) {
     const float t = dir.y < -1e-4f ? (height - from.y) / dir.y : reach;
     return from + dir * std::clamp(t, 0.f, reach);
 }
+
+// How the map is read as a depth comparison: on its texture (filtered taps) or
+// on a sampler of its own (single texels); `set` takes a parameter and its value.
+template <class SetParameter>
+void ReadAsDepthTest(SetParameter set, GLint filter) {
+    set(GL_TEXTURE_MIN_FILTER, filter);
+    set(GL_TEXTURE_MAG_FILTER, filter);
+    set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    set(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    set(GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+}
 }  // namespace
 
 SunShadow::SunShadow() {
     Make(kSize);
     glGenSamplers(1, &_texels);
-    glSamplerParameteri(_texels, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(_texels, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(_texels, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_texels, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_texels, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glSamplerParameteri(_texels, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    ReadAsDepthTest([this](GLenum p, GLint v) { glSamplerParameteri(_texels, p, v); }, GL_NEAREST);
 }
 
 SunShadow::~SunShadow() {
@@ -57,12 +64,7 @@ void SunShadow::Make(GLsizei size) {
     // Sixteen bits: the depth bias is a hundred of their steps, and the map is half the size.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    ReadAsDepthTest([](GLenum p, GLint v) { glTexParameteri(GL_TEXTURE_2D, p, v); }, GL_LINEAR);
     glGenFramebuffers(1, &_fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _map, 0);
