@@ -25,11 +25,9 @@
 #include "platform/base/MathTypes.h"
 #include "platform/motion/VirtualCamera.h"
 
-class Scene;
-
 class CameraBrain {
   public:
-    explicit CameraBrain(Scene& scene) : _scene(scene) {}
+    CameraBrain() = default;
 
     void SetBlendSeconds(float seconds) { _blendSeconds = seconds; }
     float blendSeconds() const { return _blendSeconds; }
@@ -55,7 +53,6 @@ class CameraBrain {
     VirtualCamera* PickLive() const;
     void FitToScreen();  // _pose from _rigPose at this screen's shape
 
-    Scene& _scene;
     std::vector<VirtualCamera*> _rigs;
     VirtualCamera* _live = nullptr;
     CameraPose _rigPose;  // the rigs' pose, blended; as the rigs mean it

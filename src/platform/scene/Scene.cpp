@@ -19,7 +19,7 @@ Scene::Scene(uint32_t seed)
       _touch(std::make_unique<TouchInput>(*this)),
       _keys(std::make_unique<KeyInput>()),
       _tweens(std::make_unique<TweenManager>(*this)),
-      _cameras(std::make_unique<CameraBrain>(*this)) {}
+      _cameras(std::make_unique<CameraBrain>()) {}
 
 Scene::~Scene() {
     // Sequences, calls and pollers refer to components: end them before the objects go.
