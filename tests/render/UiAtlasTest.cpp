@@ -61,8 +61,8 @@ TEST(UiAtlas, AGlyphMetInPlayGoesUpAloneWithTheLevelsTheDriverWouldMake) {
 
     const UiAtlas::Glyph& gold = atlas.GlyphOf(U'金');
     atlas.Bind();
-    // Its box (the glyph and a border, rounded up to 8 texels) at levels 0..3, and a few
-    // texels of each smaller level; the whole atlas would be 2048 x 256 and its levels.
+    // Its box (the glyph and a texel of border at most) at level 0, a quarter of that at
+    // level 1 and so on; the whole atlas would be 2048 x 256 and its levels.
     const float box = (gold.cell.pixels.x + 9.f) * (gold.cell.pixels.y + 9.f);
     EXPECT_GT(atlas.texelsUpdated(), static_cast<int>(gold.cell.pixels.x * gold.cell.pixels.y));
     EXPECT_LT(atlas.texelsUpdated(), static_cast<int>(box * 1.34f) + 4 * atlas.levels());

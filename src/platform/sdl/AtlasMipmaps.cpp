@@ -62,12 +62,12 @@ void AtlasMipmaps::Send(const Upload& upload, int level, const Rect& r, const ui
 }
 
 void AtlasMipmaps::Build(const std::vector<uint8_t>& level0, const Upload& upload) {
-    std::vector<uint8_t> above = level0, below;
+    std::vector<uint8_t> above, below;
     for (int level = 1; level < levels(); ++level) {
         const Rect size = LevelSize(_width, _rows, level),
                    upper = LevelSize(_width, _rows, level - 1);
         below.assign(static_cast<size_t>(size.w) * size.h, 0);
-        Halve(above.data(), upper.w, upper.h, below.data(), size);
+        Halve(level == 1 ? level0.data() : above.data(), upper.w, upper.h, below.data(), size);
         Send(upload, level, size, below.data(), size.w);
         if (level >= kOwnLevels) Kept(level) = below;
         above.swap(below);

@@ -5,14 +5,15 @@
 //
 //   AtlasMipmaps mips(2048, 256);
 //   mips.Build(level0, upload);       // every level below 0 of a whole atlas
-//   mips.AddCells(cells, upload);     // boxes of new glyphs, each level's changed texels
+//   mips.AddCells(cells, upload);     // new glyphs' boxes, each level's changed texels
 //   mips.Grow(512, upload);           // empty rows under what it held
 //
 // A level is made from the one above it as the driver's linear blit makes it: the
-// rounded mean of each pair across, then of the two rows so made. A box whose corners
-// are multiples of kAlign holds its own first kOwnLevels levels; level kOwnLevels and
-// the smaller ones are kept here (a 48th of the atlas, 43 KB at 1024 rows) because a
-// texel there mixes neighbouring boxes.
+// rounded mean of each pair across, then of the two rows so made. The atlas's cells
+// lie a texel apart, so a cell's box aligned to kAlign (2) texels holds nothing of its
+// neighbours and its level 1 is its own; the levels from 1 down are kept here (a third
+// of the atlas: 0.7 MB at 1024 rows) because their texels mix neighbouring cells. The
+// cells stay where they were placed before, so the picture is the same to the texel.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 
 class AtlasMipmaps {
   public:
-    static constexpr int kOwnLevels = 3;
+    static constexpr int kOwnLevels = 1;
     static constexpr int kAlign = 1 << kOwnLevels;  // texels
     struct Rect {
         int x = 0, y = 0, w = 0, h = 0;  // texels of one level

@@ -68,28 +68,21 @@ UiAtlas::~UiAtlas() {
     if (_font) TTF_CloseFont(_font);
 }
 
-// Before the first upload cells lie a texel apart (the driver-made levels take them as one
-// picture). After it each lies a texel inside a box of its own whose corners are multiples
-// of AtlasMipmaps::kAlign, so that its first levels hold nothing of its neighbours.
 UiAtlas::Region UiAtlas::Allocate(int w, int h) {
-    const int align = _uploaded ? AtlasMipmaps::kAlign : 1, inset = _uploaded ? 1 : 0;
-    auto up = [align](int v) { return AlignUp(v, align); };
-    const int boxW = up(w + 1 + inset), boxH = up(h + 1 + inset);
-    if (up(_shelfX) + boxW > kSize) {
-        _shelfX = 1 - inset;
+    if (_shelfX + w + 1 > kSize) {
+        _shelfX = 1;
         _shelfY = _shelfBottom;
     }
-    const int x = up(_shelfX), y = up(_shelfY);
-    while (y + boxH > _rows) {
+    while (_shelfY + h + 1 > _rows) {
         if (_rows >= kSize) throw RenderError("the UI atlas is full");
         Grow();
     }
     Region r;
     r.pixels = {static_cast<float>(w), static_cast<float>(h)};
-    r.uvMin = Vec2(x + inset, y + inset) / static_cast<float>(kSize);
-    r.uvMax = Vec2(x + inset + w, y + inset + h) / static_cast<float>(kSize);
-    _shelfX = x + boxW;
-    _shelfBottom = std::max(_shelfBottom, y + boxH);
+    r.uvMin = Vec2(_shelfX, _shelfY) / static_cast<float>(kSize);
+    r.uvMax = Vec2(_shelfX + w, _shelfY + h) / static_cast<float>(kSize);
+    _shelfX += w + 1;
+    _shelfBottom = std::max(_shelfBottom, _shelfY + h + 1);
     return r;
 }
 
@@ -257,18 +250,20 @@ void UiAtlas::UploadPending() {
         MoveToTaller(_textureRows);
         _textureRows = _rows;
     }
-    // Each glyph lies a texel inside its aligned box: the box goes up with its empty border.
+    // A cell has a texel of nothing on each side: its box, aligned to AtlasMipmaps::kAlign,
+    // holds the cell and some of those empty texels, never a neighbour's.
     std::vector<std::vector<uint8_t>> boxes;
     std::vector<AtlasMipmaps::Cell> cells;
     boxes.reserve(_pending.size());
     for (const Patch& p : _pending) {
         const int align = AtlasMipmaps::kAlign;
-        const AtlasMipmaps::Rect box{p.x - 1, p.y - 1, AlignUp(p.w + 2, align),
-                                     AlignUp(p.h + 2, align)};
+        const int x0 = p.x / align * align, y0 = p.y / align * align;
+        const AtlasMipmaps::Rect box{x0, y0, AlignUp(p.x + p.w, align) - x0,
+                                     AlignUp(p.y + p.h, align) - y0};
         std::vector<uint8_t>& texels = boxes.emplace_back(static_cast<size_t>(box.w) * box.h, 0);
         for (int y = 0; y < p.h; ++y)
             std::copy_n(&p.coverage[static_cast<size_t>(y) * p.w], p.w,
-                        &texels[static_cast<size_t>(y + 1) * box.w + 1]);
+                        &texels[static_cast<size_t>(p.y - y0 + y) * box.w + (p.x - x0)]);
         cells.push_back({box, texels.data()});
     }
     _mips->AddCells(cells, UploadToBound);

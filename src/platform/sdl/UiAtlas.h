@@ -10,9 +10,9 @@
 //
 // Coverage is stored in the red channel (GL_R8); the UI shader multiplies the
 // vertex colour's alpha by it. The CPU keeps the whole atlas only until its
-// first upload; glyphs met later go up as their own small cells, each in a box
-// aligned to AtlasMipmaps::kAlign texels, with their own texels of every mip
-// level (AtlasMipmaps): a new word costs what it draws, not the whole atlas.
+// first upload; glyphs met later go up as their own small cells, with their own
+// texels of every mip level (AtlasMipmaps): a new word costs what it draws, not
+// the whole atlas.
 //
 // The texture is kSize wide and only as tall as its glyphs need: it starts at
 // kFirstRows and doubles (the driver copies what it holds) up to kSize. Cells keep
