@@ -102,6 +102,10 @@ int GameWindow::uiAtlasRows() const {
     return _ui ? _ui->atlasRows() : 0;
 }
 
+int GameWindow::worldProgramsBuilt() const {
+    return _world ? _world->programsBuilt() : 0;
+}
+
 int GameWindow::portraitTakes() const {
     return _portraits ? _portraits->takes() : 0;
 }

@@ -44,6 +44,8 @@ class WorldPrograms {
     // shading but grass) share one; the rest have their own.
     static Variant ProgramOf(const Variant& look);
 
+    int built() const { return static_cast<int>(_programs.size()); }  // programs made so far
+
     // A GLSL source with `defines` put right after its #version line.
     static std::string WithDefines(const char* source, const std::string& defines);
 

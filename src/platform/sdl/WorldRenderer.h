@@ -79,6 +79,7 @@ class WorldRenderer {
     void SetSavings(const RenderSavings& savings);
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
+    int programsBuilt() const { return _programs.built(); }  // world programs, by look
 
     static constexpr Vec3 kSkyColor{0.9f, 0.88f, 0.78f};  // the horizon haze; fog fades to it
     static constexpr Vec3 kZenithColor{0.4f, 0.64f, 0.9f};
