@@ -1,7 +1,7 @@
 // The smaller levels of the UI atlas, made on the CPU as the GL driver makes them,
 // so that a glyph met during play goes up with its own texels of each level only
-// (the driver's glGenerateMipmap redid the whole atlas: about 4 ms of the frame
-// thread at 1024 rows, a dropped frame whenever a view showed a new word).
+// (the driver's glGenerateMipmap redid the whole atlas: 1-2 ms of the frame thread
+// at 256-1024 rows, up to 11 ms, whenever a view showed a new word).
 //
 //   AtlasMipmaps mips(2048, 256);
 //   mips.Build(level0, upload);       // every level below 0 of a whole atlas
@@ -13,7 +13,8 @@
 // lie a texel apart, so a cell's box aligned to kAlign (2) texels holds nothing of its
 // neighbours and its level 1 is its own; the levels from 1 down are kept here (a third
 // of the atlas: 0.7 MB at 1024 rows) because their texels mix neighbouring cells. The
-// cells stay where they were placed before, so the picture is the same to the texel.
+// cells are packed as for the first upload, so every glyph is drawn the same wherever
+// it was met.
 #pragma once
 
 #include <cstdint>

@@ -121,7 +121,7 @@ class UiAtlas {
     int _textureRows = 0;                 // the texture's, 0 before the first upload
     bool _uploaded = false;               // the texture holds the whole atlas once
     std::vector<Patch> _pending;          // glyphs made since the last upload
-    std::unique_ptr<AtlasMipmaps> _mips;  // the small levels, from the first upload
+    std::unique_ptr<AtlasMipmaps> _mips;  // levels 1 and below, from the first upload
     int _builtTexels = 0;                 // what the first upload handed over
     int _shelfX = 1, _shelfY = 1;         // packing cursor: the shelf's top
     int _shelfBottom = 1;                 // the first free row under the shelf
