@@ -40,7 +40,10 @@ void MeshBuilder::Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
     Add(b, n, {w, 0}, tint, bendA);
     Add(c, n, {w, h}, tint, bendB);
     Add(d, n, {0, h}, tint, bendB);
-    _out.indices.insert(_out.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    _out.indices.insert(_out.indices.end(), {i, i + 1, i + 2});
+    // A full disc's quads close at its centre: their second half would have no area, and
+    // the driver sets up every triangle it is sent.
+    if (c != d) _out.indices.insert(_out.indices.end(), {i, i + 2, i + 3});
 }
 
 void MeshBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& tint) {
@@ -100,11 +103,14 @@ void MeshBuilder::Sphere(const Vec3& c, float r, int rings, int sides, const Vec
             Add(c + n * r, n, {u * 3.f, v * 1.5f}, tint);
         }
     }
+    // The first and last rings meet at a pole: half of their quads' triangles have no area,
+    // and the driver still sets each of them up, so they are left out.
     const uint32_t row = sides + 1;
     for (int y = 0; y < rings; ++y)
         for (int x = 0; x < sides; ++x) {
             const uint32_t a = first + y * row + x, b = a + row;
-            _out.indices.insert(_out.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            if (y != rings - 1) _out.indices.insert(_out.indices.end(), {a, b, b + 1});
+            if (y != 0) _out.indices.insert(_out.indices.end(), {a, b + 1, a + 1});
         }
 }
 
