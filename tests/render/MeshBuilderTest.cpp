@@ -37,7 +37,9 @@ TEST(MeshBuilder, ClosedModelsTurnTheirFrontsOutward) {
           MeshShape::Of(MeshKind::HayBale), MeshShape::Of(MeshKind::HayBale, 1),
           MeshShape::Of(MeshKind::Wheel, 5), MeshShape::Of(MeshKind::Diamond),
           MeshShape::Of(MeshKind::Tree, 0), MeshShape::Of(MeshKind::Tree, 1),
-          MeshShape::Of(MeshKind::Tree, 2)}) {
+          MeshShape::Of(MeshKind::Tree, 2), MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree),
+          MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree + 1),
+          MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree + 2)}) {
         SCOPED_TRACE("kind " + std::to_string(static_cast<int>(shape.kind)) + " detail " +
                      std::to_string(shape.detail));
         const MeshData m = MeshBuilder::Build(shape);

@@ -134,7 +134,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
-    none.grassShadowAtCorners = none.shadeOneShadowTap = false;
+    none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -236,6 +236,53 @@ TEST(WorldRender, ShadowReadByTexelMatchesTheFilteredTaps) {
         }
     EXPECT_GT(shaded, W * H / 100) << "the shadows lie on the ground";
     EXPECT_LE(worst, 2) << "the same shadow to a level or two of rounding";
+}
+
+// Trees and bushes far from the camera are drawn with fewer sides: fewer vertices, the same
+// clumps but for pixels on their outlines; near ones are the full models.
+TEST(WorldRender, FarTreesKeepTheirShapeWithFewerSides) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 50}, {200, 1, 200});
+    auto crown = Material::Make({0.3f, 0.55f, 0.2f, 1.f});
+    GameObject* belt = f.scene.CreateObject("Belt");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* tree =
+            f.Put("Tree", MeshKind::Tree, crown, {-10.f + 4.f * i, 0.f, 55.f}, Vec3(3.f));
+        tree->GetComponent<MeshRenderer>()->SetMesh(MeshShape::Of(MeshKind::Tree, i % 3));
+        tree->SetParent(belt, true);
+    }
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](float cameraZ, bool farDetail) {
+        RenderSavings s;
+        s.treeDetailByDistance = farDetail;
+        w.SetRenderSavings(s);
+        CameraPose pose;
+        pose.position = {0.f, 8.f, cameraZ};
+        pose.rotation = math::LookRotation(Vec3(0.f, 3.f, 55.f) - pose.position);
+        pose.fieldOfView = 40.f;
+        w.Render(f.scene, pose);
+        return std::pair{w.ReadPixels(), w.figures().colourVertices};
+    };
+    const int W = w.size().x, H = w.size().y;
+    const auto [full, fullVertices] = picture(0.f, false);
+    const auto [plainer, plainerVertices] = picture(0.f, true);
+    belt->SetActive(false);
+    const auto open = picture(0.f, true).first;
+    belt->SetActive(true);
+    int covered = 0, differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(full, W, x, y), b = PixelAt(plainer, W, x, y);
+            const Rgb g = PixelAt(open, W, x, y);
+            covered += std::abs(a.g - g.g) + std::abs(a.r - g.r) > 30;
+            differ +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+        }
+    EXPECT_LT(plainerVertices, fullVertices * 3 / 4) << "the far belt sends fewer vertices";
+    EXPECT_GT(covered, W * H / 100) << "the trees are in the picture";
+    EXPECT_LT(differ, covered / 10) << "only pixels on their outlines change";
+    EXPECT_EQ(picture(35.f, true), picture(35.f, false)) << "near trees are the full models";
+    w.SetRenderSavings(RenderSavings{});
 }
 
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,

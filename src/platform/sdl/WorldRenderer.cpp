@@ -20,6 +20,9 @@ namespace {
 // covers a few pixels there, and the fog starts soon after.
 constexpr float kGrassNearDistance = 34.f;
 constexpr int kFarGrassBlades = 3;
+// Beyond this a tree or bush is drawn with fewer sides: the belt stands at the map's edges,
+// fogged and some ten pixels across.
+constexpr float kTreeNearDistance = 45.f;
 constexpr float kGrassReach = 0.9f;     // a blade tip's bend and sway, in tuft heights
 constexpr float kLowestReceiver = 1.f;  // world units below the ground a shadow may still fall on
 
@@ -259,6 +262,9 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     if (grass && _savings.grassDetailByDistance &&
         glm::distance(centre, views.eye) > kGrassNearDistance)
         mesh.detail = std::min(mesh.detail > 0 ? mesh.detail : 7, kFarGrassBlades);
+    if (mesh.kind == MeshKind::Tree && _savings.treeDetailByDistance &&
+        mesh.detail < MeshShape::kFarTree && glm::distance(centre, views.eye) > kTreeNearDistance)
+        mesh.detail += MeshShape::kFarTree;
     // Neighbours in the tree mostly share mesh and material (the tufts of a cell): skip the lookup.
     size_t group = _last.group;
     if (m.get() != _last.material || mesh != _last.mesh || shadows != _last.shadows) {
