@@ -62,7 +62,7 @@ TEST(WorldRender, GroundAndBoxLandWhereTheCameraSeesThem) {
     EXPECT_LT(mirrored.r, mirrored.g) << "no box on the left: +X is on the right";
 }
 
-TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
+TEST(WorldRender, ThousandsOfSharedTuftsAreAFewDraws) {
     SmallField f;
     f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
     auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
@@ -72,7 +72,8 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
         GameObject* t = f.scene.CreateObject("Tuft", field);
         t->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft), grass);
         t->transform().SetLocalPosition({(i % 60) * 0.12f - 3.6f, 0, (i / 60) * 0.12f - 3.f});
-        t->transform().SetLocalScale(Vec3(0.4f));
+        t->transform().SetLocalScale(Vec3(0.3f + 0.05f * (i % 4)));  // each its own matrix
+        t->transform().SetLocalEulerAngles({0.f, static_cast<float>(i * 37 % 360), 0.f});
     }
     for (int i = 0; i < 200; ++i)
         f.Put("Bale", MeshKind::HayBale, hay, {i % 20 * 0.35f - 3.5f, 0, -6.f + i / 20 * 0.3f},
@@ -82,12 +83,23 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
     auto* stats = f.scene.CreateObject("Debug")->AddComponent<RenderStats>();
 
     GameWindow& w = OffscreenWindow();
+    f.scene.shaderGlobals().SetVector("_PlayerPos", {0.5f, 0, -1.f, 0});  // some tufts bend
+    RenderSavings oneTuftEach;
+    oneTuftEach.grassInBatches = false;
+    w.SetRenderSavings(oneTuftEach);
     w.Render(f.scene, TopDown());
     // Bales: a shadow draw and a colour draw; ground and grass cast no shadow; the sky.
     EXPECT_EQ(w.figures().drawCalls, 5);
+    const auto oneEach = w.ReadPixels();
+    // Batched, the tufts take a draw per window of the matrices' block and one for the last
+    // part of a batch: still a handful, and the same picture to the pixel.
+    w.SetRenderSavings(RenderSavings{});
+    w.Render(f.scene, TopDown());
+    EXPECT_LE(w.figures().drawCalls, 4 + 3000 / 1344 + 2);
     EXPECT_EQ(w.figures().instances, 1 + 3000 + 200);
+    EXPECT_EQ(w.ReadPixels(), oneEach);
     EXPECT_TRUE(stats->drawn);
-    EXPECT_EQ(stats->drawCalls, 5);
+    EXPECT_EQ(stats->drawCalls, w.figures().drawCalls);
 
     w.SetPerObjectDraws(true);
     w.Render(f.scene, TopDown());
@@ -135,6 +147,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
+    none.grassInBatches = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";

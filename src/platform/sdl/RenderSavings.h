@@ -22,4 +22,5 @@ struct RenderSavings {
     bool shadeOneShadowTap = true;     // a soft shade under an object reads one tap too
     bool shadowByTexel = true;  // four taps read as their nine texels: the same sum, fewer reads
     bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
+    bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
 };

@@ -279,6 +279,7 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
                                {},
                                0,
                                0,
+                               0,
                                _savings.backFaceCulling && CullsBack(mesh.kind),
                                _savings.nearFirst ? RankOf(mesh) : 0});
         group = it->second;
@@ -316,12 +317,15 @@ void WorldRenderer::Upload(const Vec3& eye) {
     std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
                      [this](size_t a, size_t b) { return _groups[a].rank < _groups[b].rank; });
     size_t bytes = 0;
+    _tufts.BeginFrame();
     for (Group& g : _groups) {
         if (_savings.nearFirst && g.key.look.shading != Shading::Transparent && g.models.size() > 1)
             SortNearFirst(g.models, eye);
         g.firstByte = bytes;
         bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
+        if (Batched(g)) g.firstRow = _tufts.Add(g.models);
     }
+    _tufts.Upload();
     // One buffer for every group, filled straight from the groups' own lists.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
@@ -385,9 +389,21 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
-void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] =
-        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel});
+bool WorldRenderer::Batched(const Group& g) const {
+    return _savings.grassInBatches && _tufts.available() && !_perObjectDraws &&
+           g.key.mesh.kind == MeshKind::GrassTuft && !g.key.castShadows;
+}
+
+void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
+    const int count = static_cast<int>(g.models.size());
+    _stats.instances += count;
+    _stats.colourVertices += count * MeshFor(g.key.mesh).gpu->indexCount();
+    _stats.drawCalls += _tufts.Draw(g.key.mesh, g.firstRow, count, program);
+}
+
+ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
+    auto [program, fresh] = _programs.For(
+        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
@@ -403,6 +419,7 @@ void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
     program.Set("uColor", l.color);
     program.Set("uTiling", l.tiling);
     program.Set("uTexOffset", l.baseMapOffset);
+    return program;
 }
 
 void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
@@ -416,8 +433,12 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        SetLook(g.key.look, frame);
-        DrawGroup(g, false);
+        const bool batched = Batched(g);
+        ShaderProgram& program = SetLook(g.key.look, frame, batched);
+        if (batched)
+            DrawTufts(g, program);
+        else
+            DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);
