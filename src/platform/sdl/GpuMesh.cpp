@@ -57,8 +57,8 @@ void GpuMesh::DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) 
     glBindVertexArray(0);
 }
 
-void GpuMesh::DrawCopies(int indices, int instances) const {
+void GpuMesh::DrawCopies(int instances) const {
     glBindVertexArray(_vao);
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }

@@ -23,8 +23,8 @@ class GpuMesh {
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
-    // The first `indices` of the model, `instances` times, without instance attributes.
-    void DrawCopies(int indices, int instances) const;
+    // The model `instances` times, without instance attributes.
+    void DrawCopies(int instances) const;
     int indexCount() const { return _indexCount; }  // the vertices one instance sends
 
   private:

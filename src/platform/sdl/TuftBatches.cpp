@@ -19,11 +19,23 @@ TuftBatches::~TuftBatches() {
     glDeleteBuffers(1, &_buffer);
 }
 
+bool TuftBatches::Upright(const Mat4& m) {
+    return m[0][1] == 0.f && m[1][0] == 0.f && m[1][2] == 0.f && m[2][1] == 0.f &&
+           m[2][0] == -m[0][2] && m[2][2] == m[0][0] && m[0][3] == 0.f && m[1][3] == 0.f &&
+           m[2][3] == 0.f && m[3][3] == 1.f;
+}
+
 size_t TuftBatches::Add(const std::vector<Mat4>& models) {
+    if (!std::all_of(models.begin(), models.end(), Upright)) return kNone;
     const size_t first = _rows.size();
-    // A tuft's matrix is affine: its last row is (0, 0, 0, 1) and is not written.
-    for (const Mat4& m : models)
-        for (int r = 0; r < 3; ++r) _rows.emplace_back(m[0][r], m[1][r], m[2][r], m[3][r]);
+    for (const Mat4& m : models) {
+        _rows.emplace_back(m[0][0], m[0][2], m[1][1], 0.f);
+        _rows.emplace_back(m[3][0], m[3][1], m[3][2], 0.f);
+    }
+    // Up to a whole batch with tufts of no size: their blades are points, which the driver
+    // drops at once, and the group needs no second draw for a part of a batch.
+    const size_t rest = models.size() % kPerInstance;
+    if (rest) _rows.resize(_rows.size() + kRowsPerTuft * (kPerInstance - rest), Vec4(0.f));
     return first;
 }
 
@@ -51,35 +63,26 @@ const GpuMesh& TuftBatches::BatchOf(const MeshShape& shape) {
         }
         for (const uint32_t i : tuft.indices) copies.indices.push_back(base + i);
     }
-    _tuftIndices[shape] = static_cast<int>(tuft.indices.size());
     batch = std::make_unique<GpuMesh>(copies, /*instanced=*/false);
     return *batch;
 }
 
 int TuftBatches::Draw(const MeshShape& shape, size_t firstRow, int count, ShaderProgram& program) {
     const GpuMesh& batch = BatchOf(shape);
-    const int perTuft = _tuftIndices[shape];
+    count = (count + kPerInstance - 1) / kPerInstance * kPerInstance;  // with Add's padding
     // A window holds whole instances of tufts, after the rows its aligned start skips.
-    const int perWindow = (kRows - _align / 16) / 3 / kPerInstance * kPerInstance;
+    const int perWindow = (kRows - _align / 16) / kRowsPerTuft / kPerInstance * kPerInstance;
     glDisable(GL_CULL_FACE);
     int draws = 0;
     for (int done = 0; done < count;) {
         const int n = std::min(count - done, perWindow);
-        const size_t row = firstRow + 3 * static_cast<size_t>(done);
+        const size_t row = firstRow + kRowsPerTuft * static_cast<size_t>(done);
         const size_t start = row * sizeof(Vec4) / static_cast<size_t>(_align) * _align;
         glBindBufferRange(GL_UNIFORM_BUFFER, kBinding, _buffer, static_cast<GLintptr>(start),
                           kRows * sizeof(Vec4));
-        const int skip = static_cast<int>(row - start / sizeof(Vec4));
-        if (const int whole = n / kPerInstance) {
-            program.Set("uFirstRow", skip);
-            batch.DrawCopies(batch.indexCount(), whole);
-            ++draws;
-        }
-        if (const int rest = n % kPerInstance) {  // the last tufts: part of one batch
-            program.Set("uFirstRow", skip + 3 * (n - rest));
-            batch.DrawCopies(rest * perTuft, 1);
-            ++draws;
-        }
+        program.Set("uFirstRow", static_cast<int>(row - start / sizeof(Vec4)));
+        batch.DrawCopies(n / kPerInstance);
+        ++draws;
         done += n;
     }
     glBindBufferBase(GL_UNIFORM_BUFFER, kBinding, 0);

@@ -5,7 +5,10 @@
 // A batch mesh holds kPerInstance copies of a tuft, each copy's blades carrying the copy's
 // number in uv.x (grass reads no uv). The grass program built with TUFT_BATCH 1 takes a
 // copy's world matrix from the uniform block "Tufts", where the frame's tufts are written
-// as the three rows of their matrices; a draw binds a window of kRows rows of it.
+// two rows each, each group's padded to whole batches with tufts of no size; a draw binds a
+// window of kRows rows of it. A tuft stands upright: turned about the vertical only, the
+// same scale across, so its matrix is five numbers (Upright). A group with any other tuft
+// is left to be drawn as instances.
 //
 //   TuftBatches tufts;                              // needs a current GL context
 //   tufts.BeginFrame();
@@ -30,6 +33,8 @@ class TuftBatches {
     static constexpr int kPerInstance = 32;  // tufts a batch mesh holds
     static constexpr int kRows = 4096;       // vec4 rows of the block a draw sees: 64 KB
     static constexpr GLuint kBinding = 0;    // the uniform block's binding point
+    static constexpr int kRowsPerTuft = 2;   // (cos, sin and scale across, height), position
+    static constexpr size_t kNone = static_cast<size_t>(-1);
 
     TuftBatches();
     ~TuftBatches();
@@ -39,8 +44,10 @@ class TuftBatches {
     // False when the driver's uniform blocks are too small: the tufts stay instances.
     bool available() const { return _available; }
     void BeginFrame() { _rows.clear(); }
-    // Writes the tufts' matrices to the frame's list; returns the row of the first.
+    // Writes the tufts' matrices to the frame's list; returns the row of the first, or
+    // kNone when a tuft does not stand upright.
     size_t Add(const std::vector<Mat4>& models);
+    static bool Upright(const Mat4& m);
     void Upload();
     // Draws `count` tufts of `shape` whose matrices start at `firstRow`, with `program`
     // current; returns the draw calls it took.
@@ -54,5 +61,4 @@ class TuftBatches {
     bool _available = false;
     std::vector<Vec4> _rows;
     std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _batches;
-    std::unordered_map<MeshShape, int> _tuftIndices;  // the indices one tuft of a shape sends
 };

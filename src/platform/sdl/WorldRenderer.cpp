@@ -278,7 +278,7 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
                                {},
                                {},
                                0,
-                               0,
+                               TuftBatches::kNone,
                                0,
                                _savings.backFaceCulling && CullsBack(mesh.kind),
                                _savings.nearFirst ? RankOf(mesh) : 0});
@@ -323,7 +323,7 @@ void WorldRenderer::Upload(const Vec3& eye) {
             SortNearFirst(g.models, eye);
         g.firstByte = bytes;
         bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
-        if (Batched(g)) g.firstRow = _tufts.Add(g.models);
+        g.firstRow = Batchable(g) ? _tufts.Add(g.models) : TuftBatches::kNone;
     }
     _tufts.Upload();
     // One buffer for every group, filled straight from the groups' own lists.
@@ -389,7 +389,7 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
-bool WorldRenderer::Batched(const Group& g) const {
+bool WorldRenderer::Batchable(const Group& g) const {
     return _savings.grassInBatches && _tufts.available() && !_perObjectDraws &&
            g.key.mesh.kind == MeshKind::GrassTuft && !g.key.castShadows;
 }
@@ -433,7 +433,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        const bool batched = Batched(g);
+        const bool batched = g.firstRow != TuftBatches::kNone;
         ShaderProgram& program = SetLook(g.key.look, frame, batched);
         if (batched)
             DrawTufts(g, program);

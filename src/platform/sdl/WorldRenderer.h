@@ -107,10 +107,10 @@ class WorldRenderer {
         std::vector<Mat4> models;   // seen by the camera (and maybe the sun)
         std::vector<Mat4> sunOnly;  // casters the sun sees but the camera does not
         size_t firstByte = 0;       // in the frame's instance buffer; sunOnly follows models
-        size_t firstRow = 0;        // of a batched tuft group's matrices in TuftBatches
-        int idleFrames = 0;         // frames in a row without a model; dropped after a while
-        bool cullBack = false;      // a closed model: its back faces are never seen
-        int rank = 0;               // opaque draw order: models, grass, flat ground
+        size_t firstRow = TuftBatches::kNone;  // of its tufts' matrices, when batched
+        int idleFrames = 0;     // frames in a row without a model; dropped after a while
+        bool cullBack = false;  // a closed model: its back faces are never seen
+        int rank = 0;           // opaque draw order: models, grass, flat ground
         bool empty() const { return models.empty() && sunOnly.empty(); }
     };
     struct MeshInfo {  // uploaded once per shape
@@ -150,7 +150,7 @@ class WorldRenderer {
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
     ShaderProgram& SetLook(const Look& look, const FrameUniforms& frame, bool tuftBatch);
-    bool Batched(const Group& g) const;  // a grass group drawn many tufts to an instance
+    bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
     void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
     void DrawGroup(const Group& g, bool withSunOnly);
