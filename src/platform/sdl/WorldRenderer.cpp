@@ -48,6 +48,9 @@ bool CullsBack(MeshKind k) {
         case MeshKind::Wheel:
         case MeshKind::Diamond:
         case MeshKind::Tree:
+        case MeshKind::Fence:  // fences, gates and rails are closed boxes side by side
+        case MeshKind::Door:
+        case MeshKind::Rail:
             return true;
         default:
             return false;
