@@ -283,12 +283,14 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _lastScene = &scene;
     _lastPose = pose;
     _ui->Collect(scene);  // new glyphs go up before the world's draws are queued
+    _world->HideUnderUi(_ui->opaqueCover());
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
     _figures.drawCalls = world.drawCalls + _ui->Submit();
     _figures.instances = world.instances;
     _figures.culled = world.culled;
     _figures.culledGroups = world.culledGroups;
     _figures.shadowVertices = world.shadowVertices;
+    _figures.hiddenPixels = world.hiddenPixels;
     _figures.colourVertices = world.colourVertices;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);

@@ -50,12 +50,13 @@ class GameWindow {
         int drawCalls = 0;
         int instances = 0;
         int culled = 0;  // models skipped one by one: neither the camera nor the sun sees them
-        int culledGroups = 0;    // subtrees (map cells) skipped whole
-        int shadowVertices = 0;  // the vertices the driver shades for the sun's map (instanced)
-        int colourVertices = 0;  // and for the picture
-        float submitMs = 0.f;    // CPU time to collect and submit the last frame, world and UI
-        float collectMs = 0.f;   // of which walking the scene and grouping the models
-        float frameMs = 0.f;     // wall time between the last two presented frames
+        int culledGroups = 0;        // subtrees (map cells) skipped whole
+        int shadowVertices = 0;      // the vertices the driver shades for the sun's map (instanced)
+        int colourVertices = 0;      // and for the picture
+        long long hiddenPixels = 0;  // of the world, under the UI's opaque panel
+        float submitMs = 0.f;        // CPU time to collect and submit the last frame, world and UI
+        float collectMs = 0.f;       // of which walking the scene and grouping the models
+        float frameMs = 0.f;         // wall time between the last two presented frames
     };
 
     GameWindow();

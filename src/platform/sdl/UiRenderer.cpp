@@ -183,8 +183,29 @@ void UiRenderer::DrawImage(const UiImage& image, const UiRect& rect, const Affin
             uvHi.y = f;
         }
     }
-    if (shape == SpriteShape::Rounded) return NineSlice(m, lo, hi, kPanelCorner, color);
+    if (shape == SpriteShape::Rounded) {
+        if (color.w >= 1.f) NoteCover(lo, hi, m);
+        return NineSlice(m, lo, hi, kPanelCorner, color);
+    }
     Quad(m, lo, hi, _atlas.SpriteOf(shape), uvLo, uvHi, color);
+}
+
+void UiRenderer::NoteCover(Vec2 lo, Vec2 hi, const Affine& m) {
+    // Only an upright panel outside any clip: its rectangle on screen is the one drawn.
+    if (_clipped || !_canvas || m.ax.y != 0.f || m.ay.x != 0.f || m.ax.x <= 0.f || m.ay.y <= 0.f)
+        return;
+    // The middle of the nine slices reads the inside of the rounded sprite, all coverage;
+    // the edges and corners fade out and let the world through.
+    const float c = std::min({kPanelCorner, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
+    const Vec2 a = _canvas->CanvasToScreen(m({lo.x + c, lo.y + c}));
+    const Vec2 b = _canvas->CanvasToScreen(m({hi.x - c, hi.y - c}));
+    // Whole pixels inside it only: a pixel the edge crosses is blended with what is under it.
+    PixelRect inside;
+    inside.x = static_cast<int>(std::ceil(a.x));
+    inside.y = static_cast<int>(std::ceil(a.y));
+    inside.width = static_cast<int>(std::floor(b.x)) - inside.x;
+    inside.height = static_cast<int>(std::floor(b.y)) - inside.y;
+    if (inside.area() > _cover.area()) _cover = inside;
 }
 
 bool UiRenderer::DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m,
@@ -330,12 +351,13 @@ void UiRenderer::Collect(Scene& scene) {
     _batches.clear();
     _batchStart = 0;
     _clipped = false;
+    _cover = {};
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
         if (&canvas != currentCanvas) {
             Flush();
-            currentCanvas = &canvas;
+            currentCanvas = _canvas = &canvas;
             const Vec2 half = canvas.CanvasSize() * 0.5f;
             _proj = glm::ortho(-half.x, half.x, -half.y, half.y);
         }
@@ -349,6 +371,7 @@ void UiRenderer::Collect(Scene& scene) {
         if (label && label->enabled()) DrawLabel(*label, rect, m);
     });
     Flush();
+    _canvas = nullptr;
     _atlas.Bind();  // the frame's new glyphs, before anything of the frame reads the atlas
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/base/MathTypes.h"
+#include "platform/sdl/PixelRect.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/UiAtlas.h"
 
@@ -56,6 +57,9 @@ class UiRenderer {
     // finish the whole frame drawn so far first (the frame thread waited for the rasterizer).
     void Collect(Scene& scene);
     int Submit();
+    // The largest part of the screen the collected UI paints fully opaque (the inside of a
+    // solid panel, such as the skin shop's): nothing of the world drawn there is seen.
+    const PixelRect& opaqueCover() const { return _cover; }
     // The pictures an image's portrait names (null: every image shows its sprite).
     void SetPortraits(const PortraitSheet* sheet) { _portraits = sheet; }
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
@@ -114,6 +118,7 @@ class UiRenderer {
     void Flush();  // ends the batch being collected
 
     bool DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m, const Vec4& color);
+    void NoteCover(Vec2 lo, Vec2 hi, const Affine& m);  // a solid panel's inside, on screen
 
     UiAtlas _atlas;
     const PortraitSheet* _portraits = nullptr;
@@ -131,7 +136,9 @@ class UiRenderer {
     bool _clipped = false;        // the batch being collected is clipped to _scissor
     GLint _scissor[4] = {0, 0, 0, 0};
     bool _batchHasPortrait = false;
-    Mat4 _proj{1.f};  // the current canvas's
+    Mat4 _proj{1.f};                        // the current canvas's
+    const CanvasScaler* _canvas = nullptr;  // the canvas being collected
+    PixelRect _cover;                       // opaqueCover
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
 };

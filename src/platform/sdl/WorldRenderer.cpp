@@ -4,6 +4,7 @@
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/base/InPlaceOrder.h"
 #include "platform/render/CullBounds.h"
@@ -472,6 +473,20 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _last = {};
 }
 
+void WorldRenderer::HideCovered() {
+    const PixelRect hidden = std::exchange(_hidden, {});
+    if (!_savings.hideUnderUi || hidden.empty()) return;
+    // Depth 0 there fails every depth test (the sky's too): the software rasterizer drops
+    // those pixels before shading them. The colour stays the clear colour, never seen.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(hidden.x, hidden.y, hidden.width, hidden.height);
+    glClearDepthf(0.f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1.f);
+    glDisable(GL_SCISSOR_TEST);
+    _stats.hiddenPixels = hidden.area();
+}
+
 WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport,
                                float dtSeconds) {
     _stats = {};
@@ -497,6 +512,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glViewport(0, 0, viewport.x, viewport.y);
     glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideCovered();
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
     glEnable(GL_BLEND);

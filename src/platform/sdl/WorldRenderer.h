@@ -43,6 +43,7 @@
 #include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
 #include "platform/sdl/GpuMesh.h"
+#include "platform/sdl/PixelRect.h"
 #include "platform/sdl/RenderSavings.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/StillShadow.h"
@@ -61,13 +62,14 @@ struct WorldStats {
     int drawCalls = 0;
     int instances = 0;
     int groups = 0;
-    int culled = 0;           // models neither the camera nor the sun sees
-    int culledGroups = 0;     // subtrees (map cells) skipped whole by their CullBounds
-    int shadowVertices = 0;   // sent to the driver in the shadow pass: indices times instances
-    int colourVertices = 0;   // and in the colour pass (the world's models, not the particles)
-    bool shadowKept = false;  // the shadow map was drawn from the same casters last time
-    float collectMs = 0.f;    // CPU: walking the scene and grouping
-    float submitMs = 0.f;     // CPU: collecting, uploading and issuing every draw
+    int culled = 0;              // models neither the camera nor the sun sees
+    int culledGroups = 0;        // subtrees (map cells) skipped whole by their CullBounds
+    int shadowVertices = 0;      // sent to the driver in the shadow pass: indices times instances
+    int colourVertices = 0;      // and in the colour pass (the world's models, not the particles)
+    bool shadowKept = false;     // the shadow map was drawn from the same casters last time
+    long long hiddenPixels = 0;  // left out under the UI's opaque panel (HideUnderUi)
+    float collectMs = 0.f;       // CPU: walking the scene and grouping
+    float submitMs = 0.f;        // CPU: collecting, uploading and issuing every draw
 };
 
 class WorldRenderer {
@@ -80,6 +82,9 @@ class WorldRenderer {
     // Draws into the bound framebuffer of `viewport` pixels; dtSeconds advances particles.
     WorldStats Draw(Scene& scene, const CameraPose& pose, glm::ivec2 viewport, float dtSeconds);
     void SetPerObjectDraws(bool on) { _perObjectDraws = on; }
+    // Pixels the UI drawn next over this picture paints opaque: the next Draw alone leaves
+    // them out (its depth there starts nearer than anything, so no pixel of it is shaded).
+    void HideUnderUi(const PixelRect& covered) { _hidden = covered; }
     void SetSavings(const RenderSavings& savings);
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
@@ -141,6 +146,7 @@ class WorldRenderer {
     void Walk(GameObject& object, const Views& views);
     void WalkChildren(GameObject& object, const Views& views);
     // A map cell: down the list it keeps while nothing under it changed, else walked and listed.
+    void HideCovered();  // the depth of _hidden's pixels made nearest
     void WalkKept(GameObject& cell, const CullBounds& box, const Mat4& world, const Views& views);
     bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
@@ -188,5 +194,6 @@ class WorldRenderer {
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
     bool _perObjectDraws = false;
     RenderSavings _savings;
+    PixelRect _hidden;  // of the next Draw only
     WorldStats _stats;
 };
