@@ -359,6 +359,7 @@ void GameWindow::SetPerObjectDraws(bool on) {
 
 void GameWindow::SetRenderSavings(const RenderSavings& savings) {
     if (_world) _world->SetSavings(savings);
+    if (_ui) _ui->SetHidesUnderCover(savings.hideUnderUi);
 }
 
 namespace {

@@ -205,7 +205,10 @@ void UiRenderer::NoteCover(Vec2 lo, Vec2 hi, const Affine& m) {
     inside.y = static_cast<int>(std::ceil(a.y));
     inside.width = static_cast<int>(std::floor(b.x)) - inside.x;
     inside.height = static_cast<int>(std::floor(b.y)) - inside.y;
-    if (inside.area() > _cover.area()) _cover = inside;
+    if (inside.area() > _cover.area()) {
+        _cover = inside;
+        _coverFirst = _vertices.size();
+    }
 }
 
 bool UiRenderer::DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m,
@@ -352,6 +355,7 @@ void UiRenderer::Collect(Scene& scene) {
     _batchStart = 0;
     _clipped = false;
     _cover = {};
+    _coverFirst = 0;
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
@@ -399,13 +403,12 @@ int UiRenderer::Submit() {
         program.Set("uProj", b.proj);
         program.Set("uAtlasStretch", _atlas.stretch());
         if (b.portrait && _portraits) _portraits->Bind(GL_TEXTURE1);
-        if (b.clipped) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        // The vertices before the opaque panel are drawn around it: under it they are never
+        // seen, and the skin shop's dimming and frame would cover the screen twice more.
+        const size_t end = b.first + b.count;
+        const size_t under = _hidesUnderCover ? std::clamp(_coverFirst, b.first, end) : b.first;
+        if (under > b.first) DrawClipped(b, b.first, under - b.first, _cover);
+        if (end > under) DrawClipped(b, under, end - under, {});
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
@@ -415,6 +418,35 @@ int UiRenderer::Submit() {
     _vertices.clear();
     _batchStart = 0;
     return draws;
+}
+
+void UiRenderer::DrawClipped(const Batch& b, size_t first, size_t count,
+                             const PixelRect& around) const {
+    GLint view[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, view);
+    const PixelRect clip = b.clipped
+                               ? PixelRect{b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]}
+                               : PixelRect{view[0], view[1], view[2], view[3]};
+    std::vector<PixelRect> parts;
+    if (around.empty()) {
+        parts.push_back(clip);
+    } else {  // the bands below, above, left and right of it
+        const int top = around.y + around.height, right = around.x + around.width;
+        parts = {{view[0], view[1], view[2], around.y - view[1]},
+                 {view[0], top, view[2], view[1] + view[3] - top},
+                 {view[0], around.y, around.x - view[0], around.height},
+                 {right, around.y, view[0] + view[2] - right, around.height}};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& part : parts) {
+        // Within the batch's own clip.
+        const int x0 = std::max(part.x, clip.x), y0 = std::max(part.y, clip.y);
+        const int x1 = std::min(part.x + part.width, clip.x + clip.width);
+        const int y1 = std::min(part.y + part.height, clip.y + clip.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    }
 }
 
 UiScrollView* UiRenderer::ScrollViewAt(Scene& scene, const Vec2& screenPx) {

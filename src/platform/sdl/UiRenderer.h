@@ -60,6 +60,8 @@ class UiRenderer {
     // The largest part of the screen the collected UI paints fully opaque (the inside of a
     // solid panel, such as the skin shop's): nothing of the world drawn there is seen.
     const PixelRect& opaqueCover() const { return _cover; }
+    // Off: what is drawn before that panel is drawn under it too (the render benchmark).
+    void SetHidesUnderCover(bool on) { _hidesUnderCover = on; }
     // The pictures an image's portrait names (null: every image shows its sprite).
     void SetPortraits(const PortraitSheet* sheet) { _portraits = sheet; }
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
@@ -131,6 +133,8 @@ class UiRenderer {
         GLint scissor[4] = {0, 0, 0, 0};  // screen pixels, when clipped
         bool portrait = false;
     };
+    // Draws the vertices with the batch's clip, and only around the opaque cover.
+    void DrawClipped(const Batch& b, size_t first, size_t count, const PixelRect& around) const;
     std::vector<Batch> _batches;  // collected, not yet drawn
     size_t _batchStart = 0;       // first vertex of the batch being collected
     bool _clipped = false;        // the batch being collected is clipped to _scissor
@@ -139,6 +143,8 @@ class UiRenderer {
     Mat4 _proj{1.f};                        // the current canvas's
     const CanvasScaler* _canvas = nullptr;  // the canvas being collected
     PixelRect _cover;                       // opaqueCover
+    size_t _coverFirst = 0;                 // its first vertex: those before lie under it
+    bool _hidesUnderCover = true;
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
 };
