@@ -197,8 +197,11 @@ void UiRenderer::NoteCover(Vec2 lo, Vec2 hi, const Affine& m) {
     // The middle of the nine slices reads the inside of the rounded sprite, all coverage;
     // the edges and corners fade out and let the world through.
     const float c = std::min({kPanelCorner, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
-    const Vec2 a = _canvas->CanvasToScreen(m({lo.x + c, lo.y + c}));
-    const Vec2 b = _canvas->CanvasToScreen(m({hi.x - c, hi.y - c}));
+    const Vec2 la = m({lo.x + c, lo.y + c}), lb = m({hi.x - c, hi.y - c});
+    // A small one saves less than drawing what lies under it in four bands costs.
+    const Vec2 canvas = _canvas->CanvasSize(), side = lb - la;
+    if (side.x * side.y * 8.f < canvas.x * canvas.y) return;
+    const Vec2 a = _canvas->CanvasToScreen(la), b = _canvas->CanvasToScreen(lb);
     // Whole pixels inside it only: a pixel the edge crosses is blended with what is under it.
     PixelRect inside;
     inside.x = static_cast<int>(std::ceil(a.x));
