@@ -93,7 +93,11 @@ std::string GameObject::Path() const {
     return _parent ? _parent->Path() + "/" + *_name : *_name;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
+void* GameObject::ComponentRoom(size_t bytes, size_t align) {
+    return _scene.arena().Allocate(bytes, align);
+}
+
+void GameObject::Attach(ArenaPtr<Component> component, unsigned hookMask) {
     Component* c = component.get();
     c->_gameObject = this;
     c->_hookMask = static_cast<uint8_t>(hookMask);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectArena.h"
 #include "platform/scene/Transform.h"
 
 class Scene;
@@ -93,9 +94,8 @@ class GameObject {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = owned.get();
-        Attach(std::move(owned), hooks::Of<T>());
+        T* raw = ::new (ComponentRoom(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        Attach(ArenaPtr<Component>(raw), hooks::Of<T>());
         return raw;
     }
     template <class T>
@@ -119,7 +119,7 @@ class GameObject {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const std::vector<ArenaPtr<Component>>& components() const { return _components; }
     // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
     unsigned hookMask(size_t i) const { return _components[i]->_hookMask; }
     unsigned triggerHooks() const { return _triggerHooks; }
@@ -130,7 +130,9 @@ class GameObject {
 
   private:
     friend class Scene;  // keeps _physicsMovers
-    void Attach(std::unique_ptr<Component> component, unsigned hookMask);
+    // Components live in the scene's arena, beside its objects.
+    void* ComponentRoom(size_t bytes, size_t align);
+    void Attach(ArenaPtr<Component> component, unsigned hookMask);
     // Recomputes activeInHierarchy below this object and runs the enable hooks.
     void PropagateActive();
     bool ParentActive() const { return !_parent || _parent->_activeInHierarchy; }
@@ -143,7 +145,7 @@ class GameObject {
     bool _activeInHierarchy = true;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<ArenaPtr<Component>> _components;
     unsigned _triggerHooks = 0;
     int _physicsMovers = 0;
     uint32_t _treeRevision = 0;
