@@ -19,9 +19,9 @@ TEST(ObjectArena, RoomIsAlignedAndNeverShared) {
     ObjectArena arena;
     // Sizes and alignments mixed as the scene mixes its records, with one record
     // larger than a block and enough of them to fill several blocks.
-    const std::pair<size_t, size_t> asks[] = {{1, 1},   {200, 8},  {13, 4},    {64, 16},
-                                              {3, 2},   {248, 8},  {40000, 8}, {7, 1},
-                                              {96, 16}, {ObjectArena::kBlockBytes + 5, 8}};
+    const std::pair<size_t, size_t> asks[] = {
+        {1, 1},   {200, 8},   {13, 4}, {64, 16}, {3, 2},
+        {248, 8}, {40000, 8}, {7, 1},  {96, 16}, {ObjectArena::kBlockBytes + 5, 8}};
     struct Given {
         std::byte* at;
         size_t size;
