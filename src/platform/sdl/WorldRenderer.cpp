@@ -189,12 +189,12 @@ void WorldRenderer::Walk(GameObject& object, const Views& views) {
             Add(renderer, world, views);
         } else if (type == &typeid(ParticleBurst)) {
             _keepable = false;  // it moves every frame
-            _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
+            _bursts.push_back(static_cast<ParticleBurst*>(c));
         } else if (type == &typeid(RenderStats)) {
             _keepable = false;
-            _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
+            _statsReaders.push_back(static_cast<RenderStats*>(c));
         } else if (type == &typeid(CullBounds)) {
-            box = static_cast<const CullBounds*>(c.get());
+            box = static_cast<const CullBounds*>(c);
         }
     }
     // A box inside a kept box: what the list holds would depend on where the camera is.
