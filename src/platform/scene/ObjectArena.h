@@ -5,7 +5,7 @@
 // tufts sit next to one another in memory.
 //
 //   ObjectArena arena;
-//   auto* obj = arena.Make<GameObject>(scene, "Grass");   // an ArenaPtr<GameObject>
+//   ArenaPtr<GameObject> obj = arena.Make<GameObject>(scene, "Grass");
 //
 // Nothing is handed back before the arena goes: an ArenaPtr only runs its
 // record's destructor, and the blocks are freed with the arena.
