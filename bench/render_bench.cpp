@@ -119,7 +119,9 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"bale shadow stand-in", &RenderSavings::baleShadowStandIn},
         {"grass shadow at corners", &RenderSavings::grassShadowAtCorners},
         {"shade one shadow tap", &RenderSavings::shadeOneShadowTap},
-        {"shadow by texel", &RenderSavings::shadowByTexel}};
+        {"shadow by texel", &RenderSavings::shadowByTexel},
+        {"tree detail by distance", &RenderSavings::treeDetailByDistance},
+        {"grass in batches", &RenderSavings::grassInBatches}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

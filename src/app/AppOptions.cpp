@@ -93,6 +93,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.record = Need(args, i);
         else if (a == "--replay")
             o.replay = Need(args, i);
+        else if (a == "--frame-log")
+            o.frameLog = Need(args, i);
         else if (a == "--reach")
             o.botReach = true;
         else if (a == "--no-ads")
@@ -127,6 +129,6 @@ std::string AppUsage() {
            "       hayfield --screenshot FILE [--frames N] [options]\n"
            "options: --data-dir DIR  --seed N  --http fake|real  --config-url URL\n"
            "         --region-url URL  --ca-file FILE  --native none|manual|desktop\n"
-           "         --assets DIR\n"
+           "         --assets DIR  --frame-log FILE (window: each frame's time)\n"
            "       hayfield --version | --help\n";
 }

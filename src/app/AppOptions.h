@@ -44,8 +44,9 @@ struct AppOptions {
     int botMaps = 0;        // --maps N: the bot stops once N maps have three stars (0: never)
     bool botReach = false;  // --reach: the bot drives to every cell of all thirty maps
     bool botNoAds = false;  // --no-ads: the bot refuses every video
-    std::optional<std::string> record;  // --record FILE: the input journal of this session
-    std::optional<std::string> replay;  // --replay FILE: a recorded journal, played back
+    std::optional<std::string> record;    // --record FILE: the input journal of this session
+    std::optional<std::string> replay;    // --replay FILE: a recorded journal, played back
+    std::optional<std::string> frameLog;  // --frame-log FILE: the window's time for each frame
     bool help = false;
     bool version = false;     // --version
     std::string gameVersion;  // the build's version text (set by main, not an option)

@@ -1,6 +1,8 @@
 #include "app/StateReport.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "ads/AdCtrl.h"
 #include "app/GameSession.h"
@@ -149,18 +151,24 @@ bool Shown(const View* view) {
     return view && view->shown();
 }
 
-json Views(const FarmScene& farm) {
+std::vector<std::pair<const char*, bool>> ViewFlags(const FarmScene& farm) {
     const HudObjects& h = farm.hud;
-    return json{{"loading", Shown(h.loading)},
-                {"upgrade", Shown(h.upgrade)},
-                {"shop", Shown(h.shop)},
-                {"map", Shown(h.mapView)},
-                {"buffOffer", Shown(h.buffOffer)},
-                {"box", Shown(h.box)},
-                {"doubleSale", Shown(h.doubleSale)},
-                {"debug", Shown(h.debug)},
-                {"settings", Shown(h.settings)},
-                {"pause", Shown(h.pause)}};
+    return {{"loading", Shown(h.loading)},
+            {"upgrade", Shown(h.upgrade)},
+            {"shop", Shown(h.shop)},
+            {"map", Shown(h.mapView)},
+            {"buffOffer", Shown(h.buffOffer)},
+            {"box", Shown(h.box)},
+            {"doubleSale", Shown(h.doubleSale)},
+            {"debug", Shown(h.debug)},
+            {"settings", Shown(h.settings)},
+            {"pause", Shown(h.pause)}};
+}
+
+json Views(const FarmScene& farm) {
+    json out = json::object();
+    for (const auto& [name, shown] : ViewFlags(farm)) out[name] = shown;
+    return out;
 }
 
 json Tip(const FarmScene& farm) {
@@ -188,6 +196,13 @@ json Ads() {
 }
 
 }  // namespace
+
+std::string OpenViewNames(GameSession& session) {
+    std::string names;
+    for (const auto& [name, shown] : ViewFlags(session.farm()))
+        if (shown) names += (names.empty() ? "" : ",") + std::string(name);
+    return names.empty() ? "-" : names;
+}
 
 json BuildStateReport(GameSession& session) {
     Scene& scene = session.scene();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/base/MathTypes.h"
 
@@ -10,3 +11,5 @@ class GameSession;
 
 nlohmann::ordered_json BuildStateReport(GameSession& session);
 nlohmann::ordered_json Vec3Json(const Vec3& v);  // [x, y, z]
+// The views of `state` that are shown, by their names there, comma-separated; "-" for none.
+std::string OpenViewNames(GameSession& session);

@@ -10,12 +10,14 @@
 // scene before its steps, where a replay's journal lines put it too.
 #pragma once
 
+class FrameLog;
 class GameSession;
 class GameWindow;
 
 class WindowLoop {
   public:
-    WindowLoop(GameWindow& window, GameSession& session);
+    // `frames` (may be null) hears the time of every frame.
+    WindowLoop(GameWindow& window, GameSession& session, FrameLog* frames = nullptr);
 
     // Pumps the window's events, runs `steps` game steps, draws one picture;
     // false (and nothing stepped) once the player closed the window.
@@ -24,4 +26,5 @@ class WindowLoop {
   private:
     GameWindow& _window;
     GameSession& _session;
+    FrameLog* _frames;
 };

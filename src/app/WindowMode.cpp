@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/AutomationRunner.h"
 #include "app/CrashReport.h"
 #include "app/FixedStepClock.h"
+#include "app/FrameLog.h"
 #include "app/GameSession.h"
 #include "app/ReplayMode.h"
 #include "app/ScriptCommand.h"
@@ -47,9 +49,12 @@ class FrameTimer {
 // many game steps each frame runs (the player's: as real time allows). An
 // error that escapes a step leaves the crash report before it goes on up.
 template <class NextSteps>
-void PlayFrames(GameWindow& window, GameSession& session, NextSteps&& next) {
+void PlayFrames(GameWindow& window, GameSession& session, const AppOptions& options,
+                NextSteps&& next) {
     CrashReport crash(session);
-    WindowLoop loop(window, session);
+    std::unique_ptr<FrameLog> frames;
+    if (options.frameLog) frames = std::make_unique<FrameLog>(*options.frameLog);
+    WindowLoop loop(window, session, frames.get());
     try {
         FrameTimer timer;
         for (;;) {
@@ -91,7 +96,7 @@ int RunWindow(const AppOptions& options) {
             return 0;
         }
         FixedStepClock clock;
-        PlayFrames(window, session, [&clock](double dt) { return clock.Advance(dt); });
+        PlayFrames(window, session, options, [&clock](double dt) { return clock.Advance(dt); });
         return 0;
     } catch (const RenderError& e) {
         std::fprintf(stderr, "hayfield: %s\n", e.what());
@@ -125,7 +130,7 @@ int RunWindowReplay(const AppOptions& options) {
         std::ifstream in(*options.replay);
         FixedStepClock clock;
         int line = 0, framesLeft = 0;
-        PlayFrames(window, session, [&](double dt) {
+        PlayFrames(window, session, options, [&](double dt) {
             std::string text;
             while (framesLeft == 0 && std::getline(in, text)) {
                 ++line;

@@ -35,12 +35,14 @@ void ViewStackCtrl::Refresh() {
 
 void ViewStackCtrl::Back() {
     if (pause && pause->shown()) return pause->Resume();
+    // The video or interstitial on top takes the press, as a phone's ad does. Paused
+    // under it, the game could not take the ad's own close any more.
+    if (AdCtrl::coversGame()) return;
     Refresh();
     if (_open.empty()) {
         if (pause) pause->PauseByPlayer();
         return;
     }
-    if (AdCtrl::coversGame()) return;  // the video or interstitial on top takes the press
     UiButton* close = _views[_open.back()].close;
     if (!close || !close->gameObject().activeInHierarchy() || !close->interactable()) return;
     close->Click();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -72,6 +73,107 @@ TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
                 if (now != w.under[t])
                     expected.push_back((now ? "enter " : "exit ") + tufts[t]->gameObject().name());
                 w.under[t] = now;
+            }
+        }
+        log.clear();
+        scene.Step(Scene::kFixedStep);
+        std::sort(log.begin(), log.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(log, expected) << "step " << step;
+    }
+}
+
+// Writes "<own object> enter|exit <other object>": many blades share one log.
+class PairRecorder : public Component {
+  public:
+    explicit PairRecorder(Lines& out) : _out(out) {}
+    void OnTriggerEnter(Collider& o) override { Note("enter", o); }
+    void OnTriggerExit(Collider& o) override { Note("exit", o); }
+
+  private:
+    void Note(const char* what, Collider& o) {
+        _out.push_back(gameObject().name() + " " + what + " " + o.gameObject().name());
+    }
+    Lines& _out;
+};
+
+TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
+    // Two cars, each carrying a row of blades side by side, as a harvester
+    // carries its saws: they drive on in lockstep, turn by quarter turns and
+    // by odd angles, halt, jump across the field, and blades move from one
+    // car to the other and slide along their car. Whatever a step shares
+    // between the blades of a car (their placement, their candidates), each
+    // blade must hear exactly the edges a test of every pair finds.
+    Scene scene;
+    PhysicsLayers& layers = scene.physics().layers();
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) layers.SetTrigger(a, b, false);
+    layers.SetTrigger(1, 2, true);  // tufts meet blades, nothing else meets
+    Lines log;
+    std::mt19937 rng(11);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    std::vector<BoxCollider*> tufts;
+    for (int t = 0; t < 150; ++t) {
+        GameObject* tuft = scene.CreateObject("t" + std::to_string(t));
+        tuft->transform().SetPosition({pick(0, 384) / 32.f, 0.125f, pick(0, 384) / 32.f});
+        if (t % 9 == 0) tuft->transform().SetRotation(math::Euler(0.f, 30.f, 0.f));
+        auto* box = tuft->AddComponent<BoxCollider>(Vec3(pick(3, 8) / 32.f));
+        box->SetIsTrigger(true);
+        box->SetLayer(1);
+        tufts.push_back(box);
+    }
+    struct Car {
+        GameObject* root;
+        Vec3 at;
+        float yaw, speed;
+    };
+    std::vector<Car> cars;
+    for (int c = 0; c < 2; ++c) {
+        cars.push_back({scene.CreateObject("car" + std::to_string(c)),
+                        Vec3(2.f + 6.f * c, 0.f, 6.f), 90.f * c, 0.125f});
+    }
+    std::vector<BoxCollider*> blades;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* blade = scene.CreateObject("b" + std::to_string(i), cars[i % 2].root);
+        blade->transform().SetLocalPosition({(i / 2 - 2.5f) * 0.5f, 0.25f, 0.f});
+        blade->AddComponent<PairRecorder>(log);
+        auto* box = blade->AddComponent<BoxCollider>(Vec3(0.25f));
+        box->SetIsTrigger(true);
+        box->SetLayer(2);
+        box->SetMoving(true);
+        blades.push_back(box);
+    }
+    std::vector<std::vector<bool>> under(blades.size(), std::vector<bool>(tufts.size(), false));
+    const float headings[] = {0.f, 90.f, 180.f, 270.f, 30.f, 0.f, 90.f};
+    for (int step = 0; step < 800; ++step) {
+        for (Car& car : cars) {
+            const int choice = pick(0, 39);
+            if (choice == 0) car.at = {pick(0, 384) / 32.f, 0.f, pick(0, 384) / 32.f};  // a jump
+            if (choice >= 1 && choice <= 3) car.yaw = headings[pick(0, 6)];             // a turn
+            if (choice == 4) car.speed = pick(0, 12) / 32.f;  // halts, creeps or races
+            car.at += RotateVector(math::Euler(0.f, car.yaw, 0.f), Vec3(0.f, 0.f, car.speed));
+            car.at = glm::clamp(car.at, Vec3(-2.f), Vec3(14.f));
+            car.root->transform().SetPosition(car.at);
+            car.root->transform().SetRotation(math::Euler(0.f, car.yaw, 0.f));
+        }
+        const int change = pick(0, 49);
+        GameObject& blade = blades[pick(0, static_cast<int>(blades.size()) - 1)]->gameObject();
+        if (change == 0) blade.SetParent(cars[pick(0, 1)].root, false);  // onto the other car
+        if (change == 1) blade.transform().SetLocalPosition({pick(-96, 96) / 32.f, 0.25f, 0.f});
+        Lines expected;
+        for (size_t b = 0; b < blades.size(); ++b) {
+            const PhysicsShape shape = blades[b]->WorldShape();
+            const PhysicsBounds bounds = shape.Bounds();
+            for (size_t t = 0; t < tufts.size(); ++t) {
+                const PhysicsShape tuft = tufts[t]->WorldShape();
+                const bool now = bounds.Overlaps(tuft.Bounds()) && Overlaps(shape, tuft);
+                if (now != under[b][t])
+                    expected.push_back(blades[b]->gameObject().name() +
+                                       (now ? " enter " : " exit ") +
+                                       tufts[t]->gameObject().name());
+                under[b][t] = now;
             }
         }
         log.clear();

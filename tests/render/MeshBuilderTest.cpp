@@ -37,7 +37,9 @@ TEST(MeshBuilder, ClosedModelsTurnTheirFrontsOutward) {
           MeshShape::Of(MeshKind::HayBale), MeshShape::Of(MeshKind::HayBale, 1),
           MeshShape::Of(MeshKind::Wheel, 5), MeshShape::Of(MeshKind::Diamond),
           MeshShape::Of(MeshKind::Tree, 0), MeshShape::Of(MeshKind::Tree, 1),
-          MeshShape::Of(MeshKind::Tree, 2)}) {
+          MeshShape::Of(MeshKind::Tree, 2), MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree),
+          MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree + 1),
+          MeshShape::Of(MeshKind::Tree, MeshShape::kFarTree + 2)}) {
         SCOPED_TRACE("kind " + std::to_string(static_cast<int>(shape.kind)) + " detail " +
                      std::to_string(shape.detail));
         const MeshData m = MeshBuilder::Build(shape);
@@ -46,11 +48,28 @@ TEST(MeshBuilder, ClosedModelsTurnTheirFrontsOutward) {
             const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
                              &c = m.vertices[m.indices[t + 2]];
             const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-            if (glm::length(face) < 1e-6f) continue;  // a sphere's pole: no area to turn
+            if (glm::length(face) < 1e-6f) continue;  // a sliver at a sphere's pole
             if (glm::dot(glm::normalize(face), a.normal + b.normal + c.normal) < 0.f) ++inward;
         }
         EXPECT_EQ(inward, 0);
     }
+}
+
+// The driver sets up every triangle it is sent, one with no area too: a sphere's pole or a
+// full disc's centre must not send the halves of their quads that close to a point.
+TEST(MeshBuilder, NoModelSendsTrianglesWithoutArea) {
+    for (int k = 0; k <= static_cast<int>(MeshKind::PondBank); ++k)
+        for (int detail = 0; detail < 4; ++detail) {
+            const MeshData m = MeshBuilder::Build(MeshShape::Of(static_cast<MeshKind>(k), detail));
+            int flat = 0;
+            for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+                const Vec3 &a = m.vertices[m.indices[t]].position,
+                           &b = m.vertices[m.indices[t + 1]].position,
+                           &c = m.vertices[m.indices[t + 2]].position;
+                flat += glm::length(glm::cross(b - a, c - a)) < 1e-10f;
+            }
+            EXPECT_EQ(flat, 0) << "kind " << k << " detail " << detail;
+        }
 }
 
 TEST(MeshBuilder, GrassBendsFromItsRootsToItsTips) {

@@ -122,6 +122,31 @@ TEST(UiRender, TheGlyphAtlasGrowsAndKeepsWhatItHeld) {
     EXPECT_GT(BrightPixels(hud.Draw(), {240, 880}, {840, 1040}), 100);
 }
 
+// A frame's new glyphs go into the atlas before its first UI draw, also those drawn later
+// (here inside a scroll view, the second draw): a glyph written into the atlas between two
+// draws of a frame made the driver finish everything drawn so far first.
+TEST(UiRender, AFramesNewGlyphsAreInTheAtlasBeforeItsFirstDraw) {
+    Hud hud;
+    UiRenderer ui(HAYFIELD_FONT_FILE);  // an atlas of its own: no glyph met by other tests
+    auto* plain =
+        hud.Rect("Plain", {560, 140}, {0.5f, 0.8f}, {0.5f, 0.5f})->AddComponent<UiLabel>();
+    GameObject* view = hud.Rect("View", {600, 400}, {0.5f, 0.4f}, {0.5f, 0.5f});
+    view->AddComponent<UiScrollView>();
+    auto* clipped =
+        hud.Rect("Content", {600, 400}, {0.5f, 0.5f}, {0.5f, 0.5f}, view)->AddComponent<UiLabel>();
+    plain->SetText("Coins");
+    clipped->SetText("0");
+    ui.Draw(hud.scene);  // the atlas's first upload
+    ASSERT_EQ(ui.atlasTexelsUpdated(), 0);
+
+    clipped->SetText("金币 xyz");
+    ui.Collect(hud.scene);
+    const int collected = ui.atlasTexelsUpdated();
+    EXPECT_GT(collected, 0);
+    EXPECT_EQ(ui.Submit(), 2) << "one draw outside the scroll view, one inside";
+    EXPECT_EQ(ui.atlasTexelsUpdated(), collected) << "nothing went up between the draws";
+}
+
 TEST(UiRender, CanvasScalerKeepsTheReferenceLayoutOnAnyWindowSize) {
     // A white corner badge a tenth of the reference screen, pinned to the top right.
     for (glm::ivec2 size : {glm::ivec2{270, 480}, glm::ivec2{540, 960}}) {

@@ -62,7 +62,7 @@ TEST(WorldRender, GroundAndBoxLandWhereTheCameraSeesThem) {
     EXPECT_LT(mirrored.r, mirrored.g) << "no box on the left: +X is on the right";
 }
 
-TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
+TEST(WorldRender, ThousandsOfSharedTuftsAreAFewDraws) {
     SmallField f;
     f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});
     auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
@@ -72,7 +72,8 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
         GameObject* t = f.scene.CreateObject("Tuft", field);
         t->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft), grass);
         t->transform().SetLocalPosition({(i % 60) * 0.12f - 3.6f, 0, (i / 60) * 0.12f - 3.f});
-        t->transform().SetLocalScale(Vec3(0.4f));
+        t->transform().SetLocalScale(Vec3(0.3f + 0.05f * (i % 4)));  // each its own matrix
+        t->transform().SetLocalEulerAngles({0.f, static_cast<float>(i * 37 % 360), 0.f});
     }
     for (int i = 0; i < 200; ++i)
         f.Put("Bale", MeshKind::HayBale, hay, {i % 20 * 0.35f - 3.5f, 0, -6.f + i / 20 * 0.3f},
@@ -82,12 +83,31 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreOneDraw) {
     auto* stats = f.scene.CreateObject("Debug")->AddComponent<RenderStats>();
 
     GameWindow& w = OffscreenWindow();
+    f.scene.shaderGlobals().SetVector("_PlayerPos", {0.5f, 0, -1.f, 0});  // some tufts bend
+    RenderSavings oneTuftEach;
+    oneTuftEach.grassInBatches = false;
+    w.SetRenderSavings(oneTuftEach);
     w.Render(f.scene, TopDown());
     // Bales: a shadow draw and a colour draw; ground and grass cast no shadow; the sky.
     EXPECT_EQ(w.figures().drawCalls, 5);
+    const auto oneEach = w.ReadPixels();
+    // Batched, the tufts take a draw per window of 2,048 of them: still a handful, and the
+    // same picture.
+    w.SetRenderSavings(RenderSavings{});
+    w.Render(f.scene, TopDown());
+    EXPECT_LE(w.figures().drawCalls, 4 + 3000 / 2048 + 1);
     EXPECT_EQ(w.figures().instances, 1 + 3000 + 200);
+    const auto batched = w.ReadPixels();
+    const int W = w.size().x, H = w.size().y;
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(batched, W, x, y), b = PixelAt(oneEach, W, x, y);
+            differ += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_LT(differ, W * H / 2000) << "a few blade edges may round the other way";
     EXPECT_TRUE(stats->drawn);
-    EXPECT_EQ(stats->drawCalls, 5);
+    EXPECT_EQ(stats->drawCalls, w.figures().drawCalls);
 
     w.SetPerObjectDraws(true);
     w.Render(f.scene, TopDown());
@@ -134,7 +154,8 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.flatGroundCastsNone = none.keepStillShadow = false;
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
-    none.grassShadowAtCorners = none.shadeOneShadowTap = false;
+    none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
+    none.grassInBatches = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -236,6 +257,53 @@ TEST(WorldRender, ShadowReadByTexelMatchesTheFilteredTaps) {
         }
     EXPECT_GT(shaded, W * H / 100) << "the shadows lie on the ground";
     EXPECT_LE(worst, 2) << "the same shadow to a level or two of rounding";
+}
+
+// Trees and bushes far from the camera are drawn with fewer sides: fewer vertices, the same
+// clumps but for pixels on their outlines; near ones are the full models.
+TEST(WorldRender, FarTreesKeepTheirShapeWithFewerSides) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 50}, {200, 1, 200});
+    auto crown = Material::Make({0.3f, 0.55f, 0.2f, 1.f});
+    GameObject* belt = f.scene.CreateObject("Belt");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* tree =
+            f.Put("Tree", MeshKind::Tree, crown, {-10.f + 4.f * i, 0.f, 55.f}, Vec3(3.f));
+        tree->GetComponent<MeshRenderer>()->SetMesh(MeshShape::Of(MeshKind::Tree, i % 3));
+        tree->SetParent(belt, true);
+    }
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](float cameraZ, bool farDetail) {
+        RenderSavings s;
+        s.treeDetailByDistance = farDetail;
+        w.SetRenderSavings(s);
+        CameraPose pose;
+        pose.position = {0.f, 8.f, cameraZ};
+        pose.rotation = math::LookRotation(Vec3(0.f, 3.f, 55.f) - pose.position);
+        pose.fieldOfView = 40.f;
+        w.Render(f.scene, pose);
+        return std::pair{w.ReadPixels(), w.figures().colourVertices};
+    };
+    const int W = w.size().x, H = w.size().y;
+    const auto [full, fullVertices] = picture(0.f, false);
+    const auto [plainer, plainerVertices] = picture(0.f, true);
+    belt->SetActive(false);
+    const auto open = picture(0.f, true).first;
+    belt->SetActive(true);
+    int covered = 0, differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(full, W, x, y), b = PixelAt(plainer, W, x, y);
+            const Rgb g = PixelAt(open, W, x, y);
+            covered += std::abs(a.g - g.g) + std::abs(a.r - g.r) > 30;
+            differ +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+        }
+    EXPECT_LT(plainerVertices, fullVertices * 3 / 4) << "the far belt sends fewer vertices";
+    EXPECT_GT(covered, W * H / 100) << "the trees are in the picture";
+    EXPECT_LT(differ, covered / 10) << "only pixels on their outlines change";
+    EXPECT_EQ(picture(35.f, true), picture(35.f, false)) << "near trees are the full models";
+    w.SetRenderSavings(RenderSavings{});
 }
 
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,

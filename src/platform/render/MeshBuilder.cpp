@@ -40,7 +40,10 @@ void MeshBuilder::Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
     Add(b, n, {w, 0}, tint, bendA);
     Add(c, n, {w, h}, tint, bendB);
     Add(d, n, {0, h}, tint, bendB);
-    _out.indices.insert(_out.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    _out.indices.insert(_out.indices.end(), {i, i + 1, i + 2});
+    // A full disc's quads close at its centre: their second half would have no area, and
+    // the driver sets up every triangle it is sent.
+    if (c != d) _out.indices.insert(_out.indices.end(), {i, i + 2, i + 3});
 }
 
 void MeshBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& tint) {
@@ -63,21 +66,28 @@ void MeshBuilder::Box(const Vec3& c, const Vec3& s, const Vec4& tint) {
 }
 
 void MeshBuilder::Cylinder(const Vec3& base, float r, float height, int sides, const Vec4& tint) {
-    const uint32_t top = Add(base + Vec3(0, height, 0), {0, 1, 0}, {0, 0}, tint);
-    const uint32_t bottom = Add(base, {0, -1, 0}, {0, 0}, tint);
+    const Vec3 up{0, height, 0};
     for (int i = 0; i < sides; ++i) {
         const float a0 = kTau * i / sides, a1 = kTau * (i + 1) / sides;
         const Vec3 d0{std::sin(a0), 0, std::cos(a0)}, d1{std::sin(a1), 0, std::cos(a1)};
         const uint32_t s = Add(base + d0 * r, d0, {r * a0, 0}, tint);
         Add(base + d1 * r, d1, {r * a1, 0}, tint);
-        Add(base + d1 * r + Vec3(0, height, 0), d1, {r * a1, height}, tint);
-        Add(base + d0 * r + Vec3(0, height, 0), d0, {r * a0, height}, tint);
+        Add(base + d1 * r + up, d1, {r * a1, height}, tint);
+        Add(base + d0 * r + up, d0, {r * a0, height}, tint);
         _out.indices.insert(_out.indices.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
-        const uint32_t t = Add(base + d0 * r + Vec3(0, height, 0), {0, 1, 0}, {d0.x, d0.z}, tint);
-        Add(base + d1 * r + Vec3(0, height, 0), {0, 1, 0}, {d1.x, d1.z}, tint);
-        const uint32_t b = Add(base + d0 * r, {0, -1, 0}, {d0.x, d0.z}, tint);
-        Add(base + d1 * r, {0, -1, 0}, {d1.x, d1.z}, tint);
-        _out.indices.insert(_out.indices.end(), {top, t, t + 1, bottom, b + 1, b});
+    }
+    // The caps are fans from one rim corner: two triangles fewer each than from the centre,
+    // the same flat face (the driver's work follows the triangles).
+    const uint32_t top = static_cast<uint32_t>(_out.vertices.size());
+    for (int i = 0; i < sides; ++i) {
+        const float a = kTau * i / sides;
+        const Vec3 d{std::sin(a), 0, std::cos(a)};
+        Add(base + d * r + up, {0, 1, 0}, {d.x, d.z}, tint);
+        Add(base + d * r, {0, -1, 0}, {d.x, d.z}, tint);
+    }
+    for (int i = 1; i + 1 < sides; ++i) {
+        const uint32_t t = top + 2 * static_cast<uint32_t>(i);
+        _out.indices.insert(_out.indices.end(), {top, t, t + 2, top + 1, t + 3, t + 1});
     }
 }
 
@@ -100,11 +110,14 @@ void MeshBuilder::Sphere(const Vec3& c, float r, int rings, int sides, const Vec
             Add(c + n * r, n, {u * 3.f, v * 1.5f}, tint);
         }
     }
+    // The first and last rings meet at a pole: half of their quads' triangles have no area,
+    // and the driver still sets each of them up, so they are left out.
     const uint32_t row = sides + 1;
     for (int y = 0; y < rings; ++y)
         for (int x = 0; x < sides; ++x) {
             const uint32_t a = first + y * row + x, b = a + row;
-            _out.indices.insert(_out.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            if (y != rings - 1) _out.indices.insert(_out.indices.end(), {a, b, b + 1});
+            if (y != 0) _out.indices.insert(_out.indices.end(), {a, b + 1, a + 1});
         }
 }
 

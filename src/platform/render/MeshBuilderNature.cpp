@@ -27,24 +27,27 @@ float Scatter(int i, float salt) {
 }  // namespace
 
 void MeshBuilder::Tree(int style) {
-    // Few sides and rings: a belt of a couple of hundred stands round a big map.
-    switch (style) {
+    // Few sides and rings: a belt of a couple of hundred stands round a big map. Far away
+    // (a style from kFarTree on) fewer still: the same clumps, a few pixels across in the fog.
+    const bool far = style >= MeshShape::kFarTree;
+    const int round = far ? 7 : 10, small = far ? 6 : 8, rings = far ? 4 : 5;
+    switch (far ? style - MeshShape::kFarTree : style) {
         case 1:  // a fir: three stacked cones on a short trunk
-            Cylinder({0, 0, 0}, 0.07f, 0.4f, 6, kBark);
-            Cone({0, 0.3f, 0}, 0.42f, 0.6f, 9, Shade(kOwn, 0.85f));
-            Cone({0, 0.62f, 0}, 0.34f, 0.55f, 9, kOwn);
-            Cone({0, 0.92f, 0}, 0.24f, 0.6f, 9, Shade(kOwn, 1.1f));
+            Cylinder({0, 0, 0}, 0.07f, 0.4f, far ? 5 : 6, kBark);
+            Cone({0, 0.3f, 0}, 0.42f, 0.6f, far ? 7 : 9, Shade(kOwn, 0.85f));
+            Cone({0, 0.62f, 0}, 0.34f, 0.55f, far ? 7 : 9, kOwn);
+            Cone({0, 0.92f, 0}, 0.24f, 0.6f, far ? 7 : 9, Shade(kOwn, 1.1f));
             break;
         case 2:  // a bush: three low round clumps, no trunk
-            Sphere({0, 0.22f, 0}, 0.3f, 5, 8, kOwn);
-            Sphere({0.22f, 0.16f, 0.08f}, 0.22f, 5, 8, Shade(kOwn, 0.9f));
-            Sphere({-0.18f, 0.17f, -0.1f}, 0.22f, 5, 8, Shade(kOwn, 1.08f));
+            Sphere({0, 0.22f, 0}, 0.3f, rings, small, kOwn);
+            Sphere({0.22f, 0.16f, 0.08f}, 0.22f, rings, small, Shade(kOwn, 0.9f));
+            Sphere({-0.18f, 0.17f, -0.1f}, 0.22f, rings, small, Shade(kOwn, 1.08f));
             break;
         default:  // a broadleaf: trunk and a crown of three clumps
-            Cylinder({0, 0, 0}, 0.08f, 0.7f, 7, kBark);
-            Sphere({0, 1.05f, 0}, 0.42f, 6, 10, kOwn);
-            Sphere({0.22f, 0.9f, 0.12f}, 0.28f, 5, 8, Shade(kOwn, 0.88f));
-            Sphere({-0.2f, 0.95f, -0.14f}, 0.28f, 5, 8, Shade(kOwn, 1.1f));
+            Cylinder({0, 0, 0}, 0.08f, 0.7f, far ? 5 : 7, kBark);
+            Sphere({0, 1.05f, 0}, 0.42f, rings + 1, round, kOwn);
+            Sphere({0.22f, 0.9f, 0.12f}, 0.28f, rings, small, Shade(kOwn, 0.88f));
+            Sphere({-0.2f, 0.95f, -0.14f}, 0.28f, rings, small, Shade(kOwn, 1.1f));
             break;
     }
 }

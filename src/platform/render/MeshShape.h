@@ -10,7 +10,8 @@
 //
 // `detail` means: prongs of a SawBlade, spokes of a Wheel, the roof of a
 // Building (0 gable, 1 gable with a chimney, 2 hipped, 3 shed), blades of a GrassTuft,
-// the skin of a Harvester, the style of a Tree (0 broadleaf, 1 fir, 2 bush), the
+// the skin of a Harvester, the style of a Tree (0 broadleaf, 1 fir, 2 bush; kFarTree more
+// for the same with fewer sides, as the renderer draws it far away), the
 // depth of a PondBank's pond in hundredths of its width;
 // other kinds ignore it. Every model is about one world unit across, centred on
 // the object's origin with its base at y = 0 unless noted in MeshKind.
@@ -53,6 +54,8 @@ enum class MeshKind {
 struct MeshShape {
     MeshKind kind = MeshKind::Box;
     int detail = 0;
+
+    static constexpr int kFarTree = 3;  // added to a Tree's style: its far model
 
     static MeshShape Of(MeshKind k, int d = 0) { return MeshShape{k, d}; }
     static MeshShape Saw(int prongs) { return MeshShape{MeshKind::SawBlade, prongs}; }

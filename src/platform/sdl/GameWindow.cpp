@@ -102,6 +102,10 @@ int GameWindow::uiAtlasRows() const {
     return _ui ? _ui->atlasRows() : 0;
 }
 
+int GameWindow::worldProgramsBuilt() const {
+    return _world ? _world->programsBuilt() : 0;
+}
+
 int GameWindow::portraitTakes() const {
     return _portraits ? _portraits->takes() : 0;
 }
@@ -278,8 +282,9 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _lastSceneTime = scene.time();
     _lastScene = &scene;
     _lastPose = pose;
+    _ui->Collect(scene);  // new glyphs go up before the world's draws are queued
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
-    _figures.drawCalls = world.drawCalls + _ui->Draw(scene);
+    _figures.drawCalls = world.drawCalls + _ui->Submit();
     _figures.instances = world.instances;
     _figures.culled = world.culled;
     _figures.culledGroups = world.culledGroups;

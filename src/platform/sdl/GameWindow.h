@@ -108,7 +108,8 @@ class GameWindow {
     // Pictures of PortraitStudio shots taken since the window opened (each once, until
     // its version changes).
     int portraitTakes() const;
-    int uiAtlasRows() const;  // rows of the UI's glyph texture (UiAtlas::rows)
+    int worldProgramsBuilt() const;  // since the window opened (WorldPrograms, one per look)
+    int uiAtlasRows() const;         // rows of the UI's glyph texture (UiAtlas::rows)
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);

@@ -8,7 +8,8 @@ const void* Offset(size_t bytes) {
 }
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& data) : _indexCount(static_cast<GLsizei>(data.indices.size())) {
+GpuMesh::GpuMesh(const MeshData& data, bool instanced)
+    : _indexCount(static_cast<GLsizei>(data.indices.size())) {
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ebo);
@@ -32,7 +33,7 @@ GpuMesh::GpuMesh(const MeshData& data) : _indexCount(static_cast<GLsizei>(data.i
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, tint)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, bend)));
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < 4 && instanced; ++i) {
         glEnableVertexAttribArray(kInstanceAttrib + i);
         glVertexAttribDivisor(kInstanceAttrib + i, 1);
     }
@@ -53,5 +54,11 @@ void GpuMesh::DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) 
         glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, stride,
                               Offset(firstByte + sizeof(float) * 4 * i));
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
+    glBindVertexArray(0);
+}
+
+void GpuMesh::DrawCopies(int instances) const {
+    glBindVertexArray(_vao);
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }

@@ -16,12 +16,15 @@ class GpuMesh {
   public:
     static constexpr GLuint kInstanceAttrib = 5;  // mat4 in 5, 6, 7, 8
 
-    explicit GpuMesh(const MeshData& data);
+    // `instanced` false: no world matrix per instance (the vertex shader finds its own).
+    explicit GpuMesh(const MeshData& data, bool instanced = true);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
+    // The model `instances` times, without instance attributes.
+    void DrawCopies(int instances) const;
     int indexCount() const { return _indexCount; }  // the vertices one instance sends
 
   private:

@@ -21,4 +21,6 @@ struct RenderSavings {
     bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
     bool shadeOneShadowTap = true;     // a soft shade under an object reads one tap too
     bool shadowByTexel = true;  // four taps read as their nine texels: the same sum, fewer reads
+    bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
+    bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
 };

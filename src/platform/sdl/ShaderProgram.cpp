@@ -82,3 +82,7 @@ void ShaderProgram::Set(const char* u, float f) {
 void ShaderProgram::Set(const char* u, int i) {
     glUniform1i(Location(u), i);
 }
+void ShaderProgram::BindBlock(const char* block, GLuint binding) {
+    const GLuint index = glGetUniformBlockIndex(_program, block);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(_program, index, binding);
+}

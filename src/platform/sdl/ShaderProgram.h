@@ -30,6 +30,8 @@ class ShaderProgram {
     void Set(const char* uniform, const Vec2& v);
     void Set(const char* uniform, float f);
     void Set(const char* uniform, int i);
+    // The program's uniform block `block` reads the buffer bound at `binding`.
+    void BindBlock(const char* block, GLuint binding);
 
   private:
     GLuint Compile(GLenum stage, const char* source);

@@ -3,7 +3,7 @@
 namespace shaders {
 
 // The world programs are built per look (WorldPrograms): SHADING, PATTERN,
-// GRASS and SHADOW_TAPS are defined before the sources, so a pixel runs only
+// GRASS, SHADOW_TAPS and TUFT_BATCH are defined before the sources, so a pixel runs only
 // its own look's code. The software rasterizer runs every branch of a shader
 // on uniforms, which made each ground pixel pay for every pattern. The plain
 // looks (no pattern, stripes, checker; lit, unlit or see-through) share one
@@ -93,7 +93,20 @@ const char* const kWorldVertex =
     "layout(location = 2) in vec2 aUv;\n"
     "layout(location = 3) in vec4 aTint;\n"
     "layout(location = 4) in float aBend;\n"
+    // A batch of tufts (TUFT_BATCH): a copy's number in uv.x picks its matrix's rows.
+    "#if TUFT_BATCH\n"
+    "layout(std140) uniform Tufts { vec4 uTufts[TUFT_ROWS]; };\n"
+    "uniform int uFirstRow;\n"
+    "mat4 Model() {\n"
+    "  int r = uFirstRow + 2 * (gl_InstanceID * TUFTS_PER_INSTANCE + int(aUv.x + 0.5));\n"
+    // Upright: turned about the vertical (cos, sin times the scale across) and a height.
+    "  vec4 s = uTufts[r], p = uTufts[r + 1];\n"
+    "  return mat4(s.x, 0.0, s.y, 0.0, 0.0, s.z, 0.0, 0.0, -s.y, 0.0, s.x, 0.0, p.xyz, 1.0);\n"
+    "}\n"
+    "#else\n"
     "layout(location = 5) in mat4 aModel;\n"
+    "mat4 Model() { return aModel; }\n"
+    "#endif\n"
     "uniform mat4 uViewProj;\n"
     "uniform mat4 uLightViewProj;\n"
     "uniform vec4 uColor;\n"
@@ -120,8 +133,9 @@ const char* const kWorldVertex =
     "out vec3 vWorld;\n"
     "#endif\n"
     "void main() {\n"
-    "  vec4 world = Bend(aModel * vec4(aPos, 1.0), aModel, aBend);\n"
-    "  vec3 normal = mat3(aModel) * aNormal;\n"
+    "  mat4 model = Model();\n"
+    "  vec4 world = Bend(model * vec4(aPos, 1.0), model, aBend);\n"
+    "  vec3 normal = mat3(model) * aNormal;\n"
     "  vBase = mix(aTint.rgb, uColor.rgb * aTint.rgb, aTint.a);\n"
     // Looked up a little off the surface along its normal: curved bales and the
     // stack's sides do not shadow themselves in stripes.

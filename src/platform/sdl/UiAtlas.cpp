@@ -10,6 +10,10 @@
 #include "platform/sdl/UiIcons.h"
 
 namespace {
+int AlignUp(int v, int align) {
+    return (v + align - 1) / align * align;
+}
+
 constexpr int kSpriteCell = 64;  // texels
 constexpr int kIconCell = 112;   // icons are drawn large (a counter, a box): more texels
 
@@ -67,8 +71,7 @@ UiAtlas::~UiAtlas() {
 UiAtlas::Region UiAtlas::Allocate(int w, int h) {
     if (_shelfX + w + 1 > kSize) {
         _shelfX = 1;
-        _shelfY += _shelfH + 1;
-        _shelfH = 0;
+        _shelfY = _shelfBottom;
     }
     while (_shelfY + h + 1 > _rows) {
         if (_rows >= kSize) throw RenderError("the UI atlas is full");
@@ -79,7 +82,7 @@ UiAtlas::Region UiAtlas::Allocate(int w, int h) {
     r.uvMin = Vec2(_shelfX, _shelfY) / static_cast<float>(kSize);
     r.uvMax = Vec2(_shelfX + w, _shelfY + h) / static_cast<float>(kSize);
     _shelfX += w + 1;
-    _shelfH = std::max(_shelfH, h);
+    _shelfBottom = std::max(_shelfBottom, _shelfY + h + 1);
     return r;
 }
 
@@ -146,6 +149,25 @@ void UiAtlas::Grow() {
     if (!_uploaded) _pixels.resize(static_cast<size_t>(kSize) * _rows, 0);
 }
 
+void UiAtlas::DefineLevels() {
+    for (int level = 0; level < AtlasMipmaps::LevelCount(kSize, _rows); ++level) {
+        const AtlasMipmaps::Rect size = AtlasMipmaps::LevelSize(kSize, _rows, level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.w, size.h, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+namespace {
+void UploadToBound(int level, const AtlasMipmaps::Rect& r, const uint8_t* texels, int rowLength) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    glTexSubImage2D(GL_TEXTURE_2D, level, r.x, r.y, r.w, r.h, GL_RED, GL_UNSIGNED_BYTE, texels);
+}
+}  // namespace
+
 void UiAtlas::MoveToTaller(int oldRows) {
     // The caller's framebuffers, scissor and clear colour are left as they were.
     GLint drawFb = 0, readFb = 0;
@@ -158,16 +180,21 @@ void UiAtlas::MoveToTaller(int oldRows) {
     GLuint taller = 0, frames[2] = {0, 0};
     glGenTextures(1, &taller);
     glBindTexture(GL_TEXTURE_2D, taller);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, _rows, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    DefineLevels();
     glGenFramebuffers(2, frames);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frames[0]);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, taller, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.f, 0.f, 0.f, 0.f);  // the new rows hold no coverage: nothing bleeds
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames[1]);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kSize, oldRows);
+    // The levels a box holds alone are copied as the driver has them; the kept ones follow.
+    for (int level = 0; level < AtlasMipmaps::kOwnLevels; ++level) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frames[0]);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, taller,
+                               level);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frames[1]);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture,
+                               level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, kSize >> level, oldRows >> level);
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFb));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFb));
     glDeleteFramebuffers(2, frames);
@@ -175,10 +202,7 @@ void UiAtlas::MoveToTaller(int oldRows) {
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     glDeleteTextures(1, &_texture);
     _texture = taller;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _mips->Grow(_rows, UploadToBound);
 }
 
 void UiAtlas::Put(Patch patch) {
@@ -200,31 +224,69 @@ const UiAtlas::Glyph& UiAtlas::GlyphOf(char32_t c) {
 void UiAtlas::Bind(GLenum unit) {
     glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    if (_uploaded && _pending.empty()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!_uploaded) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, _rows, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     _pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // The driver keeps its own copy: ours is not needed again.
-        std::vector<uint8_t>().swap(_pixels);
-        _uploaded = true;
+    if (!_uploaded)
+        UploadWhole();
+    else
+        UploadPending();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void UiAtlas::UploadWhole() {
+    DefineLevels();
+    UploadToBound(0, {0, 0, kSize, _rows}, _pixels.data(), kSize);
+    _mips = std::make_unique<AtlasMipmaps>(kSize, _rows);
+    _mips->Build(_pixels, UploadToBound);
+    _builtTexels = _mips->texelsUploaded();
+    // The driver keeps its own copy: ours is not needed again.
+    std::vector<uint8_t>().swap(_pixels);
+    _uploaded = true;
+    _textureRows = _rows;
+}
+
+void UiAtlas::UploadPending() {
+    if (_textureRows < _rows) {
+        MoveToTaller(_textureRows);
         _textureRows = _rows;
-    } else if (!_pending.empty()) {
-        if (_textureRows < _rows) {
-            MoveToTaller(_textureRows);
-            _textureRows = _rows;
-        }
-        for (const Patch& p : _pending)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RED, GL_UNSIGNED_BYTE,
-                            p.coverage.data());
-        _pending.clear();
-    } else {
-        return;
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // A cell has a texel of nothing on each side: its box, aligned to AtlasMipmaps::kAlign,
+    // holds the cell and some of those empty texels, never a neighbour's.
+    std::vector<std::vector<uint8_t>> boxes;
+    std::vector<AtlasMipmaps::Cell> cells;
+    boxes.reserve(_pending.size());
+    for (const Patch& p : _pending) {
+        const int align = AtlasMipmaps::kAlign;
+        const int x0 = p.x / align * align, y0 = p.y / align * align;
+        const AtlasMipmaps::Rect box{x0, y0, AlignUp(p.x + p.w, align) - x0,
+                                     AlignUp(p.y + p.h, align) - y0};
+        std::vector<uint8_t>& texels = boxes.emplace_back(static_cast<size_t>(box.w) * box.h, 0);
+        for (int y = 0; y < p.h; ++y)
+            std::copy_n(&p.coverage[static_cast<size_t>(y) * p.w], p.w,
+                        &texels[static_cast<size_t>(p.y - y0 + y) * box.w + (p.x - x0)]);
+        cells.push_back({box, texels.data()});
+    }
+    _mips->AddCells(cells, UploadToBound);
+    _pending.clear();
+}
+
+std::vector<uint8_t> UiAtlas::ReadLevel(int level) const {
+    const AtlasMipmaps::Rect size = AtlasMipmaps::LevelSize(kSize, _textureRows, level);
+    GLint readFb = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFb);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture,
+                           level);
+    std::vector<uint8_t> rgba(static_cast<size_t>(size.w) * size.h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.w, size.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFb));
+    glDeleteFramebuffers(1, &frame);
+    std::vector<uint8_t> red(static_cast<size_t>(size.w) * size.h);
+    for (size_t i = 0; i < red.size(); ++i) red[i] = rgba[i * 4];
+    return red;
 }
 
 std::u32string UiAtlas::DecodeUtf8(const std::string& text) {

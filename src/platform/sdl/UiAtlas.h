@@ -10,7 +10,9 @@
 //
 // Coverage is stored in the red channel (GL_R8); the UI shader multiplies the
 // vertex colour's alpha by it. The CPU keeps the whole atlas only until its
-// first upload; glyphs met later go up as their own small cells.
+// first upload; glyphs met later go up as their own small cells, with their own
+// texels of every mip level (AtlasMipmaps): a new word costs what it draws, not
+// the whole atlas.
 //
 // The texture is kSize wide and only as tall as its glyphs need: it starts at
 // kFirstRows and doubles (the driver copies what it holds) up to kSize. Cells keep
@@ -20,11 +22,13 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/base/MathTypes.h"
+#include "platform/sdl/AtlasMipmaps.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -89,6 +93,11 @@ class UiAtlas {
     // What the atlas's v is multiplied by to read the texture as it is now.
     float stretch() const { return static_cast<float>(kSize) / static_cast<float>(_rows); }
     static std::u32string DecodeUtf8(const std::string& text);
+    // Texels handed to the texture since the first upload, all levels counted.
+    int texelsUpdated() const { return _mips ? _mips->texelsUploaded() - _builtTexels : 0; }
+    // A level of the texture as it is now (for tests): levels() of them.
+    std::vector<uint8_t> ReadLevel(int level) const;
+    int levels() const { return AtlasMipmaps::LevelCount(kSize, _textureRows); }
 
   private:
     Region Allocate(int w, int h);
@@ -101,15 +110,21 @@ class UiAtlas {
     void Put(Patch patch);
     void Grow();                     // twice the rows; the texture follows at the next Bind
     void MoveToTaller(int oldRows);  // a taller texture holding the old one's texels
+    void DefineLevels();             // every level of the bound texture, _rows tall
+    void UploadWhole();
+    void UploadPending();
 
     TTF_Font* _font = nullptr;
     GLuint _texture = 0;
-    std::vector<uint8_t> _pixels;               // kSize × _rows coverage until the first upload
-    int _rows = kFirstRows;                     // of the atlas; of the texture after Bind
-    int _textureRows = 0;                       // the texture's, 0 before the first upload
-    bool _uploaded = false;                     // the texture holds the whole atlas once
-    std::vector<Patch> _pending;                // glyphs made since the last upload
-    int _shelfX = 1, _shelfY = 1, _shelfH = 0;  // packing cursor
+    std::vector<uint8_t> _pixels;         // kSize × _rows coverage until the first upload
+    int _rows = kFirstRows;               // of the atlas; of the texture after Bind
+    int _textureRows = 0;                 // the texture's, 0 before the first upload
+    bool _uploaded = false;               // the texture holds the whole atlas once
+    std::vector<Patch> _pending;          // glyphs made since the last upload
+    std::unique_ptr<AtlasMipmaps> _mips;  // levels 1 and below, from the first upload
+    int _builtTexels = 0;                 // what the first upload handed over
+    int _shelfX = 1, _shelfY = 1;         // packing cursor: the shelf's top
+    int _shelfBottom = 1;                 // the first free row under the shelf
     float _lineSkip = 0.f, _ascent = 0.f;
     Region _sprites[static_cast<int>(SpriteShape::Count)];
     std::unordered_map<char32_t, Glyph> _glyphs;

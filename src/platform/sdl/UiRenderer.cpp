@@ -300,48 +300,36 @@ void UiRenderer::DrawLabel(const UiLabel& label, const UiRect* rect, const Affin
 }
 
 void UiRenderer::Flush() {
-    if (_vertices.empty()) return;
-    // Most batches (the HUD, text, panels) hold no picture of a model: they read the atlas only.
-    ShaderProgram& program = _batchHasPortrait ? _portraitProgram : _program;
-    program.Use();
-    program.Set("uProj", _proj);
-    _atlas.Bind();
-    program.Set("uAtlasStretch", _atlas.stretch());  // after Bind: the atlas may have grown
-    if (_batchHasPortrait && _portraits) _portraits->Bind(GL_TEXTURE1);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                 _vertices.data(), GL_STREAM_DRAW);
-    glBindVertexArray(_vao);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    glBindVertexArray(0);
-    ++_drawCalls;
-    _vertices.clear();
+    if (_vertices.size() > _batchStart) {
+        Batch b;
+        b.first = _batchStart;
+        b.count = _vertices.size() - _batchStart;
+        b.proj = _proj;
+        b.clipped = _clipped;
+        std::copy(std::begin(_scissor), std::end(_scissor), std::begin(b.scissor));
+        b.portrait = _batchHasPortrait;
+        _batches.push_back(b);
+    }
+    _batchStart = _vertices.size();
     _batchHasPortrait = false;
 }
 
 void UiRenderer::SetClip(const Box& clip, const CanvasScaler& canvas) {
     Flush();
-    if (clip.lo.x < -1e8f) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+    _clipped = clip.lo.x >= -1e8f;
+    if (!_clipped) return;
     const Vec2 lo = canvas.CanvasToScreen(clip.lo), hi = canvas.CanvasToScreen(clip.hi);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor(lo.x)), static_cast<GLint>(std::floor(lo.y)),
-              static_cast<GLsizei>(std::max(0.f, std::ceil(hi.x - lo.x))),
-              static_cast<GLsizei>(std::max(0.f, std::ceil(hi.y - lo.y))));
+    _scissor[0] = static_cast<GLint>(std::floor(lo.x));
+    _scissor[1] = static_cast<GLint>(std::floor(lo.y));
+    _scissor[2] = static_cast<GLsizei>(std::max(0.f, std::ceil(hi.x - lo.x)));
+    _scissor[3] = static_cast<GLsizei>(std::max(0.f, std::ceil(hi.y - lo.y)));
 }
 
-int UiRenderer::Draw(Scene& scene) {
-    _drawCalls = 0;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _program.Set("uAtlas", 0);
-    _portraitProgram.Use();
-    _portraitProgram.Set("uAtlas", 0);
-    _portraitProgram.Set("uPortraits", 1);
+void UiRenderer::Collect(Scene& scene) {
+    _vertices.clear();
+    _batches.clear();
+    _batchStart = 0;
+    _clipped = false;
     Box current;
     const CanvasScaler* currentCanvas = nullptr;
     VisitCanvases(scene, [&](GameObject& o, const Box& clip, const CanvasScaler& canvas) {
@@ -361,9 +349,49 @@ int UiRenderer::Draw(Scene& scene) {
         if (label && label->enabled()) DrawLabel(*label, rect, m);
     });
     Flush();
+    _atlas.Bind();  // the frame's new glyphs, before anything of the frame reads the atlas
+}
+
+int UiRenderer::Submit() {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    _program.Set("uAtlas", 0);
+    _portraitProgram.Use();
+    _portraitProgram.Set("uAtlas", 0);
+    _portraitProgram.Set("uPortraits", 1);
+    _atlas.Bind();  // nothing left to upload: Collect did
+    if (!_vertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                     _vertices.data(), GL_STREAM_DRAW);
+    }
+    glBindVertexArray(_vao);
+    for (const Batch& b : _batches) {
+        // Most batches (the HUD, text, panels) hold no picture of a model: they read the atlas
+        // only.
+        ShaderProgram& program = b.portrait ? _portraitProgram : _program;
+        program.Use();
+        program.Set("uProj", b.proj);
+        program.Set("uAtlasStretch", _atlas.stretch());
+        if (b.portrait && _portraits) _portraits->Bind(GL_TEXTURE1);
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    return _drawCalls;
+    const int draws = static_cast<int>(_batches.size());
+    _batches.clear();
+    _vertices.clear();
+    _batchStart = 0;
+    return draws;
 }
 
 UiScrollView* UiRenderer::ScrollViewAt(Scene& scene, const Vec2& screenPx) {

@@ -46,7 +46,16 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Draws over the bound framebuffer; returns the draw calls made.
-    int Draw(Scene& scene);
+    int Draw(Scene& scene) {
+        Collect(scene);
+        return Submit();
+    }
+    // Draw in two halves. Collect walks the canvases into batches and puts every glyph they
+    // show into the atlas texture; Submit draws the batches. A frame collects before its world
+    // is drawn: a glyph written into the atlas after this frame's first UI draw made the driver
+    // finish the whole frame drawn so far first (the frame thread waited for the rasterizer).
+    void Collect(Scene& scene);
+    int Submit();
     // The pictures an image's portrait names (null: every image shows its sprite).
     void SetPortraits(const PortraitSheet* sheet) { _portraits = sheet; }
     // The button a tap at a screen point (bottom-left pixels) presses; nullptr
@@ -62,6 +71,7 @@ class UiRenderer {
     // The lines it draws, as wrapped (what LineCount counts).
     std::vector<std::u32string> WrappedLines(const UiLabel& label);
     int atlasRows() const { return _atlas.rows(); }  // the atlas texture grows with its glyphs
+    int atlasTexelsUpdated() const { return _atlas.texelsUpdated(); }  // UiAtlas::texelsUpdated
 
     struct Box {  // axis-aligned, canvas units
         Vec2 lo{-1e9f}, hi{1e9f};
@@ -101,7 +111,7 @@ class UiRenderer {
     void RadialFill(const Affine& m, Vec2 lo, Vec2 hi, float fill, SpriteShape shape,
                     const Vec4& color);
     void SetClip(const Box& clip, const CanvasScaler& canvas);
-    void Flush();
+    void Flush();  // ends the batch being collected
 
     bool DrawPortrait(const UiImage& image, Vec2 lo, Vec2 hi, const Affine& m, const Vec4& color);
 
@@ -109,9 +119,19 @@ class UiRenderer {
     const PortraitSheet* _portraits = nullptr;
     ShaderProgram _program;          // the atlas's shapes and text
     ShaderProgram _portraitProgram;  // for a batch that also holds pictures of models
+    struct Batch {  // one draw: a run of _vertices with its canvas, clip and program
+        size_t first = 0, count = 0;
+        Mat4 proj{1.f};
+        bool clipped = false;
+        GLint scissor[4] = {0, 0, 0, 0};  // screen pixels, when clipped
+        bool portrait = false;
+    };
+    std::vector<Batch> _batches;  // collected, not yet drawn
+    size_t _batchStart = 0;       // first vertex of the batch being collected
+    bool _clipped = false;        // the batch being collected is clipped to _scissor
+    GLint _scissor[4] = {0, 0, 0, 0};
     bool _batchHasPortrait = false;
     Mat4 _proj{1.f};  // the current canvas's
     GLuint _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
-    int _drawCalls = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/ShaderSources.h"
+#include "platform/sdl/TuftBatches.h"
 
 std::string WorldPrograms::WithDefines(const char* source, const std::string& defines) {
     std::string s(source);
@@ -28,7 +29,9 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             "\n#define PATTERN " + std::to_string(static_cast<int>(v.pattern)) +
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
-            (v.byTexel ? "1" : "0") + "\n";
+            (v.byTexel ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
+            "\n#define TUFT_ROWS " + std::to_string(TuftBatches::kRows) +
+            "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) + "\n";
         const std::string name =
             v.plain ? std::string("world (plain looks)")
                     : "world (shading " + std::to_string(static_cast<int>(v.shading)) +
@@ -36,6 +39,7 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
         e.program = std::make_unique<ShaderProgram>(
             name, WithDefines(shaders::kWorldVertex, defines).c_str(),
             WithDefines(shaders::kWorldFragment, defines).c_str());
+        if (v.tuftBatch) e.program->BindBlock("Tufts", TuftBatches::kBinding);
     }
     e.program->Use();
     const bool fresh = e.frame != _frame;

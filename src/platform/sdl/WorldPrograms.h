@@ -29,9 +29,10 @@ class WorldPrograms {
     struct Variant {
         Shading shading = Shading::Lit;
         Pattern pattern = Pattern::None;
-        int shadowTaps = 4;   // 4, 1 (grass), 0 (grass, at its blades' corners), or 9 (wide)
-        bool byTexel = true;  // four taps read as the nine texels they cover, not filtered
-        bool plain = false;   // the shared program of the plain looks (set by For)
+        int shadowTaps = 4;      // 4, 1 (grass), 0 (grass, at its blades' corners), or 9 (wide)
+        bool byTexel = true;     // four taps read as the nine texels they cover, not filtered
+        bool plain = false;      // the shared program of the plain looks (set by For)
+        bool tuftBatch = false;  // grass drawn many tufts to an instance (TuftBatches)
         auto operator<=>(const Variant&) const = default;
     };
 
@@ -43,6 +44,8 @@ class WorldPrograms {
     // Which program draws a look: the plain looks (no pattern, stripes or checker, any
     // shading but grass) share one; the rest have their own.
     static Variant ProgramOf(const Variant& look);
+
+    int built() const { return static_cast<int>(_programs.size()); }  // programs made so far
 
     // A GLSL source with `defines` put right after its #version line.
     static std::string WithDefines(const char* source, const std::string& defines);

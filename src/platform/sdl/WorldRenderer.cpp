@@ -20,6 +20,9 @@ namespace {
 // covers a few pixels there, and the fog starts soon after.
 constexpr float kGrassNearDistance = 34.f;
 constexpr int kFarGrassBlades = 3;
+// Beyond this a tree or bush is drawn with fewer sides: the belt stands at the map's edges,
+// fogged and some ten pixels across.
+constexpr float kTreeNearDistance = 45.f;
 constexpr float kGrassReach = 0.9f;     // a blade tip's bend and sway, in tuft heights
 constexpr float kLowestReceiver = 1.f;  // world units below the ground a shadow may still fall on
 
@@ -45,6 +48,9 @@ bool CullsBack(MeshKind k) {
         case MeshKind::Wheel:
         case MeshKind::Diamond:
         case MeshKind::Tree:
+        case MeshKind::Fence:  // fences, gates and rails are closed boxes side by side
+        case MeshKind::Door:
+        case MeshKind::Rail:
             return true;
         default:
             return false;
@@ -262,6 +268,9 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     if (grass && _savings.grassDetailByDistance &&
         glm::distance(centre, views.eye) > kGrassNearDistance)
         mesh.detail = std::min(mesh.detail > 0 ? mesh.detail : 7, kFarGrassBlades);
+    if (mesh.kind == MeshKind::Tree && _savings.treeDetailByDistance &&
+        mesh.detail < MeshShape::kFarTree && glm::distance(centre, views.eye) > kTreeNearDistance)
+        mesh.detail += MeshShape::kFarTree;
     // Neighbours in the tree mostly share mesh and material (the tufts of a cell): skip the lookup.
     size_t group = _last.group;
     if (m.get() != _last.material || mesh != _last.mesh || shadows != _last.shadows) {
@@ -275,6 +284,7 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
                                {},
                                {},
                                0,
+                               TuftBatches::kNone,
                                0,
                                _savings.backFaceCulling && CullsBack(mesh.kind),
                                _savings.nearFirst ? RankOf(mesh) : 0});
@@ -313,12 +323,15 @@ void WorldRenderer::Upload(const Vec3& eye) {
     std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
                      [this](size_t a, size_t b) { return _groups[a].rank < _groups[b].rank; });
     size_t bytes = 0;
+    _tufts.BeginFrame();
     for (Group& g : _groups) {
         if (_savings.nearFirst && g.key.look.shading != Shading::Transparent && g.models.size() > 1)
             SortNearFirst(g.models, eye);
         g.firstByte = bytes;
         bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
+        g.firstRow = Batchable(g) ? _tufts.Add(g.models) : TuftBatches::kNone;
     }
+    _tufts.Upload();
     // One buffer for every group, filled straight from the groups' own lists.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
@@ -382,9 +395,21 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
-void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
-    auto [program, fresh] =
-        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel});
+bool WorldRenderer::Batchable(const Group& g) const {
+    return _savings.grassInBatches && _tufts.available() && !_perObjectDraws &&
+           g.key.mesh.kind == MeshKind::GrassTuft && !g.key.castShadows;
+}
+
+void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
+    const int count = static_cast<int>(g.models.size());
+    _stats.instances += count;
+    _stats.colourVertices += count * MeshFor(g.key.mesh).gpu->indexCount();
+    _stats.drawCalls += _tufts.Draw(g.key.mesh, g.firstRow, count, program);
+}
+
+ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
+    auto [program, fresh] = _programs.For(
+        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
@@ -400,6 +425,7 @@ void WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame) {
     program.Set("uColor", l.color);
     program.Set("uTiling", l.tiling);
     program.Set("uTexOffset", l.baseMapOffset);
+    return program;
 }
 
 void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
@@ -413,8 +439,12 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        SetLook(g.key.look, frame);
-        DrawGroup(g, false);
+        const bool batched = g.firstRow != TuftBatches::kNone;
+        ShaderProgram& program = SetLook(g.key.look, frame, batched);
+        if (batched)
+            DrawTufts(g, program);
+        else
+            DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);

@@ -24,6 +24,9 @@
 // renderer, the way a renderer without instancing would. So do the
 // RenderSavings switches: each saving can be turned off to measure what it gives.
 //
+// Grass groups are drawn many tufts to an instance (TuftBatches): the driver's cost per
+// instance was more than a far tuft's blades.
+//
 // The shadow map is drawn again only when the sun's view or a caster changed
 // (StillShadow): a parked car under a still camera costs no shadow pass.
 #pragma once
@@ -44,6 +47,7 @@
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/StillShadow.h"
 #include "platform/sdl/SunShadow.h"
+#include "platform/sdl/TuftBatches.h"
 #include "platform/sdl/ViewFrustum.h"
 #include "platform/sdl/WorldPrograms.h"
 
@@ -79,6 +83,7 @@ class WorldRenderer {
     void SetSavings(const RenderSavings& savings);
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
+    int programsBuilt() const { return _programs.built(); }  // world programs, by look
 
     static constexpr Vec3 kSkyColor{0.9f, 0.88f, 0.78f};  // the horizon haze; fog fades to it
     static constexpr Vec3 kZenithColor{0.4f, 0.64f, 0.9f};
@@ -103,9 +108,10 @@ class WorldRenderer {
         std::vector<Mat4> models;   // seen by the camera (and maybe the sun)
         std::vector<Mat4> sunOnly;  // casters the sun sees but the camera does not
         size_t firstByte = 0;       // in the frame's instance buffer; sunOnly follows models
-        int idleFrames = 0;         // frames in a row without a model; dropped after a while
-        bool cullBack = false;      // a closed model: its back faces are never seen
-        int rank = 0;               // opaque draw order: models, grass, flat ground
+        size_t firstRow = TuftBatches::kNone;  // of its tufts' matrices, when batched
+        int idleFrames = 0;     // frames in a row without a model; dropped after a while
+        bool cullBack = false;  // a closed model: its back faces are never seen
+        int rank = 0;           // opaque draw order: models, grass, flat ground
         bool empty() const { return models.empty() && sunOnly.empty(); }
     };
     struct MeshInfo {  // uploaded once per shape
@@ -144,7 +150,9 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
-    void SetLook(const Look& look, const FrameUniforms& frame);
+    ShaderProgram& SetLook(const Look& look, const FrameUniforms& frame, bool tuftBatch);
+    bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
+    void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
@@ -157,6 +165,7 @@ class WorldRenderer {
     GLuint _skyVao = 0;
     SunShadow _sun;
     StillShadow _still;  // what the shadow map holds
+    TuftBatches _tufts;
     std::unordered_map<MeshShape, MeshInfo> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
