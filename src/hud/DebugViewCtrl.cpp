@@ -20,9 +20,12 @@ void DebugViewCtrl::Update() {
     if (!showText) return;
     const float speed = moveCtrl ? moveCtrl->GetNowSpeed() : 0.f;
     showText->SetText(FormatNumber(speed) + "(" + std::to_string(PlayerState::GetNowPower()) + ")");
-    if (renderText && renderStats)
-        renderText->SetText(std::to_string(renderStats->drawCalls) + " draws  " +
-                            FormatNumber(renderStats->frameMs) + " ms");
+    if (renderText && renderStats) {
+        // A tenth of a millisecond is all a reader can follow while it changes every frame.
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f ms", static_cast<double>(renderStats->frameMs));
+        renderText->SetText(std::to_string(renderStats->drawCalls) + " draws  " + ms);
+    }
 }
 
 void DebugViewCtrl::DoOpen() {

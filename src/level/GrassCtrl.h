@@ -10,9 +10,8 @@
 // collider on the tuft object, and everything else done only when touched.
 #pragma once
 
-#include <vector>
-
 #include "platform/render/Material.h"
+#include "platform/scene/ArenaList.h"
 #include "platform/scene/Component.h"
 
 class GameObject;
@@ -22,10 +21,12 @@ class ParticleBurst;
 
 class GrassCtrl : public Component {
   public:
-    GameObject* dropObj = nullptr;        // the tuft's own bale
-    HayCtrl* hayCtrl = nullptr;           // the bale's HayCtrl
-    ParticleBurst* showClip = nullptr;    // never played; a template may leave it out
-    std::vector<MeshRenderer*> rendList;  // all take the grass level's material
+    GameObject* dropObj = nullptr;      // the tuft's own bale
+    HayCtrl* hayCtrl = nullptr;         // the bale's HayCtrl
+    ParticleBurst* showClip = nullptr;  // never played; a template may leave it out
+    // All take the grass level's material. A tuft has one: the list is kept in the
+    // scene's arena (PushBack(scene().arena(), r, 1)), not a heap block a tuft.
+    ArenaList<MeshRenderer*> rendList;
 
     static constexpr float kBaleReadySeconds = 2.0f;
     static constexpr float kBaleTurnSeconds = 0.5f;

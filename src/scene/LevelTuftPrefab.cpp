@@ -29,7 +29,7 @@ GameObject* MakeTuftPrefab(Scene& scene, GameObject* parent, const TuftPrefabVal
                                                   values.grassMaterial);
     look->SetCastShadows(false);
     auto* grass = tuft->AddComponent<GrassCtrl>();
-    grass->rendList.push_back(look);
+    grass->rendList.PushBack(scene.arena(), look, 1);
     grass->hayCtrl = MakeBalePrefab(scene, tuft, values);
     grass->dropObj = &grass->hayCtrl->gameObject();
     return tuft;

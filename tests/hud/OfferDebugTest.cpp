@@ -1,6 +1,9 @@
 // The double-sale offer, the debug panel and the start button.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "HudFixture.h"
 #include "car/MoveCtrl.h"
@@ -10,6 +13,8 @@
 #include "hud/DoubleSaleViewCtrl.h"
 #include "hud/StartBtnCtrl.h"
 #include "hud/UpSkillLevelCtrl.h"
+#include "platform/render/RenderStats.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
@@ -134,6 +139,21 @@ TEST_F(DebugTest, SpeedAndPowerFollowEveryFrameOnlyWhileShown) {
     PlayerState::SetValue("carSpeedLev", 2);
     Frames(2);
     EXPECT_EQ(Text("Hud/DebugView/Window/ShowText"), "6.3(310)");
+}
+
+TEST_F(DebugTest, TheRenderersFiguresReadToATenthOfAMillisecond) {
+    auto* stats = scene.Find("Hud/DebugView")->GetComponent<RenderStats>();
+    ASSERT_NE(stats, nullptr);
+    EventManager::DispatchEvent(DebugShowEvent);
+    for (const auto& [ms, text] :
+         std::vector<std::pair<float, std::string>>{{8.519925f, "29 draws  8.5 ms"},
+                                                    {16.66f, "29 draws  16.7 ms"},
+                                                    {0.f, "29 draws  0.0 ms"}}) {
+        stats->drawCalls = 29;
+        stats->frameMs = ms;
+        Frames(1);
+        EXPECT_EQ(Text("Hud/DebugView/Window/RenderText"), text);
+    }
 }
 
 TEST_F(DebugTest, NextMapIsTheMapPlayedNowPlusOneAndStartOnlyLogs) {

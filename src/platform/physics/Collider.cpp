@@ -146,7 +146,7 @@ bool Collider::PlaceCarried(const Carried& carried) {
     if (t->turnCount() != carried.rootTurns) return false;
     // Turned and sized as before: only carried along (a car driving straight).
     _shape.center = t->localPosition() + carried.offset;
-    _bounds = {_shape.center - _reach, _shape.center + _reach};
+    _bounds = {_shape.center - carried.reach, _shape.center + carried.reach};
     return true;
 }
 
@@ -154,17 +154,23 @@ void Collider::PlaceAt(uint64_t stamp, Carried* carried) {
     Vec3 point, scale;
     Quat rotation;
     WorldPlacement(point, rotation, scale, carried);
-    if (_stamp != ~0ull && rotation == _placedRotation && scale == _placedScale) {
-        // Only carried along (a car driving straight): the same shape, moved.
+    if (_stamp != ~0ull && carried && carried->shaped && rotation == carried->rotation &&
+        scale == carried->scale) {
+        // Only carried along (a car driving straight): the same shape, moved. Making it
+        // again would give the same numbers: this only saves the work.
         _stamp = stamp;
         _shape.center = point;
-        _bounds = {point - _reach, point + _reach};
+        _bounds = {point - carried->reach, point + carried->reach};
         return;
     }
     _stamp = stamp;
-    _placedRotation = rotation;
-    _placedScale = scale;
     _shape = MakeShape(point, rotation, scale);
-    _reach = _shape.Reach();
-    _bounds = {_shape.center - _reach, _shape.center + _reach};
+    const Vec3 reach = _shape.Reach();
+    _bounds = {_shape.center - reach, _shape.center + reach};
+    if (carried) {
+        carried->shaped = true;
+        carried->rotation = rotation;
+        carried->scale = scale;
+        carried->reach = reach;
+    }
 }

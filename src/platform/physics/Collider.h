@@ -81,6 +81,13 @@ class Collider : public Component {
         const Transform* root = nullptr;
         uint32_t rootTurns = 0;  // the root's turn count
         Vec3 offset{0.f};
+        // The world turn and size the shape was last made with, and its reach (half
+        // size of its bounds): while they hold, a move only carries the shape along.
+        // Only movers keep them; a static collider is placed once and left.
+        bool shaped = false;
+        Quat rotation{1.f, 0.f, 0.f, 0.f};
+        Vec3 scale{1.f};
+        Vec3 reach{0.f};
     };
 
   protected:
@@ -114,14 +121,11 @@ class Collider : public Component {
     uint32_t _id = 0;
     uint32_t _epoch = 0;  // counts joins; a pair remembers it
     ColliderMode _mode = ColliderMode::Off;
-    bool _queued = false;                      // in the world's pending list
-    bool _stickyMoving = false;                // has been moving since it joined
-    uint32_t _slot = 0;                        // index in the moving list while moving
-    uint64_t _testedStep = 0;                  // last step whose pairs it was tested for
-    uint64_t _stamp = ~0ull;                   // placement stamp of _shape; ~0: read it all again
-    Quat _placedRotation{1.f, 0.f, 0.f, 0.f};  // world, as _shape was made
-    Vec3 _placedScale{1.f};
-    Vec3 _reach{0.f};  // half size of _bounds
+    bool _queued = false;        // in the world's pending list
+    bool _stickyMoving = false;  // has been moving since it joined
+    uint32_t _slot = 0;          // index in the moving list while moving
+    uint64_t _testedStep = 0;    // last step whose pairs it was tested for
+    uint64_t _stamp = ~0ull;     // placement stamp of _shape; ~0: read it all again
     PhysicsShape _shape;
     PhysicsBounds _bounds;
 };

@@ -25,7 +25,7 @@ bool PhysicsBodySolver::LocalBounds(const Rigidbody& b, PhysicsBounds& out, int&
     const Vec3 at = b.transform().position();
     bool any = false;
     for (const auto& comp : b.gameObject().components()) {
-        const auto* c = dynamic_cast<const Collider*>(comp.get());
+        const auto* c = dynamic_cast<const Collider*>(comp);
         if (!c || c->isTrigger() || !c->isActiveAndEnabled()) continue;
         const PhysicsBounds w = c->WorldShape().Bounds();
         if (!any) {

@@ -377,7 +377,7 @@ void PhysicsTriggerPairs::CallEach(Scene& scene, Collider& self, unsigned hook,
         // since an earlier callback may have hidden it.
         if (!object.activeInHierarchy()) return;
         if (!(object.hookMask(i) & hook)) continue;  // the empty base hook: nothing to call
-        Component* c = components[i].get();
+        Component* c = components[i];
         // The collider of the pair has nothing to say about its own contacts.
         if (c == &self || !c->enabled()) continue;
         scene.SafeCall(*c, hookName, [&] { call(*c); });

@@ -165,21 +165,21 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     std::erase(_bodies, &b);
     // Its colliders keep moving with whatever carries them now.
     for (const auto& comp : b.gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+        if (auto* c = dynamic_cast<Collider*>(comp); c && c->_mode == ColliderMode::Sleeping)
             Refresh(*c);
 }
 
 void PhysicsWorld::BodyWoke(Rigidbody& b) {
     if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
     for (const auto& comp : b.gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Sleeping)
+        if (auto* c = dynamic_cast<Collider*>(comp); c && c->_mode == ColliderMode::Sleeping)
             Refresh(*c);
 }
 
 void PhysicsWorld::BodySlept(Rigidbody& b) {
     std::erase(_bodies, &b);
     for (const auto& comp : b.gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_mode == ColliderMode::Moving)
+        if (auto* c = dynamic_cast<Collider*>(comp); c && c->_mode == ColliderMode::Moving)
             Refresh(*c);
 }
 

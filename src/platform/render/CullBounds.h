@@ -11,9 +11,11 @@
 // re-parented to the world), or it vanishes while the box is out of view.
 //
 // The box also holds what the renderer found under it (`kept()`): every drawing
-// renderer with its object's world matrix, and the subtree's revision and the box's
+// renderer with its object's kept world matrix (Transform::WorldMatrix, a record that
+// stays where it is while the scene lives), and the subtree's revision and the box's
 // world matrix they were found at. While neither changes, the renderer goes down
-// that list instead of walking two hundred tufts scattered over the heap.
+// that list instead of walking two hundred tufts, and the matrices it points to are
+// the ones the walk would make: a change to any of them changes the revision.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ class MeshRenderer;
 struct KeptRenderers {
     struct Entry {
         MeshRenderer* renderer;
-        Mat4 objectWorld;
+        const Mat4* objectWorld;
     };
     std::vector<Entry> entries;  // in the order of the tree
     Mat4 boxWorld{0.f};

@@ -4,8 +4,19 @@
 
 #include "platform/scene/Scene.h"
 
+namespace {
+// The room a list is given with its first entry: a tuft has three components and a
+// bale four; most parents hold one child (a tuft its bale) or a few.
+constexpr uint32_t kFirstComponents = 4;
+constexpr uint32_t kFirstChildren = 2;
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
     : _scene(scene), _name(&scene.Word(std::move(name))), _tag(&scene.Word("Untagged")) {}
+
+GameObject::~GameObject() {
+    for (Component* c : _components) InArena{}(c);
+}
 
 void GameObject::SetName(std::string name) {
     _name = &_scene.Word(std::move(name));
@@ -27,7 +38,7 @@ void GameObject::PropagateActive() {
     if (now == _activeInHierarchy) return;
     const Scene::TreeWalk walk(_scene);
     _activeInHierarchy = now;
-    for (auto& c : _components) _scene.RefreshEnabledState(*c);
+    for (Component* c : _components) _scene.RefreshEnabledState(*c);
     for (GameObject* child : _children) child->PropagateActive();
 }
 
@@ -43,13 +54,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
     if (_parent) {
         _parent->CountTreeChange();
-        std::erase(_parent->_children, this);
+        _parent->_children.Erase(this);
     } else {
         _scene.RemoveRoot(this);
     }
     _parent = parent;
     if (_parent)
-        _parent->_children.push_back(this);
+        _parent->_children.PushBack(_scene.arena(), this, kFirstChildren);
     else
         _scene.AddRoot(this);
     CountTreeChange();  // and the new parents'
@@ -66,8 +77,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 void GameObject::SetAsLastSibling() {
     if (!_parent || _parent->_children.back() == this) return;
     _scene.GuardStructuralChange("SetAsLastSibling of " + *_name);
-    std::erase(_parent->_children, this);
-    _parent->_children.push_back(this);
+    _parent->_children.Erase(this);
+    _parent->_children.PushBack(_scene.arena(), this, kFirstChildren);
     _parent->CountTreeChange();
 }
 
@@ -93,11 +104,14 @@ std::string GameObject::Path() const {
     return _parent ? _parent->Path() + "/" + *_name : *_name;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
-    Component* c = component.get();
+void* GameObject::ComponentRoom(size_t bytes, size_t align) {
+    return _scene.arena().Allocate(bytes, align);
+}
+
+void GameObject::Attach(Component* c, unsigned hookMask) {
     c->_gameObject = this;
     c->_hookMask = static_cast<uint8_t>(hookMask);
-    _components.push_back(std::move(component));
+    _components.PushBack(_scene.arena(), c, kFirstComponents);
     _triggerHooks |= hookMask & hooks::kTriggers;
     CountTreeChange();
     _scene.Register(*c, hookMask);

@@ -15,7 +15,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/ArenaList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectArena.h"
 #include "platform/scene/Transform.h"
 
 class Scene;
@@ -52,6 +54,7 @@ constexpr unsigned Of() {
 class GameObject {
   public:
     GameObject(Scene& scene, std::string name);
+    ~GameObject();  // its components go with it
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -72,7 +75,7 @@ class GameObject {
     void SetActive(bool active);
 
     GameObject* parent() const { return _parent; }
-    const std::vector<GameObject*>& children() const { return _children; }
+    const ArenaList<GameObject*>& children() const { return _children; }
     // Counts the changes made to this object or anything under it: activity, parents,
     // components added or switched, transforms. A reader that keeps what it found
     // under an object (the renderer's map cells) compares it with its last look.
@@ -93,15 +96,14 @@ class GameObject {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = owned.get();
-        Attach(std::move(owned), hooks::Of<T>());
+        T* raw = ::new (ComponentRoom(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        Attach(raw, hooks::Of<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -115,11 +117,12 @@ class GameObject {
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return;
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         for (GameObject* c : _children) c->GetComponentsInChildren(out, includeInactive);
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Owned by the object, in the scene's arena.
+    const ArenaList<Component*>& components() const { return _components; }
     // The hooks::Of mask of components()[i]; triggerHooks() joins the trigger bits of all.
     unsigned hookMask(size_t i) const { return _components[i]->_hookMask; }
     unsigned triggerHooks() const { return _triggerHooks; }
@@ -130,7 +133,9 @@ class GameObject {
 
   private:
     friend class Scene;  // keeps _physicsMovers
-    void Attach(std::unique_ptr<Component> component, unsigned hookMask);
+    // Components live in the scene's arena, beside its objects.
+    void* ComponentRoom(size_t bytes, size_t align);
+    void Attach(Component* component, unsigned hookMask);
     // Recomputes activeInHierarchy below this object and runs the enable hooks.
     void PropagateActive();
     bool ParentActive() const { return !_parent || _parent->_activeInHierarchy; }
@@ -142,8 +147,8 @@ class GameObject {
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     GameObject* _parent = nullptr;
-    std::vector<GameObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    ArenaList<GameObject*> _children;
+    ArenaList<Component*> _components;
     unsigned _triggerHooks = 0;
     int _physicsMovers = 0;
     uint32_t _treeRevision = 0;

@@ -34,7 +34,7 @@ void Scene::NotifyClick() {
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
-    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    _objects.push_back(_arena.Make<GameObject>(*this, std::move(name)));
     GameObject* o = _objects.back().get();
     _roots.push_back(o);
     if (parent) o->SetParent(parent, false);

@@ -32,6 +32,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/DelayedCalls.h"
+#include "platform/scene/ObjectArena.h"
 #include "platform/scene/ResourceLoader.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/services/Haptics.h"
@@ -108,6 +109,7 @@ class Scene {
     void SafeCall(Component& c, const char* hook, F&& call);
 
     // --- for GameObject and Component ---
+    ObjectArena& arena() { return _arena; }
     void Register(Component& c, unsigned hookMask);
     void RefreshEnabledState(Component& c);
     void AddRoot(GameObject* o) { _roots.push_back(o); }
@@ -141,8 +143,9 @@ class Scene {
     CountingHaptics _countingHaptics;
     IHaptics* _haptics = &_countingHaptics;
 
+    ObjectArena _arena;                      // before the objects and components it holds
     std::unordered_set<std::string> _words;  // names and tags, before the objects that use them
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<ArenaPtr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Component*> _pendingStarts;
     std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;

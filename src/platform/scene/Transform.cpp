@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 Transform* Transform::parent() const {
     GameObject* p = _owner.parent();
@@ -58,15 +59,18 @@ const Mat4& Transform::WorldMatrixBelowParent() const {
 }
 
 const Mat4& Transform::RefreshWorld(const Transform* p) const {
-    const uint32_t parentVersion = p ? p->_worldVersion : 0;
-    if (_worldMadeAt == _changeCount && _worldParent == p && _worldParentVersion == parentVersion)
-        return _world;
-    _world = p ? p->_world * LocalMatrix() : LocalMatrix();
-    _worldMadeAt = _changeCount;
-    _worldParent = p;
-    _worldParentVersion = parentVersion;
-    ++_worldVersion;
-    return _world;
+    if (!_kept) _kept = _owner.scene().arena().Make<KeptWorld>();
+    if (p && !p->_kept) p->WorldMatrix();  // a parent never asked for has none to give
+    KeptWorld& k = *_kept;
+    const uint32_t parentVersion = p ? p->_kept->version : 0;
+    if (k.madeAt == _changeCount && k.parent == p && k.parentVersion == parentVersion)
+        return k.world;
+    k.world = p ? p->_kept->world * LocalMatrix() : LocalMatrix();
+    k.madeAt = _changeCount;
+    k.parent = p;
+    k.parentVersion = parentVersion;
+    ++k.version;
+    return k.world;
 }
 
 Mat4 Transform::worldToLocal() const {

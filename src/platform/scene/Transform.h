@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/base/MathTypes.h"
+#include "platform/scene/ObjectArena.h"
 
 class GameObject;
 
@@ -65,6 +66,13 @@ class Transform {
     uint32_t turnCount() const { return _turnCount; }
 
   private:
+    struct KeptWorld {  // the kept world matrix and what it was made from
+        Mat4 world{1.f};
+        uint32_t version = 0;   // counts the times `world` was made
+        uint32_t madeAt = ~0u;  // the _changeCount it was made at
+        uint32_t parentVersion = 0;
+        const Transform* parent = nullptr;
+    };
     const Mat4& RefreshWorld(const Transform* parent) const;
     void Changed();  // a local value was set
 
@@ -74,10 +82,7 @@ class Transform {
     Vec3 _localScale{1.f};
     uint32_t _changeCount = 0;
     uint32_t _turnCount = 0;
-    // The kept world matrix and what it was made from.
-    mutable Mat4 _world{1.f};
-    mutable uint32_t _worldVersion = 0;   // counts the times _world was made
-    mutable uint32_t _worldMadeAt = ~0u;  // the _changeCount it was made at
-    mutable uint32_t _worldParentVersion = 0;
-    mutable const Transform* _worldParent = nullptr;
+    // Made in the scene's arena when the world matrix is first asked for: ten thousand
+    // bales wait at home in their tufts, hidden, and are never drawn there.
+    mutable ArenaPtr<KeptWorld> _kept;
 };

@@ -192,16 +192,16 @@ void WorldRenderer::Walk(GameObject& object, const Views& views) {
         const std::type_info* type = &typeid(*c);
         if (type == &typeid(MeshRenderer)) {
             auto& renderer = static_cast<MeshRenderer&>(*c);
-            if (_keeping) _keeping->entries.push_back({&renderer, world});
+            if (_keeping) _keeping->entries.push_back({&renderer, &world});
             Add(renderer, world, views);
         } else if (type == &typeid(ParticleBurst)) {
             _keepable = false;  // it moves every frame
-            _bursts.push_back(static_cast<ParticleBurst*>(c.get()));
+            _bursts.push_back(static_cast<ParticleBurst*>(c));
         } else if (type == &typeid(RenderStats)) {
             _keepable = false;
-            _statsReaders.push_back(static_cast<RenderStats*>(c.get()));
+            _statsReaders.push_back(static_cast<RenderStats*>(c));
         } else if (type == &typeid(CullBounds)) {
-            box = static_cast<const CullBounds*>(c.get());
+            box = static_cast<const CullBounds*>(c);
         }
     }
     // A box inside a kept box: what the list holds would depend on where the camera is.
@@ -221,12 +221,15 @@ void WorldRenderer::WalkKept(GameObject& cell, const CullBounds& box, const Mat4
     KeptRenderers& kept = box.kept();
     const uint32_t revision = cell.treeRevision();
     if (kept.Holds(revision, world)) {
-        // The list is one block: ask ahead for the renderers it points into.
+        // The list is one block: ask ahead for the renderers and matrices it points into.
         constexpr size_t kAhead = 8;
         const size_t n = kept.entries.size();
         for (size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) __builtin_prefetch(kept.entries[i + kAhead].renderer);
-            Add(*kept.entries[i].renderer, kept.entries[i].objectWorld, views);
+            if (i + kAhead < n) {
+                __builtin_prefetch(kept.entries[i + kAhead].renderer);
+                __builtin_prefetch(kept.entries[i + kAhead].objectWorld);
+            }
+            Add(*kept.entries[i].renderer, *kept.entries[i].objectWorld, views);
         }
         return;
     }
