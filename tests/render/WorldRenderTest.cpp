@@ -12,6 +12,7 @@
 #include "platform/render/RenderStats.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/CameraMatrices.h"
 #include "render/OffscreenWindow.h"
 
 namespace {
@@ -308,6 +309,37 @@ TEST(WorldRender, FarTreesKeepTheirShapeWithFewerSides) {
 
 // A shadow map drawn from the same casters is kept; when a caster moves it is drawn again,
 // and the picture is the one a map drawn every frame gives.
+// A building faded while it hides the car shows what is behind it as a single see-through
+// layer would: its front wall, far wall and roof do not add up to a solid.
+TEST(WorldRender, AFadedBuildingShowsWhatIsBehindItThroughOneLayer) {
+    SmallField f;
+    f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {60, 1, 60});
+    f.Put("Car", MeshKind::Box, f.red, {0, 1.5f, 5}, {3, 3, 3});
+    CameraPose pose;
+    pose.position = {0.f, 6.f, -12.f};
+    pose.rotation = math::Euler(17.f, 0.f, 0.f);  // down at the car, over the building
+    pose.fieldOfView = 40.f;
+    GameWindow& w = OffscreenWindow();
+    const int W = w.size().x, H = w.size().y;
+    const Vec4 clip = CameraMatrices::Projection(pose, float(W) / float(H)) *
+                      CameraMatrices::View(pose) * Vec4(0.f, 1.5f, 5.f, 1.f);
+    const int x = int((clip.x / clip.w * 0.5f + 0.5f) * float(W));
+    const int y = int((0.5f - clip.y / clip.w * 0.5f) * float(H));
+    w.Render(f.scene, pose);
+    const Rgb car = PixelAt(w.ReadPixels(), W, x, y);
+    ASSERT_GT(car.r, car.g + 60) << "the car is where the camera looks";
+
+    constexpr float kFaded = 0.35f;  // as the farmyard's buildings fade
+    auto wall = Material::Make({0.1f, 0.1f, 0.1f, kFaded}, Shading::Transparent);
+    f.Put("Barn", MeshKind::Building, wall, {0, 0, 0}, {4, 4, 4});
+    w.Render(f.scene, pose);
+    Keep("render-faded-building.png");
+    const Rgb through = PixelAt(w.ReadPixels(), W, x, y);
+    // One layer keeps 65 % of the car's red; two would keep 42 %.
+    EXPECT_GT(through.r, int((1.f - kFaded) * float(car.r)) - 12) << "r " << int(through.r);
+    EXPECT_LT(through.r, car.r) << "the building is seen too";
+}
+
 TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     SmallField f;
     f.Put("Ground", MeshKind::Plane, f.ground, {0, 0, 0}, {40, 1, 40});

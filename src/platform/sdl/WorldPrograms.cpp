@@ -26,7 +26,9 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
     if (!e.program) {
         const std::string defines =
             "#define SHADING " + std::to_string(static_cast<int>(v.shading)) +
-            "\n#define PATTERN " + std::to_string(static_cast<int>(v.pattern)) +
+            // The plain looks' shared program reads its pattern and shading from uniforms.
+            "\n#define PATTERN " +
+            (v.plain ? std::string("-1") : std::to_string(static_cast<int>(v.pattern))) +
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
             (v.byTexel ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +

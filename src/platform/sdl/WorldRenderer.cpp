@@ -444,12 +444,28 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         ShaderProgram& program = SetLook(g.key.look, frame, batched);
         if (batched)
             DrawTufts(g, program);
+        else if (transparent && g.key.mesh.kind == MeshKind::Building)
+            DrawNearestSurface(g);
         else
             DrawGroup(g, false);
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// A building seen through (faded while it hides the car) blends its nearest surface only:
+// its front wall, far wall and the inside of its roof at a third each would add up to
+// nearly solid. Its depth goes first, then its colour where that depth is met.
+void WorldRenderer::DrawNearestSurface(const Group& g) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    DrawGroup(g, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    DrawGroup(g, false);
+    glDepthFunc(GL_LESS);
 }
 
 void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) {

@@ -160,6 +160,7 @@ class WorldRenderer {
     bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
     void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
+    void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
