@@ -1,9 +1,11 @@
 #include "platform/sdl/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -333,7 +335,7 @@ void UiRenderer::Flush() {
         b.count = _vertices.size() - _batchStart;
         b.proj = _proj;
         b.clipped = _clipped;
-        std::copy(std::begin(_scissor), std::end(_scissor), std::begin(b.scissor));
+        b.scissor = _scissor;
         b.portrait = _batchHasPortrait;
         _batches.push_back(b);
     }
@@ -346,10 +348,9 @@ void UiRenderer::SetClip(const Box& clip, const CanvasScaler& canvas) {
     _clipped = clip.lo.x >= -1e8f;
     if (!_clipped) return;
     const Vec2 lo = canvas.CanvasToScreen(clip.lo), hi = canvas.CanvasToScreen(clip.hi);
-    _scissor[0] = static_cast<GLint>(std::floor(lo.x));
-    _scissor[1] = static_cast<GLint>(std::floor(lo.y));
-    _scissor[2] = static_cast<GLsizei>(std::max(0.f, std::ceil(hi.x - lo.x)));
-    _scissor[3] = static_cast<GLsizei>(std::max(0.f, std::ceil(hi.y - lo.y)));
+    _scissor = {static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+                static_cast<int>(std::max(0.f, std::ceil(hi.x - lo.x))),
+                static_cast<int>(std::max(0.f, std::ceil(hi.y - lo.y)))};
 }
 
 void UiRenderer::Collect(Scene& scene) {
@@ -397,6 +398,9 @@ int UiRenderer::Submit() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                      _vertices.data(), GL_STREAM_DRAW);
     }
+    GLint view[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, view);
+    const PixelRect screen{view[0], view[1], view[2], view[3]};
     glBindVertexArray(_vao);
     for (const Batch& b : _batches) {
         // Most batches (the HUD, text, panels) hold no picture of a model: they read the atlas
@@ -410,8 +414,8 @@ int UiRenderer::Submit() {
         // seen, and the skin shop's dimming and frame would cover the screen twice more.
         const size_t end = b.first + b.count;
         const size_t under = _hidesUnderCover ? std::clamp(_coverFirst, b.first, end) : b.first;
-        if (under > b.first) DrawClipped(b, b.first, under - b.first, _cover);
-        if (end > under) DrawClipped(b, under, end - under, {});
+        if (under > b.first) DrawClipped(b, b.first, under - b.first, screen, _cover);
+        if (end > under) DrawClipped(b, under, end - under, screen, {});
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
@@ -423,23 +427,18 @@ int UiRenderer::Submit() {
     return draws;
 }
 
-void UiRenderer::DrawClipped(const Batch& b, size_t first, size_t count,
+void UiRenderer::DrawClipped(const Batch& b, size_t first, size_t count, const PixelRect& screen,
                              const PixelRect& around) const {
-    GLint view[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, view);
-    const PixelRect clip = b.clipped
-                               ? PixelRect{b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]}
-                               : PixelRect{view[0], view[1], view[2], view[3]};
-    std::vector<PixelRect> parts;
-    if (around.empty()) {
-        parts.push_back(clip);
-    } else {  // the bands below, above, left and right of it
-        const int top = around.y + around.height, right = around.x + around.width;
-        parts = {{view[0], view[1], view[2], around.y - view[1]},
-                 {view[0], top, view[2], view[1] + view[3] - top},
-                 {view[0], around.y, around.x - view[0], around.height},
-                 {right, around.y, view[0] + view[2] - right, around.height}};
-    }
+    const PixelRect clip = b.clipped ? b.scissor : screen;
+    // The whole clip, or the bands below, above, left and right of `around`.
+    const int top = around.y + around.height, right = around.x + around.width;
+    const std::array<PixelRect, 4> bands{
+        {{screen.x, screen.y, screen.width, around.y - screen.y},
+         {screen.x, top, screen.width, screen.y + screen.height - top},
+         {screen.x, around.y, around.x - screen.x, around.height},
+         {right, around.y, screen.x + screen.width - right, around.height}}};
+    const std::span<const PixelRect> parts =
+        around.empty() ? std::span<const PixelRect>(&clip, 1) : std::span<const PixelRect>(bands);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& part : parts) {
         // Within the batch's own clip.

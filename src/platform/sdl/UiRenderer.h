@@ -130,15 +130,16 @@ class UiRenderer {
         size_t first = 0, count = 0;
         Mat4 proj{1.f};
         bool clipped = false;
-        GLint scissor[4] = {0, 0, 0, 0};  // screen pixels, when clipped
+        PixelRect scissor;  // screen pixels, when clipped
         bool portrait = false;
     };
     // Draws the vertices with the batch's clip, and only around the opaque cover.
-    void DrawClipped(const Batch& b, size_t first, size_t count, const PixelRect& around) const;
+    void DrawClipped(const Batch& b, size_t first, size_t count, const PixelRect& screen,
+                     const PixelRect& around) const;
     std::vector<Batch> _batches;  // collected, not yet drawn
     size_t _batchStart = 0;       // first vertex of the batch being collected
     bool _clipped = false;        // the batch being collected is clipped to _scissor
-    GLint _scissor[4] = {0, 0, 0, 0};
+    PixelRect _scissor;
     bool _batchHasPortrait = false;
     Mat4 _proj{1.f};                        // the current canvas's
     const CanvasScaler* _canvas = nullptr;  // the canvas being collected

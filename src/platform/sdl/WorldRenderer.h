@@ -146,7 +146,6 @@ class WorldRenderer {
     void Walk(GameObject& object, const Views& views);
     void WalkChildren(GameObject& object, const Views& views);
     // A map cell: down the list it keeps while nothing under it changed, else walked and listed.
-    void HideCovered();  // the depth of _hidden's pixels made nearest
     void WalkKept(GameObject& cell, const CullBounds& box, const Mat4& world, const Views& views);
     bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
@@ -160,6 +159,7 @@ class WorldRenderer {
     bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
     void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
+    void HideCovered();                      // the depth of _hidden's pixels made nearest
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
