@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +32,7 @@
 #include "level/LevelMapCtrl.h"
 #include "level/LevelReadCtrl.h"
 #include "level/MapCellCtrl.h"
+#include "platform/base/ThreadClock.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
@@ -48,19 +48,13 @@ constexpr size_t kMaxPlantingFrames = 200;
 constexpr int kSettleFrames = 60;  // a build planted to its end, and a second more
 constexpr int kSmallMap = 1;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 template <class F>
 double TimeMs(F&& f) {
     static const bool cpu = std::getenv("MAP_BUILD_CPU_CLOCK") != nullptr;
     if (cpu) {
-        const double t0 = CpuMs();
+        const double t0 = ThreadCpuMs();
         f();
-        return CpuMs() - t0;
+        return ThreadCpuMs() - t0;
     }
     const auto t0 = std::chrono::steady_clock::now();
     f();

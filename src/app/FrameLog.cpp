@@ -1,17 +1,11 @@
 #include "app/FrameLog.h"
 
-#include <time.h>
-
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+#include "platform/base/ThreadClock.h"
 
+namespace {
 double MsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/PlayerState.h"
+#include "platform/base/ThreadClock.h"
 #include "platform/scene/Scene.h"
 
 using json = nlohmann::ordered_json;
@@ -25,9 +25,7 @@ BotReport::Clocks BotReport::Now() {
     // frame that Since() closes.
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    const double cpu = ThreadCpuMs();
     const auto wall = std::chrono::steady_clock::now().time_since_epoch();
     return {std::chrono::duration<double, std::milli>(wall).count(), cpu, usage.ru_nvcsw,
             usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt};
@@ -35,11 +33,9 @@ BotReport::Clocks BotReport::Now() {
 
 BotReport::Clocks BotReport::Since(const Clocks& start) {
     const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    const double cpu = ThreadCpuMs();
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
     return {std::chrono::duration<double, std::milli>(wall).count() - start.wallMs,
             cpu - start.cpuMs, usage.ru_nvcsw - start.waits, usage.ru_nivcsw - start.preempts,
             usage.ru_minflt + usage.ru_majflt - start.faults};
