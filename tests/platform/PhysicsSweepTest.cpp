@@ -83,20 +83,6 @@ TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
     }
 }
 
-// Writes "<own object> enter|exit <other object>": many blades share one log.
-class PairRecorder : public Component {
-  public:
-    explicit PairRecorder(Lines& out) : _out(out) {}
-    void OnTriggerEnter(Collider& o) override { Note("enter", o); }
-    void OnTriggerExit(Collider& o) override { Note("exit", o); }
-
-  private:
-    void Note(const char* what, Collider& o) {
-        _out.push_back(gameObject().name() + " " + what + " " + o.gameObject().name());
-    }
-    Lines& _out;
-};
-
 TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
     // Two cars, each carrying a row of blades side by side, as a harvester
     // carries its saws: they drive on in lockstep, turn by quarter turns and
@@ -138,7 +124,7 @@ TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
     for (int i = 0; i < 12; ++i) {
         GameObject* blade = scene.CreateObject("b" + std::to_string(i), cars[i % 2].root);
         blade->transform().SetLocalPosition({(i / 2 - 2.5f) * 0.5f, 0.25f, 0.f});
-        blade->AddComponent<PairRecorder>(log);
+        blade->AddComponent<EdgeRecorder>(log, blade->name() + " ");  // one log for all
         auto* box = blade->AddComponent<BoxCollider>(Vec3(0.25f));
         box->SetIsTrigger(true);
         box->SetLayer(2);
