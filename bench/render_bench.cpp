@@ -123,7 +123,6 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"tree detail by distance", &RenderSavings::treeDetailByDistance},
         {"grass in batches", &RenderSavings::grassInBatches},
         {"light at vertices", &RenderSavings::lightAtVertices},
-        {"plain looks by numbers", &RenderSavings::plainByNumbers},
         {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);

@@ -156,7 +156,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
-    none.grassInBatches = none.lightAtVertices = none.plainByNumbers = false;
+    none.grassInBatches = none.lightAtVertices = false;
     none.stubbleOneShadowTap = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
@@ -185,10 +185,10 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
 }
 
-// The pixel savings each keep the picture: the plain looks' patterns as one sum to the level,
-// the light at the vertices to a few levels on curved bales and a ball (flat faces the
-// same), and the stubble's one shadow tap on the rim of the shadows only, which still lie
-// on it. Each is switched off alone and the picture compared with all of them on.
+// The pixel savings each keep the picture: the light at the vertices to a few levels on
+// curved bales and a ball (flat faces the same), and the stubble's one shadow tap on the
+// rim of the shadows only, which still lie on it. Each is switched off alone and the
+// picture compared with all of them on.
 TEST(WorldRender, PixelSavingsKeepThePictureClose) {
     // The stubble down the middle with bales and a roof's shadow on it, stripes on the left,
     // a checker and a ball on the right.
@@ -226,8 +226,7 @@ TEST(WorldRender, PixelSavingsKeepThePictureClose) {
         int over40;  // these
     };
     for (const Case& c :
-         {Case{"plain looks by numbers", &RenderSavings::plainByNumbers, 1, 0, 0},
-          // Curved faces, and the silhouette rows of the bales, where their sides turn away.
+         {// Curved faces, and the silhouette rows of the bales, where their sides turn away.
           Case{"light at vertices", &RenderSavings::lightAtVertices, 8, W * H / 200, 0},
           Case{"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap, 1, W * H / 50,
                W * H / 500}}) {

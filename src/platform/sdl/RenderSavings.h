@@ -25,6 +25,5 @@ struct RenderSavings {
     bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
     bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
     bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
-    bool plainByNumbers = true;        // the plain looks' stripes and checker as one sum
     bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
 };

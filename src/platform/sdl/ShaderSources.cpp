@@ -193,7 +193,6 @@ const char* const kWorldFragment =
     "uniform vec4 uColor;\n"
     "#if PATTERN < 0\n"
     "uniform int uPattern;\n"
-    "uniform vec3 uPlain;\n"  // the plain pattern's two shades and the checker's share of v
     "uniform int uShading;\n"
     "#define PATTERN_IS(n) (uPattern == n)\n"
     "#define SHADING_IS(n) (uShading == n)\n"
@@ -246,10 +245,6 @@ const char* const kWorldFragment =
     "  float h = Hash(floor(g));\n"
     "  float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
     "  return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
-    "#elif PATTERN < 0 && PLAIN_BY_NUMBERS\n"
-    // No pattern, stripes (odd columns) and checker (odd cells) as one sum: the shared
-    // program runs every branch, so it pays for one of them instead of both.
-    "  return base * mix(uPlain.x, uPlain.y, mod(floor(uv.x) + floor(uv.y) * uPlain.z, 2.0));\n"
     "#else\n"
     "  if (PATTERN_IS(2)) return base * mix(0.93, 1.05, step(0.5, fract(uv.x * 0.5)));\n"
     "  if (PATTERN_IS(4)) return base * mix(0.94, 1.04, mod(floor(uv.x) + floor(uv.y), 2.0));\n"

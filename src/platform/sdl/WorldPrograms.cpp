@@ -25,18 +25,6 @@ WorldPrograms::Variant WorldPrograms::ProgramOf(const Variant& look) {
     return v;
 }
 
-Vec3 WorldPrograms::PlainShades(Pattern pattern) {
-    // Stripes shade the odd columns of u, the checker the odd cells of u + v.
-    switch (pattern) {
-        case Pattern::Stripes:
-            return {0.93f, 1.05f, 0.f};
-        case Pattern::Checker:
-            return {0.94f, 1.04f, 1.f};
-        default:
-            return {1.f, 1.f, 0.f};
-    }
-}
-
 std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
     const Variant v = ProgramOf(look);
     Entry& e = _programs[v];
@@ -49,8 +37,7 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
             (v.byTexel ? "1" : "0") + "\n#define LIGHT_AT_VERTICES " +
-            (v.lightAtVertices ? "1" : "0") + "\n#define PLAIN_BY_NUMBERS " +
-            (v.plainByNumbers ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
+            (v.lightAtVertices ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
             "\n#define TUFT_ROWS " + std::to_string(TuftBatches::kRows) +
             "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) + "\n";
         const std::string name =
@@ -68,7 +55,6 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
     if (v.plain) {
         e.program->Set("uPattern", static_cast<int>(look.pattern));
         e.program->Set("uShading", static_cast<int>(look.shading));
-        if (v.plainByNumbers) e.program->Set("uPlain", PlainShades(look.pattern));
     }
     return {*e.program, fresh};
 }

@@ -34,7 +34,6 @@ class WorldPrograms {
         bool plain = false;      // the shared program of the plain looks (set by For)
         bool tuftBatch = false;  // grass drawn many tufts to an instance (TuftBatches)
         bool lightAtVertices = true;  // the light's terms worked out per vertex, not per pixel
-        bool plainByNumbers = true;   // the plain looks' patterns as one sum of uniforms
         auto operator<=>(const Variant&) const = default;
     };
 
@@ -46,10 +45,6 @@ class WorldPrograms {
     // Which program draws a look: the plain looks (no pattern, stripes or checker, any
     // shading but grass) share one; the rest have their own.
     static Variant ProgramOf(const Variant& look);
-
-    // The plain program's uPlain for a pattern: the shade of even and of odd stripes or
-    // cells, and whether v counts (the checker).
-    static Vec3 PlainShades(Pattern pattern);
 
     int built() const { return static_cast<int>(_programs.size()); }  // programs made so far
 

@@ -414,7 +414,7 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
 ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
     auto [program, fresh] =
         _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
-                       tuftBatch, _savings.lightAtVertices, _savings.plainByNumbers});
+                       tuftBatch, _savings.lightAtVertices});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
