@@ -30,7 +30,9 @@ namespace shaders {
     "}\n"
 
 // The light a pixel gets, shared by both stages: the grass computes it at its blades'
-// corners (a blade is a single small triangle), the rest for each pixel.
+// corners (a blade is a single small triangle); the other looks take the normal's terms
+// (its height, its facing to the sun) at the vertices (LIGHT_AT_VERTICES) and mix the
+// colours for each pixel.
 #define HAYFIELD_LIGHT                                                                       \
     "vec3 AmbientAt(float up) {\n" /* A warm late-morning sun over a blue sky's fill; ground \
                                       bounce warms the undersides. */                        \
@@ -45,8 +47,8 @@ namespace shaders {
     "}\n"
 
 // The sun's light that reaches a point: 1 in the open, 0 in full shadow. SHADOW_TAPS: 4,
-// 1 for grass read by its pixels, 0 for grass read at its blades' corners, or 9 for the
-// wide shadow.
+// 1 for grass read by its pixels, the soft shades and the stubble, 0 for grass read at its
+// blades' corners, or 9 for the wide shadow.
 #define HAYFIELD_SHADOW                                                                            \
     "uniform sampler2DShadow uShadowMap;\n"                                                        \
     "uniform sampler2DShadow uShadowTexels;\n" /* the same map, nearest */                         \
