@@ -123,7 +123,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"tree detail by distance", &RenderSavings::treeDetailByDistance},
         {"grass in batches", &RenderSavings::grassInBatches},
         {"light at vertices", &RenderSavings::lightAtVertices},
-        {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap}};
+        {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap},
+        {"fog at vertices", &RenderSavings::fogAtVertices}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

@@ -157,7 +157,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
     none.grassInBatches = none.lightAtVertices = false;
-    none.stubbleOneShadowTap = false;
+    none.stubbleOneShadowTap = none.fogAtVertices = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -186,9 +186,9 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
 }
 
 // The pixel savings each keep the picture: the light at the vertices to a few levels on
-// curved bales and a ball (flat faces the same), and the stubble's one shadow tap on the
-// rim of the shadows only, which still lie on it. Each is switched off alone and the
-// picture compared with all of them on.
+// curved bales and a ball (flat faces the same), the stubble's one shadow tap on the
+// rim of the shadows only, which still lie on it, and the fog from the vertices to a level.
+// Each is switched off alone and the picture compared with all of them on.
 TEST(WorldRender, PixelSavingsKeepThePictureClose) {
     // The stubble down the middle with bales and a roof's shadow on it, stripes on the left,
     // a checker and a ball on the right.
@@ -257,6 +257,33 @@ TEST(WorldRender, PixelSavingsKeepThePictureClose) {
         for (int x = W / 3; x < 2 * W / 3; ++x)
             shaded += PixelAt(all, W, x, y).g + 30 < PixelAt(open, W, x, y).g;
     EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the stubble";
+    // The fog from the vertices, seen from a hundred units out over a wide plain ground: the
+    // stubble, bales and ball take it from their vertices, the ground (one face from under
+    // the eye to far beyond the fog's start) its pixels' own.
+    f.Put("Wide ground", MeshKind::Plane, f.ground, {0.f, -0.02f, 0.f}, {300, 1, 300});
+    CameraPose far;
+    far.position = {0.f, 20.f, -110.f};
+    far.rotation = math::LookRotation(-far.position);
+    far.fieldOfView = 40.f;
+    const auto fogged = [&](bool atVertices) {
+        RenderSavings s;
+        s.fogAtVertices = atVertices;
+        w.SetRenderSavings(s);
+        w.Render(f.scene, far);
+        return w.ReadPixels();
+    };
+    const auto perPixel = fogged(false), atVertices = fogged(true);
+    Keep("render-fog-at-vertices.png");
+    int over = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgb a = PixelAt(perPixel, W, x, y), b = PixelAt(atVertices, W, x, y);
+            over += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+    EXPECT_LE(over, W * H / 1000) << "the fog from the vertices is the pixels' own to a level";
+    const Rgb nearGround = PixelAt(atVertices, W, W / 2, H - 3);
+    const Rgb farGround = PixelAt(atVertices, W, W / 2, 2 * H / 5);  // rows top down
+    EXPECT_GT(farGround.b, nearGround.b + 20) << "the fog shows: the far ground turns to the sky";
     w.SetRenderSavings(RenderSavings{});
 }
 

@@ -26,4 +26,5 @@ struct RenderSavings {
     bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
     bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
     bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
+    bool fogAtVertices = true;         // faces small beside their distance take the vertices' fog
 };

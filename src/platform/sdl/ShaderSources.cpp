@@ -9,6 +9,8 @@ namespace shaders {
 // looks (no pattern, stripes, checker; lit, unlit or see-through) share one
 // program, PATTERN -1, that picks them by the uniforms uPattern and uShading:
 // they cost little either way, and each program costs the driver memory.
+// FOG_AT_VERTICES 1 is for faces small beside their distance (all but the long planes):
+// the fog's ramp is interpolated from the vertices and only clamped per pixel.
 
 // Grass: the blade tips (bend 1) lean away from the saw that last wrote
 // "_PlayerPos" and sway in the wind; roots (bend 0) stay put.
@@ -42,9 +44,8 @@ namespace shaders {
     "float Facing(vec3 n) { return max(dot(n, uSunDir), 0.0); }\n"                           \
     "vec3 SunLightAt(float facing) { return vec3(1.0, 0.9, 0.74) * 0.66 * facing; }\n"       \
     "vec3 SunLight(vec3 n) { return SunLightAt(Facing(n)); }\n"                              \
-    "float Fog(vec3 world) {\n"                                                              \
-    "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"               \
-    "}\n"
+    "float FogRamp(vec3 world) { return (length(world - uCameraPos) - 70.0) / 140.0; }\n"    \
+    "float Fog(vec3 world) { return clamp(FogRamp(world), 0.0, 0.7); }\n"
 
 // The sun's light that reaches a point: 1 in the open, 0 in full shadow. SHADOW_TAPS: 4,
 // 1 for grass read by its pixels, the soft shades and the stubble, 0 for grass read at its
@@ -137,7 +138,11 @@ const char* const kWorldVertex =
     "out vec3 vNormal;\n"
     "#endif\n"
     "out vec2 vUv;\n"
+    "#if FOG_AT_VERTICES\n"
+    "out float vFogRamp;\n"  // the fog's ramp before its clamp: the distance is near linear
+    "#else\n"
     "out vec3 vWorld;\n"
+    "#endif\n"
     "#endif\n"
     "void main() {\n"
     "  mat4 model = Model();\n"
@@ -162,10 +167,13 @@ const char* const kWorldVertex =
     "  vec3 n = normalize(normal);\n"
     "  vFacing = vec2(n.y, Facing(n));\n"
     "  vUv = aUv * uTiling;\n"
-    "  vWorld = world.xyz;\n"
     "#else\n"
     "  vNormal = normal;\n"
     "  vUv = aUv * uTiling;\n"
+    "#endif\n"
+    "#if !GRASS && FOG_AT_VERTICES\n"
+    "  vFogRamp = FogRamp(world.xyz);\n"
+    "#elif !GRASS\n"
     "  vWorld = world.xyz;\n"
     "#endif\n"
     "  gl_Position = uViewProj * world;\n"
@@ -190,7 +198,13 @@ const char* const kWorldFragment =
     "in vec3 vNormal;\n"
     "#endif\n"
     "in vec2 vUv;\n"
+    "#if FOG_AT_VERTICES\n"
+    "in float vFogRamp;\n"
+    "#define PIXEL_FOG clamp(vFogRamp, 0.0, 0.7)\n"
+    "#else\n"
     "in vec3 vWorld;\n"
+    "#define PIXEL_FOG Fog(vWorld)\n"
+    "#endif\n"
     "#endif\n"
     "uniform vec4 uColor;\n"
     "#if PATTERN < 0\n"
@@ -271,7 +285,7 @@ const char* const kWorldFragment =
     "  vec3 n = normalize(vNormal);\n"
     "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
     "#endif\n"
-    "  fragColor = vec4(mix(c, uFogColor, Fog(vWorld)), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
+    "  fragColor = vec4(mix(c, uFogColor, PIXEL_FOG), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
     "}\n"
     "#endif\n";
 

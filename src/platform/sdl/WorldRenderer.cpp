@@ -399,6 +399,25 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
+bool WorldRenderer::FogAtVertices(const GroupKey& key) const {
+    if (!_savings.fogAtVertices) return false;
+    // The distance to the eye bends little across a face a few units wide seventy units out,
+    // where the fog starts; the stubble's planes are a cell (8 units) wide. Other planes, the
+    // pond's bank and the rails are laid as one face tens of units long.
+    if (key.look.pattern == Pattern::Stubble) return true;
+    switch (key.mesh.kind) {
+        case MeshKind::Plane:
+        case MeshKind::WaterPlane:
+        case MeshKind::PondBank:
+        case MeshKind::Rail:
+        case MeshKind::Ring:
+        case MeshKind::ZonePad:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool WorldRenderer::Batchable(const Group& g) const {
     return _savings.grassInBatches && _tufts.available() && !_perObjectDraws &&
            g.key.mesh.kind == MeshKind::GrassTuft && !g.key.castShadows;
@@ -411,10 +430,12 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
     _stats.drawCalls += _tufts.Draw(g.key.mesh, g.firstRow, count, program);
 }
 
-ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
+ShaderProgram& WorldRenderer::SetLook(const GroupKey& key, const FrameUniforms& frame,
+                                      bool tuftBatch) {
+    const Look& l = key.look;
     auto [program, fresh] =
         _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
-                       tuftBatch, _savings.lightAtVertices});
+                       tuftBatch, _savings.lightAtVertices, FogAtVertices(key)});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
@@ -445,7 +466,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         const bool batched = g.firstRow != TuftBatches::kNone;
-        ShaderProgram& program = SetLook(g.key.look, frame, batched);
+        ShaderProgram& program = SetLook(g.key, frame, batched);
         if (batched)
             DrawTufts(g, program);
         else if (transparent && g.key.mesh.kind == MeshKind::Building)

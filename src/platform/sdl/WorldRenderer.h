@@ -155,11 +155,12 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
-    ShaderProgram& SetLook(const Look& look, const FrameUniforms& frame, bool tuftBatch);
+    ShaderProgram& SetLook(const GroupKey& key, const FrameUniforms& frame, bool tuftBatch);
     bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
     void DrawTufts(const Group& g, ShaderProgram& program);
-    int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
-    void HideCovered();                      // the depth of _hidden's pixels made nearest
+    int ShadowTaps(const Look& look) const;         // the shadow taps a look's pixels read
+    bool FogAtVertices(const GroupKey& key) const;  // whether its faces are small for the fog
+    void HideCovered();                             // the depth of _hidden's pixels made nearest
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
