@@ -124,7 +124,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"grass in batches", &RenderSavings::grassInBatches},
         {"light at vertices", &RenderSavings::lightAtVertices},
         {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap},
-        {"fog at vertices", &RenderSavings::fogAtVertices}};
+        {"fog at vertices", &RenderSavings::fogAtVertices},
+        {"stalks by bits", &RenderSavings::stalksByBits}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -157,7 +158,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
     none.grassInBatches = none.lightAtVertices = false;
-    none.stubbleOneShadowTap = none.fogAtVertices = false;
+    none.stubbleOneShadowTap = none.fogAtVertices = none.stalksByBits = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -187,7 +188,8 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
 
 // The pixel savings each keep the picture: the light at the vertices to a few levels on
 // curved bales and a ball (flat faces the same), the stubble's one shadow tap on the
-// rim of the shadows only, which still lie on it, and the fog from the vertices to a level.
+// rim of the shadows only, which still lie on it, the stalks placed by bits as many and as
+// bright, and the fog from the vertices to a level.
 // Each is switched off alone and the picture compared with all of them on.
 TEST(WorldRender, PixelSavingsKeepThePictureClose) {
     // The stubble down the middle with bales and a roof's shadow on it, stripes on the left,
@@ -257,6 +259,23 @@ TEST(WorldRender, PixelSavingsKeepThePictureClose) {
         for (int x = W / 3; x < 2 * W / 3; ++x)
             shaded += PixelAt(all, W, x, y).g + 30 < PixelAt(open, W, x, y).g;
     EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the stubble";
+    // The stalks placed by integer bits stand elsewhere than the sine put them, as many and
+    // as bright: the stubble strip's mean red and its change from pixel to pixel are kept.
+    const auto redOfStubble = [&](const std::vector<uint8_t>& p) {
+        double sum = 0, steps = 0, n = 0;
+        for (int y = H / 10; y < 9 * H / 10; ++y)
+            for (int x = W / 2 - W / 12; x < W / 2 + W / 12; ++x, ++n) {
+                sum += PixelAt(p, W, x, y).r;
+                steps += std::abs(PixelAt(p, W, x + 1, y).r - PixelAt(p, W, x, y).r);
+            }
+        return std::pair{sum / n, steps / n};
+    };
+    RenderSavings bySine;
+    bySine.stalksByBits = false;
+    const auto [sineMean, sineSteps] = redOfStubble(picture(bySine));
+    const auto [bitsMean, bitsSteps] = redOfStubble(all);
+    EXPECT_NEAR(bitsMean, sineMean, 2.0);
+    EXPECT_NEAR(bitsSteps, sineSteps, 0.15 * sineSteps);
     // The fog from the vertices, seen from a hundred units out over a wide plain ground: the
     // stubble, bales and ball take it from their vertices, the ground (one face from under
     // the eye to far beyond the fog's start) its pixels' own.

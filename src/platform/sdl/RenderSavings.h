@@ -27,4 +27,5 @@ struct RenderSavings {
     bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
     bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
     bool fogAtVertices = true;         // faces small beside their distance take the vertices' fog
+    bool stalksByBits = true;          // the stubble's stalks placed by integer bits, no sine
 };

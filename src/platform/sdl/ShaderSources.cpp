@@ -182,6 +182,7 @@ const char* const kWorldVertex =
 const char* const kWorldFragment =
     "#version 300 es\n"
     "precision highp float;\n"
+    "precision highp int;\n" /* the stalks' bits need all 32 */
     "precision highp sampler2DShadow;\n"
     "in vec3 vLight;\n"
     "in vec3 vBase;\n"
@@ -237,6 +238,16 @@ const char* const kWorldFragment =
     "}\n"
     "#else\n"
     "float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }\n"
+    // A cell's number mixed by integer multiplies and shifts: the rasterizer's sine is a long
+    // polynomial, and the stubble asks for one at every pixel it shows.
+    "float CellBits(vec2 cell) {\n"
+    "  uvec2 c = uvec2(ivec2(cell));\n"
+    "  uint h = c.x * 0x9a3c6e35u ^ c.y * 0x4f1bd7a3u;\n"
+    "  h ^= h >> 15;\n"
+    "  h *= 0x63d8b4a7u;\n"
+    "  h ^= h >> 13;\n"
+    "  return float(h >> 8) * (1.0 / 16777216.0);\n"
+    "}\n"
     "vec3 Pattern(vec3 base) {\n"
     "  vec2 uv = vUv + uTexOffset;\n"
     "#if PATTERN == 1\n"
@@ -258,7 +269,11 @@ const char* const kWorldFragment =
     "#elif PATTERN == 6\n"
     "  vec2 g = uv * 56.0;\n"
     "  vec2 f = fract(g) - 0.5;\n"
+    "#if STALKS_BY_BITS\n"
+    "  float h = CellBits(floor(g));\n"
+    "#else\n"
     "  float h = Hash(floor(g));\n"
+    "#endif\n"
     "  float stalk = smoothstep(0.13, 0.03, abs(f.x + f.y * (h - 0.5))) * step(abs(f.y), 0.36);\n"
     "  return mix(base * (0.92 + 0.1 * h), base * vec3(1.35, 1.25, 0.8), stalk * step(0.4, h));\n"
     "#else\n"

@@ -38,7 +38,8 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
             (v.byTexel ? "1" : "0") + "\n#define LIGHT_AT_VERTICES " +
             (v.lightAtVertices ? "1" : "0") + "\n#define FOG_AT_VERTICES " +
-            (v.fogAtVertices ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
+            (v.fogAtVertices ? "1" : "0") + "\n#define STALKS_BY_BITS " +
+            (v.stalksByBits ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
             "\n#define TUFT_ROWS " + std::to_string(TuftBatches::kRows) +
             "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) + "\n";
         const std::string name =

@@ -35,6 +35,7 @@ class WorldPrograms {
         bool tuftBatch = false;  // grass drawn many tufts to an instance (TuftBatches)
         bool lightAtVertices = true;  // the light's terms worked out per vertex, not per pixel
         bool fogAtVertices = false;   // the fog's ramp interpolated from the vertices (small faces)
+        bool stalksByBits = true;     // the stubble's stalks placed by an integer hash, not a sine
         auto operator<=>(const Variant&) const = default;
     };
 

@@ -435,7 +435,9 @@ ShaderProgram& WorldRenderer::SetLook(const GroupKey& key, const FrameUniforms& 
     const Look& l = key.look;
     auto [program, fresh] =
         _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
-                       tuftBatch, _savings.lightAtVertices, FogAtVertices(key)});
+                       tuftBatch, _savings.lightAtVertices, FogAtVertices(key),
+                       // Only the stubble has stalks: one program for the other looks.
+                       _savings.stalksByBits || l.pattern != Pattern::Stubble});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
