@@ -93,7 +93,7 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreAFewDraws) {
     EXPECT_EQ(w.figures().drawCalls, 5);
     const auto oneEach = w.ReadPixels();
     // Batched, the tufts take a draw per window of 2,048 of them: still a handful, and the
-    // same picture.
+    // same picture, also with the corners' normals and shades worked out in the program.
     w.SetRenderSavings(RenderSavings{});
     w.Render(f.scene, TopDown());
     EXPECT_LE(w.figures().drawCalls, 4 + 3000 / 2048 + 1);
@@ -156,7 +156,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
-    none.grassInBatches = false;
+    none.grassInBatches = none.grassLeanVertices = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";

@@ -16,8 +16,13 @@ class GpuMesh {
   public:
     static constexpr GLuint kInstanceAttrib = 5;  // mat4 in 5, 6, 7, 8
 
+    // Which of a vertex's values go up. Place and uv: attributes 0 and 2 only, for a
+    // vertex shader that works the rest out (a batch of grass tufts): the driver fetches
+    // and converts every attribute of every vertex it is sent.
+    enum class Layout { Full, PlaceAndUv };
+
     // `instanced` false: no world matrix per instance (the vertex shader finds its own).
-    explicit GpuMesh(const MeshData& data, bool instanced = true);
+    explicit GpuMesh(const MeshData& data, bool instanced = true, Layout layout = Layout::Full);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -28,6 +33,9 @@ class GpuMesh {
     int indexCount() const { return _indexCount; }  // the vertices one instance sends
 
   private:
+    void UploadFull(const MeshData& data);
+    void UploadPlaceAndUv(const MeshData& data);  // the vertex buffer bound
+
     GLuint _vao = 0, _vbo = 0, _ebo = 0;
     GLsizei _indexCount = 0;
 };

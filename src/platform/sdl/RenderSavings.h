@@ -23,5 +23,6 @@ struct RenderSavings {
     bool shadowByTexel = true;  // four taps read as their nine texels: the same sum, fewer reads
     bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
     bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
+    bool grassLeanVertices = true;     // and their corners send place, copy and bend only
     bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
 };

@@ -405,12 +405,14 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
     const int count = static_cast<int>(g.models.size());
     _stats.instances += count;
     _stats.colourVertices += count * MeshFor(g.key.mesh).gpu->indexCount();
-    _stats.drawCalls += _tufts.Draw(g.key.mesh, g.firstRow, count, program);
+    _stats.drawCalls +=
+        _tufts.Draw(g.key.mesh, _savings.grassLeanVertices, g.firstRow, count, program);
 }
 
 ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
-    auto [program, fresh] = _programs.For(
-        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch});
+    auto [program, fresh] =
+        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
+                       tuftBatch, tuftBatch && _savings.grassLeanVertices});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
