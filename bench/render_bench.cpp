@@ -122,7 +122,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"shadow by texel", &RenderSavings::shadowByTexel},
         {"tree detail by distance", &RenderSavings::treeDetailByDistance},
         {"grass in batches", &RenderSavings::grassInBatches},
-        {"grass lean vertices", &RenderSavings::grassLeanVertices}};
+        {"grass lean vertices", &RenderSavings::grassLeanVertices},
+        {"grass without indices", &RenderSavings::grassWithoutIndices}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

@@ -156,7 +156,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
-    none.grassInBatches = none.grassLeanVertices = false;
+    none.grassInBatches = none.grassLeanVertices = none.grassWithoutIndices = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";

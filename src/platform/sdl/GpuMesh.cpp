@@ -11,6 +11,9 @@ const void* Offset(size_t bytes) {
 
 GpuMesh::GpuMesh(const MeshData& data, bool instanced, Layout layout)
     : _indexCount(static_cast<GLsizei>(data.indices.size())) {
+    _indicesInOrder = data.indices.size() == data.vertices.size();
+    for (size_t i = 0; i < data.indices.size() && _indicesInOrder; ++i)
+        _indicesInOrder = data.indices[i] == i;
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ebo);
@@ -79,8 +82,11 @@ void GpuMesh::DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) 
     glBindVertexArray(0);
 }
 
-void GpuMesh::DrawCopies(int instances) const {
+void GpuMesh::DrawCopies(int instances, bool inOrder) const {
     glBindVertexArray(_vao);
-    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
+    if (inOrder && _indicesInOrder)
+        glDrawArraysInstanced(GL_TRIANGLES, 0, _indexCount, instances);
+    else
+        glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }

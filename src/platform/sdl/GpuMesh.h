@@ -28,8 +28,11 @@ class GpuMesh {
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void DrawInstanced(GLuint instanceBuffer, size_t firstByte, int count) const;
-    // The model `instances` times, without instance attributes.
-    void DrawCopies(int instances) const;
+    // The model `instances` times, without instance attributes. `inOrder`: as its vertices
+    // lie, without the index buffer, when every vertex is used once in its own order (a
+    // batch of tufts): the driver then fetches vertices in a run instead of looking each
+    // index up in its vertex cache.
+    void DrawCopies(int instances, bool inOrder = false) const;
     int indexCount() const { return _indexCount; }  // the vertices one instance sends
 
   private:
@@ -38,4 +41,5 @@ class GpuMesh {
 
     GLuint _vao = 0, _vbo = 0, _ebo = 0;
     GLsizei _indexCount = 0;
+    bool _indicesInOrder = false;  // the indices are 0, 1, 2, ... : each vertex once
 };

@@ -24,5 +24,6 @@ struct RenderSavings {
     bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
     bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
     bool grassLeanVertices = true;     // and their corners send place, copy and bend only
+    bool grassWithoutIndices = true;   // and are drawn as their vertices lie, each once
     bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
 };

@@ -68,9 +68,9 @@ const GpuMesh& TuftBatches::BatchOf(const MeshShape& shape, bool lean) {
     return *batch;
 }
 
-int TuftBatches::Draw(const MeshShape& shape, bool lean, size_t firstRow, int count,
+int TuftBatches::Draw(const MeshShape& shape, Way way, size_t firstRow, int count,
                       ShaderProgram& program) {
-    const GpuMesh& batch = BatchOf(shape, lean);
+    const GpuMesh& batch = BatchOf(shape, way.lean);
     count = (count + kPerInstance - 1) / kPerInstance * kPerInstance;  // with Add's padding
     // A window holds whole instances of tufts, after the rows its aligned start skips.
     const int perWindow = (kRows - _align / 16) / kRowsPerTuft / kPerInstance * kPerInstance;
@@ -83,7 +83,7 @@ int TuftBatches::Draw(const MeshShape& shape, bool lean, size_t firstRow, int co
         glBindBufferRange(GL_UNIFORM_BUFFER, kBinding, _buffer, static_cast<GLintptr>(start),
                           kRows * sizeof(Vec4));
         program.Set("uFirstRow", static_cast<int>(row - start / sizeof(Vec4)));
-        batch.DrawCopies(n / kPerInstance);
+        batch.DrawCopies(n / kPerInstance, way.inOrder);
         ++draws;
         done += n;
     }

@@ -13,13 +13,14 @@
 // A lean batch (the grass program built with LEAN_GRASS 1) sends each corner's place and
 // uv only, the uv being (copy, bend): the program works out the corner's normal and tint
 // from them as the tuft was built (GrassBlade), and the driver fetches two attributes a
-// vertex instead of five.
+// vertex instead of five. A batch's vertices are each used once, in order: it can be drawn
+// without its indices.
 //
 //   TuftBatches tufts;                              // needs a current GL context
 //   tufts.BeginFrame();
 //   const size_t first = tufts.Add(group.models);   // a group's tufts, in drawing order
 //   tufts.Upload();
-//   draws += tufts.Draw(shape, /*lean=*/true, first, count, grassProgram);
+//   draws += tufts.Draw(shape, {.lean = true, .inOrder = true}, first, count, grassProgram);
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -41,6 +42,11 @@ class TuftBatches {
     static constexpr int kRowsPerTuft = 2;   // (cos, sin and scale across, height), position
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
+    struct Way {
+        bool lean = true;     // place and (copy, bend) only, for a LEAN_GRASS program
+        bool inOrder = true;  // drawn without the index buffer
+    };
+
     TuftBatches();
     ~TuftBatches();
     TuftBatches(const TuftBatches&) = delete;
@@ -55,9 +61,9 @@ class TuftBatches {
     static bool Upright(const Mat4& m);
     void Upload();
     // Draws `count` tufts of `shape` whose matrices start at `firstRow`, with `program`
-    // current (built for a lean batch or not, as `lean` says); returns the draw calls it
+    // current (built for a lean batch or not, as `way` says); returns the draw calls it
     // took.
-    int Draw(const MeshShape& shape, bool lean, size_t firstRow, int count, ShaderProgram& program);
+    int Draw(const MeshShape& shape, Way way, size_t firstRow, int count, ShaderProgram& program);
 
   private:
     const GpuMesh& BatchOf(const MeshShape& shape, bool lean);

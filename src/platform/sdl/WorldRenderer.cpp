@@ -406,7 +406,8 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
     _stats.instances += count;
     _stats.colourVertices += count * MeshFor(g.key.mesh).gpu->indexCount();
     _stats.drawCalls +=
-        _tufts.Draw(g.key.mesh, _savings.grassLeanVertices, g.firstRow, count, program);
+        _tufts.Draw(g.key.mesh, {_savings.grassLeanVertices, _savings.grassWithoutIndices},
+                    g.firstRow, count, program);
 }
 
 ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
