@@ -141,6 +141,13 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     f.Put("Tree", MeshKind::Tree, lit, {2.5f, 0.f, 4.f}, Vec3(1.5f));
     for (int i = 0; i < 12; ++i)
         f.Put("Bale", MeshKind::HayBale, hay, {-2.f + (i % 4), 0.f, 1.f + i / 4}, Vec3(0.8f));
+    // A patch of grass, batched and lean with the savings, one tuft an instance without.
+    auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
+    for (int i = 0; i < 400; ++i) {
+        GameObject* t = f.Put("Tuft", MeshKind::GrassTuft, grass,
+                              {3.f + (i % 20) * 0.15f, 0.f, -2.f + (i / 20) * 0.15f}, Vec3(0.4f));
+        t->transform().SetLocalEulerAngles({0.f, static_cast<float>(i * 53 % 360), 0.f});
+    }
     CameraPose pose = TopDown();
     pose.rotation = math::Euler(70.f, 10.f, 0.f);  // a little from the side: walls show
     pose.position = {0.f, 18.f, -7.f};
