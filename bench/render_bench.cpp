@@ -69,7 +69,8 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
 
 struct FrameTimes {
     double median = 0, p90 = 0, max = 0;  // wall milliseconds per frame
-    double cpu = 0;  // CPU milliseconds per frame of every thread, the rasterizer's included
+    double cpu = 0;     // CPU milliseconds per frame of every thread, the rasterizer's included
+    double submit = 0;  // the frame thread's submit per frame (walk, upload, both passes), mean
 };
 
 double ProcessCpuMs() {
@@ -85,10 +86,12 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
     window.Render(scene, pose);  // a new size makes its frame target: not a frame to time
     window.WaitForGpu();
     std::vector<double> ms;
+    double submit = 0;
     const double cpuStart = ProcessCpuMs();
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         window.Render(scene, pose);
+        submit += window.figures().submitMs;
         window.WaitForGpu();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -97,7 +100,7 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
     const double cpu = (ProcessCpuMs() - cpuStart) / frames;
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * ms.size()))]; };
-    return {at(0.5), at(0.9), ms.back(), cpu};
+    return {at(0.5), at(0.9), ms.back(), cpu, submit / frames};
 }
 
 // What each saving of the renderer gives: the frame with none of them (the
@@ -127,10 +130,11 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
-        std::printf("  %-34s median %6.2f ms, CPU of all threads %6.2f ms\n", what, t.median,
-                    t.cpu);
+        std::printf("  %-34s median %6.2f ms, CPU of all threads %6.2f ms, submit %5.2f ms\n", what,
+                    t.median, t.cpu, t.submit);
     };
-    std::printf("savings at %dx%d (wall median and CPU per frame):\n", size.x, size.y);
+    std::printf("savings at %dx%d (wall median, CPU and the frame thread's submit per frame):\n",
+                size.x, size.y);
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
     run("none (the renderer before them)", none);
