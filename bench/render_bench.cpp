@@ -11,14 +11,13 @@
 // drives, then with the still view's shadow map kept. The last line is
 //   frame ms 540x960: A, 1080x1920: B, draw calls: N     (the shadow drawn every frame)
 //
-// With --savings 1 it first times the frame with each saving of the renderer
-// switched off in turn (RenderSavings). With --countryside 1 it times the frame
-// without the land's dressing (the tree belt, the pond's bank, the soft shade
-// under buildings, fences, trees, the trolley and bales) and with it, turn
-// about, in the same run.
+// With --savings N it first times the frame with each saving of the renderer
+// switched off in turn (RenderSavings), the whole list N times over. With --countryside 1 it times
+// the frame without the land's dressing (the tree belt, the pond's bank, the soft shade under
+// buildings, fences, trees, the trolley and bales) and with it, turn about, in the same run.
 //
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
-//                [--savings 1] [--countryside 1]
+//                [--savings N] [--countryside 1]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -104,9 +103,11 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
 }
 
 // What each saving of the renderer gives: the frame with none of them (the
-// renderer as it was), with all, and with all but one, same scene, same run.
+// renderer as it was), with all, and with all but one, same scene, same run. With
+// several turns the whole list is timed again in each, so that every line sees the same
+// spread of the machine's load, and each line gives the range over the turns.
 void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, glm::ivec2 size,
-                    int frames) {
+                    int frames, int turns) {
     using Field = bool RenderSavings::*;
     const std::vector<std::pair<const char*, Field>> savings = {
         {"off-screen culling", &RenderSavings::offScreenCulling},
@@ -127,24 +128,42 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"grass in batches", &RenderSavings::grassInBatches},
         {"grass lean vertices", &RenderSavings::grassLeanVertices},
         {"grass without indices", &RenderSavings::grassWithoutIndices}};
-    const auto run = [&](const char* what, const RenderSavings& s) {
-        window.SetRenderSavings(s);
-        const FrameTimes t = TimeFrames(window, scene, pose, size, frames);
-        std::printf("  %-34s median %6.2f ms, CPU of all threads %6.2f ms, submit %5.2f ms\n", what,
-                    t.median, t.cpu, t.submit);
-    };
-    std::printf("savings at %dx%d (wall median, CPU and the frame thread's submit per frame):\n",
-                size.x, size.y);
+    std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
-    run("none (the renderer before them)", none);
-    run("all", RenderSavings{});
+    lines.emplace_back("none (the renderer before them)", none);
+    lines.emplace_back("all", RenderSavings{});
     for (const auto& [name, field] : savings) {
         RenderSavings s;
         s.*field = false;
-        run((std::string("all but ") + name).c_str(), s);
+        lines.emplace_back(std::string("all but ") + name, s);
     }
+    std::vector<std::vector<FrameTimes>> times(lines.size());
+    for (int turn = 0; turn < turns; ++turn)
+        for (size_t i = 0; i < lines.size(); ++i) {
+            window.SetRenderSavings(lines[i].second);
+            times[i].push_back(TimeFrames(window, scene, pose, size, frames));
+        }
     window.SetRenderSavings(RenderSavings{});
+    std::printf(
+        "savings at %dx%d (wall median, CPU and the frame thread's submit per frame, lowest to "
+        "highest of %d turns):\n",
+        size.x, size.y, turns);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto range = [&](double FrameTimes::*figure) {
+            double lo = times[i].front().*figure, hi = lo;
+            for (const FrameTimes& t : times[i]) {
+                lo = std::min(lo, t.*figure);
+                hi = std::max(hi, t.*figure);
+            }
+            return std::pair{lo, hi};
+        };
+        const auto [wallLo, wallHi] = range(&FrameTimes::median);
+        const auto [cpuLo, cpuHi] = range(&FrameTimes::cpu);
+        const auto [submitLo, submitHi] = range(&FrameTimes::submit);
+        std::printf("  %-34s median %6.2f..%6.2f ms, CPU %6.2f..%6.2f ms, submit %5.2f..%5.2f ms\n",
+                    lines[i].first.c_str(), wallLo, wallHi, cpuLo, cpuHi, submitLo, submitHi);
+    }
 }
 
 // The objects of the land's dressing that are shown now: the tree belt, the pond's bank
@@ -192,14 +211,14 @@ int main(int argc, char** argv) {
     int frames = 20, bales = 2000, map = 28;
     glm::ivec2 size = GameWindow::kDefaultSize;
     std::string shot;          // --screenshot FILE: the instanced picture, to look at
-    bool savings = false;      // --savings 1: what each saving of the renderer gives
+    int savings = 0;           // --savings N: what each saving of the renderer gives, N turns
     bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
-        if (!std::strcmp(argv[i], "--savings")) savings = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--savings")) savings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
@@ -240,7 +259,7 @@ int main(int argc, char** argv) {
         const glm::ivec2 small{540, 960}, large{1080, 1920};
         if (savings)
             for (const glm::ivec2 at : {small, large})
-                MeasureSavings(window, *farm.scene, pose, at, frames);
+                MeasureSavings(window, *farm.scene, pose, at, frames, savings);
         if (countryside)
             for (const glm::ivec2 at : {small, large})
                 MeasureCountryside(window, farm, pose, at, frames);
