@@ -146,23 +146,23 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         }
     window.SetRenderSavings(RenderSavings{});
     std::printf(
-        "savings at %dx%d (wall median, CPU and the frame thread's submit per frame, lowest to "
-        "highest of %d turns):\n",
+        "savings at %dx%d (wall median, CPU and the frame thread's submit per frame: lowest, "
+        "middle and highest of %d turns):\n",
         size.x, size.y, turns);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto range = [&](double FrameTimes::*figure) {
-            double lo = times[i].front().*figure, hi = lo;
-            for (const FrameTimes& t : times[i]) {
-                lo = std::min(lo, t.*figure);
-                hi = std::max(hi, t.*figure);
-            }
-            return std::pair{lo, hi};
+        // Lowest, middle and highest over the turns.
+        const auto spread = [&](double FrameTimes::*figure) {
+            std::vector<double> v;
+            for (const FrameTimes& t : times[i]) v.push_back(t.*figure);
+            std::sort(v.begin(), v.end());
+            char text[64];
+            std::snprintf(text, sizeof(text), "%.2f..%.2f..%.2f", v.front(), v[v.size() / 2],
+                          v.back());
+            return std::string(text);
         };
-        const auto [wallLo, wallHi] = range(&FrameTimes::median);
-        const auto [cpuLo, cpuHi] = range(&FrameTimes::cpu);
-        const auto [submitLo, submitHi] = range(&FrameTimes::submit);
-        std::printf("  %-34s median %6.2f..%6.2f ms, CPU %6.2f..%6.2f ms, submit %5.2f..%5.2f ms\n",
-                    lines[i].first.c_str(), wallLo, wallHi, cpuLo, cpuHi, submitLo, submitHi);
+        std::printf("  %-34s median %s ms, CPU %s ms, submit %s ms\n", lines[i].first.c_str(),
+                    spread(&FrameTimes::median).c_str(), spread(&FrameTimes::cpu).c_str(),
+                    spread(&FrameTimes::submit).c_str());
     }
 }
 
