@@ -127,7 +127,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"tree detail by distance", &RenderSavings::treeDetailByDistance},
         {"grass in batches", &RenderSavings::grassInBatches},
         {"grass lean vertices", &RenderSavings::grassLeanVertices},
-        {"grass without indices", &RenderSavings::grassWithoutIndices}};
+        {"grass without indices", &RenderSavings::grassWithoutIndices},
+        {"tufts near first by batch", &RenderSavings::tuftsNearFirstByBatch}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;

@@ -164,6 +164,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
     none.grassInBatches = none.grassLeanVertices = none.grassWithoutIndices = false;
+    none.tuftsNearFirstByBatch = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";

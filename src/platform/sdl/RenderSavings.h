@@ -21,9 +21,10 @@ struct RenderSavings {
     bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
     bool shadeOneShadowTap = true;     // a soft shade under an object reads one tap too
     bool shadowByTexel = true;  // four taps read as their nine texels: the same sum, fewer reads
-    bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
-    bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
-    bool grassLeanVertices = true;     // and their corners send place, copy and bend only
-    bool grassWithoutIndices = true;   // and are drawn as their vertices lie, each once
-    bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
+    bool treeDetailByDistance = true;   // far trees and bushes drawn with fewer sides
+    bool grassInBatches = true;         // tufts drawn 32 to an instance, not one each
+    bool grassLeanVertices = true;      // and their corners send place, copy and bend only
+    bool grassWithoutIndices = true;    // and are drawn as their vertices lie, each once
+    bool tuftsNearFirstByBatch = true;  // and put near-first a batch at a time, as walked
+    bool hideUnderUi = true;            // no world pixel under an opaque panel (the skin shop)
 };

@@ -295,15 +295,26 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     (seen ? _groups[group].models : _groups[group].sunOnly).push_back(model);
 }
 
-void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye) {
+void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye, uint32_t run) {
     // Drawn near to far, an opaque group hides its own far pixels before they are shaded:
-    // a field of tufts seen from above overlaps itself many times.
+    // a field of tufts seen from above overlaps itself many times. Runs of `run` models as
+    // they were walked (a cell's tufts, side by side) keep their order and go by the
+    // distance of their middle one.
     _sortKeys.clear();
-    for (uint32_t i = 0; i < models.size(); ++i) {
-        const Vec3 d = Vec3(models[i][3]) - eye;
-        _sortKeys.emplace_back(glm::dot(d, d), i);
+    const auto n = static_cast<uint32_t>(models.size());
+    for (uint32_t first = 0; first < n; first += run) {
+        const Vec3 d = Vec3(models[std::min(first + run / 2, n - 1)][3]) - eye;
+        _sortKeys.emplace_back(glm::dot(d, d), first);
     }
     std::sort(_sortKeys.begin(), _sortKeys.end());
+    if (run > 1) {
+        // Every model of a run after its first, the runs in their sorted order.
+        _runKeys.swap(_sortKeys);
+        _sortKeys.clear();
+        for (const auto& [distance, first] : _runKeys)
+            for (uint32_t i = first; i < std::min(first + run, n); ++i)
+                _sortKeys.emplace_back(distance, i);
+    }
     // Where they stand: a scratch list swapped with the groups' own left every sorted
     // group holding the room of the largest one.
     MoveToOrder(models, _sortKeys);
@@ -327,7 +338,9 @@ void WorldRenderer::Upload(const Vec3& eye) {
     _tufts.BeginFrame();
     for (Group& g : _groups) {
         if (_savings.nearFirst && g.key.look.shading != Shading::Transparent && g.models.size() > 1)
-            SortNearFirst(g.models, eye);
+            SortNearFirst(
+                g.models, eye,
+                Batchable(g) && _savings.tuftsNearFirstByBatch ? TuftBatches::kPerInstance : 1);
         g.firstByte = bytes;
         bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
         g.firstRow = Batchable(g) ? _tufts.Add(g.models) : TuftBatches::kNone;

@@ -150,7 +150,7 @@ class WorldRenderer {
     bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
     void Upload(const Vec3& eye);
-    void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye);
+    void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye, uint32_t run);
     MeshInfo& MeshFor(const MeshShape& shape);
     void DrawShadowPass(const Mat4& lightViewProj);
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
@@ -178,6 +178,7 @@ class WorldRenderer {
     std::vector<Group> _groups;
     std::vector<size_t> _drawOrder;                     // of the groups, by rank
     std::vector<std::pair<float, uint32_t>> _sortKeys;  // scratch: squared distance, model
+    std::vector<std::pair<float, uint32_t>> _runKeys;   // scratch: squared distance, first model
     struct LastGroup {
         const Material* material = nullptr;
         MeshShape mesh;
