@@ -292,6 +292,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.shadowVertices = world.shadowVertices;
     _figures.hiddenPixels = world.hiddenPixels;
     _figures.colourVertices = world.colourVertices;
+    _figures.shadowCasters = world.shadowCasters;
+    _figures.shadowWhole = world.shadowWhole;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;
