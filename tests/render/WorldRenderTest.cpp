@@ -346,7 +346,10 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     GameObject* post = f.Put("Post", MeshKind::Box, Material::Make({0.8f, 0.75f, 0.7f, 1.f}),
                              {0, 0, 0}, {1, 4, 1});
     GameWindow& w = OffscreenWindow();
-    w.SetRenderSavings(RenderSavings{});
+    // The map kept whole, in the box fitted every frame (the mended map: KeptShadowTest).
+    RenderSavings keptWhole;
+    keptWhole.keepStillCasters = false;
+    w.SetRenderSavings(keptWhole);
     const auto picture = [&] {
         w.Render(f.scene, TopDown());
         return std::pair{w.ReadPixels(), w.figures().drawCalls};
@@ -360,7 +363,7 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     const auto [moved, redrawn] = picture();
     EXPECT_EQ(redrawn, drawn);
     EXPECT_NE(moved, first);
-    RenderSavings everyFrame;
+    RenderSavings everyFrame = keptWhole;
     everyFrame.keepStillShadow = false;
     w.SetRenderSavings(everyFrame);
     EXPECT_EQ(picture().first, moved) << "the same picture as a map drawn every frame";

@@ -355,6 +355,10 @@ void GameWindow::WaitForGpu() const {
     if (_window) glFinish();
 }
 
+void GameWindow::RedrawShadowMap() {
+    if (_world) _world->RedrawShadowMap();
+}
+
 void GameWindow::SetPerObjectDraws(bool on) {
     if (_world) _world->SetPerObjectDraws(on);
 }

@@ -116,6 +116,8 @@ class GameWindow {
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);
+    // For tests: the next frame draws the whole shadow map again, in the same sun box.
+    void RedrawShadowMap();
     // Waits until the GPU has drawn all it was given: a benchmark calls it
     // before Render so that submitMs holds that frame's submission alone.
     void WaitForGpu() const;

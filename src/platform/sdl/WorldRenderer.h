@@ -92,6 +92,12 @@ class WorldRenderer {
     // them out (its depth there starts nearer than anything, so no pixel of it is shaded).
     void HideUnderUi(const PixelRect& covered) { _hidden = covered; }
     void SetSavings(const RenderSavings& savings);
+    // The next Draw draws the whole shadow map again, in the sun's box it keeps (for a test
+    // that compares it with the mended map).
+    void RedrawShadowMap() {
+        _kept.Forget();
+        _still.Forget();
+    }
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
     int programsBuilt() const { return _programs.built(); }  // world programs, by look
