@@ -32,7 +32,11 @@
 // under buildings, fences, trees, the trolley and bales) and with it, turn
 // about, in the same run.
 //
+// With --drive-shots PREFIX it only drives: 60 frames at 540x960, then 60 at 1080x1920,
+// and writes every tenth as PREFIX-WxH-F.png (to compare builds along the same drive).
+//
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
+//                [--drive-shots PREFIX]
 //                [--savings 1] [--countryside 1]
 #include <sys/resource.h>
 
@@ -89,6 +93,7 @@ struct FrameTimes {
     double median = 0, p90 = 0, max = 0, mean = 0;  // wall milliseconds per frame
     double cpu = 0;         // CPU milliseconds per frame of every thread, the rasterizer's included
     int wholeMaps = 0;      // frames that drew the whole shadow map
+    double casters = 0;     // drawn into the shadow map, mean per frame
     int mostDrawCalls = 0;  // of any frame
 };
 
@@ -228,6 +233,7 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
         t.wholeMaps += window.figures().shadowWhole ? 1 : 0;
+        t.casters += double(window.figures().shadowCasters) / frames;
         t.mostDrawCalls = std::max(t.mostDrawCalls, window.figures().drawCalls);
     }
     t.cpu = (ProcessCpuMs() - cpuStart - cpuUntimed) / frames;
@@ -327,6 +333,7 @@ int main(int argc, char** argv) {
     int frames = 20, bales = 2000, map = 28;
     glm::ivec2 size = GameWindow::kDefaultSize;
     std::string shot;          // --screenshot FILE: the instanced picture, to look at
+    std::string driveShots;    // --drive-shots PREFIX: pictures along the drive
     bool savings = false;      // --savings 1: what each saving of the renderer gives
     bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -334,6 +341,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--bales")) bales = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--screenshot")) shot = argv[i + 1];
+        if (!std::strcmp(argv[i], "--drive-shots")) driveShots = argv[i + 1];
         if (!std::strcmp(argv[i], "--savings")) savings = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
@@ -354,6 +362,20 @@ int main(int argc, char** argv) {
         pose.fieldOfView = 60.f;
         std::printf("map %d: %d tufts standing, %d bales on the ground, %d frames of %dx%d\n", map,
                     tufts, laid, frames, window.size().x, window.size().y);
+        if (!driveShots.empty()) {
+            Drive drive(farm);
+            for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+                window.Resize(at);
+                for (int f = 1; f <= 60; ++f) {
+                    drive.Next();
+                    window.Render(*farm.scene);
+                    if (f % 10 == 0)
+                        window.Screenshot(driveShots + "-" + std::to_string(at.x) + "x" +
+                                          std::to_string(at.y) + "-" + std::to_string(f) + ".png");
+                }
+            }
+            return 0;
+        }
         const Run instanced = Measure(window, *farm.scene, pose, frames);
         if (!shot.empty()) window.Screenshot(shot);
         std::printf(
@@ -407,8 +429,9 @@ int main(int argc, char** argv) {
         for (const auto& [name, t] : {std::pair{"540x960", a}, std::pair{"1080x1920", b}})
             std::printf(
                 "window frame %s: median %.2f ms, p90 %.2f ms, max %.2f ms, mean %.2f ms; CPU of "
-                "all threads %.2f ms per frame; the whole shadow map in %d frames\n",
-                name, t.median, t.p90, t.max, t.mean, t.cpu, t.wholeMaps);
+                "all threads %.2f ms per frame; the whole shadow map in %d frames, %.0f casters "
+                "drawn into it per frame\n",
+                name, t.median, t.p90, t.max, t.mean, t.cpu, t.wholeMaps, t.casters);
         std::printf("frame ms 540x960: %.2f, 1080x1920: %.2f, draw calls: %d\n", a.median, b.median,
                     drawCalls);
         return instanced.drawCalls <= 64 && drawCalls <= 64 ? 0 : 1;
