@@ -39,7 +39,7 @@ class SunShadow {
     SunShadow(const SunShadow&) = delete;
     SunShadow& operator=(const SunShadow&) = delete;
 
-    static constexpr float kMargin = 3.f;  // world units the kept box has to spare
+    static constexpr float kMargin = 2.f;  // world units the kept box has to spare
 
     Mat4 Fit(const CameraPose& pose, float aspect) const;
     // The box of the last call while it still covers what the camera sees, else a new one.
