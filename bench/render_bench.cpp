@@ -20,8 +20,10 @@
 //     picked up (five of each a second: the median of the seconds in which the
 //     built-in player harvesting map 28 landed or picked up any bale). The
 //     timed part is Render and glFinish alone, with every saving on. A run of
-//     N frames drives on from where the last run stopped; its first frame
-//     after the new window size is not timed.
+//     N frames drives the same stretch from the start of the way; its first
+//     frame after the new window size is not timed. Each size first drives
+//     with the whole shadow map drawn every frame (the still casters not kept:
+//     the renderer before the kept map), then with every saving, in turns.
 // The last line is
 //   frame ms 540x960: A, 1080x1920: B, draw calls: N     (the driving frame, medians;
 //                                                         N the most of its frames)
@@ -91,10 +93,11 @@ Run Measure(GameWindow& window, Scene& scene, const CameraPose& pose, int frames
 
 struct FrameTimes {
     double median = 0, p90 = 0, max = 0, mean = 0;  // wall milliseconds per frame
-    double cpu = 0;         // CPU milliseconds per frame of every thread, the rasterizer's included
-    int wholeMaps = 0;      // frames that drew the whole shadow map
-    double casters = 0;     // drawn into the shadow map, mean per frame
-    int mostDrawCalls = 0;  // of any frame
+    double cpu = 0;      // CPU milliseconds per frame of every thread, the rasterizer's included
+    int wholeMaps = 0;   // frames that drew the whole shadow map
+    double casters = 0;  // drawn into the shadow map, mean per frame
+    double shadowVertices = 0;  // sent to the shadow map, mean per frame
+    int mostDrawCalls = 0;      // of any frame
 };
 
 // The car driving along the field, as the header says; Next() makes the next frame's scene.
@@ -133,6 +136,12 @@ class Drive {
         for (int i = 0; i < 120; ++i) farm.scene->cameras().Update(kDt);  // the blend ends
     }
     float speed() const { return _speed; }
+    // Back to the start of the way (the bales stay where they lie): the next run drives the
+    // same stretch.
+    void Rewind() {
+        _z = kStartZ;
+        _frame = 0;
+    }
 
     void Next() {
         ++_frame;
@@ -234,6 +243,7 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
                 .count());
         t.wholeMaps += window.figures().shadowWhole ? 1 : 0;
         t.casters += double(window.figures().shadowCasters) / frames;
+        t.shadowVertices += double(window.figures().shadowVertices) / frames;
         t.mostDrawCalls = std::max(t.mostDrawCalls, window.figures().drawCalls);
     }
     t.cpu = (ProcessCpuMs() - cpuStart - cpuUntimed) / frames;
@@ -421,17 +431,36 @@ int main(int argc, char** argv) {
             stillA.median, stillA.cpu, stillB.median, stillB.cpu, window.figures().drawCalls);
         Drive drive(farm);
         const int driveFrames = std::max(frames, 120);  // the sun's box moves every second or so
-        const FrameTimes a = TimeFrames(window, *farm.scene, pose, small, driveFrames, &drive);
-        const FrameTimes b = TimeFrames(window, *farm.scene, pose, large, driveFrames, &drive);
+        // The same stretch with the whole map drawn every frame, then the headline, in turns.
+        RenderSavings whole;
+        whole.keepStillCasters = false;
+        FrameTimes wholeAt[2], at[2];
+        for (int i = 0; i < 2; ++i) {
+            window.SetRenderSavings(whole);
+            drive.Rewind();
+            wholeAt[i] =
+                TimeFrames(window, *farm.scene, pose, i ? large : small, driveFrames, &drive);
+            window.SetRenderSavings(RenderSavings{});
+            drive.Rewind();
+            at[i] = TimeFrames(window, *farm.scene, pose, i ? large : small, driveFrames, &drive);
+        }
+        const FrameTimes& a = at[0];
+        const FrameTimes& b = at[1];
         const int drawCalls = std::max(a.mostDrawCalls, b.mostDrawCalls);
         std::printf("driving at %.1f units/s, %d frames at each size:\n", drive.speed(),
                     driveFrames);
-        for (const auto& [name, t] : {std::pair{"540x960", a}, std::pair{"1080x1920", b}})
+        const auto show = [](const char* what, const char* size, const FrameTimes& t) {
             std::printf(
-                "window frame %s: median %.2f ms, p90 %.2f ms, max %.2f ms, mean %.2f ms; CPU of "
-                "all threads %.2f ms per frame; the whole shadow map in %d frames, %.0f casters "
-                "drawn into it per frame\n",
-                name, t.median, t.p90, t.max, t.mean, t.cpu, t.wholeMaps, t.casters);
+                "%s %s: median %.2f ms, p90 %.2f ms, max %.2f ms, mean %.2f ms; CPU of all "
+                "threads %.2f ms per frame; the whole shadow map in %d frames, %.0f casters and "
+                "%.0f vertices into it per frame\n",
+                what, size, t.median, t.p90, t.max, t.mean, t.cpu, t.wholeMaps, t.casters,
+                t.shadowVertices);
+        };
+        show("driving, the map drawn whole every frame,", "540x960", wholeAt[0]);
+        show("driving, the map drawn whole every frame,", "1080x1920", wholeAt[1]);
+        show("window frame", "540x960", a);
+        show("window frame", "1080x1920", b);
         std::printf("frame ms 540x960: %.2f, 1080x1920: %.2f, draw calls: %d\n", a.median, b.median,
                     drawCalls);
         return instanced.drawCalls <= 64 && drawCalls <= 64 ? 0 : 1;
