@@ -9,7 +9,7 @@
 // back, at the phone sizes 540x960 and 1080x1920 (median, 90th percentile and
 // mean over the frames), three ways:
 //   - the still view above with the shadow map drawn every frame (all savings
-//     but the kept shadow map);
+//     but the kept shadow map: the headline before the drive);
 //   - the still view with the shadow map kept;
 //   - the headline, a driving frame. Before each timed frame, untimed: the car
 //     moves along the field by one frame of its driving speed (a straight way
@@ -17,11 +17,12 @@
 //     camera rigs follow it (the field rig is live: CameraBrain::Update of
 //     1/60 s), three bales fly beside it on arcs of half a second, and every
 //     12th frame one bale lands beside its way and one lying bale near it is
-//     picked up (five of each a second: the median of the seconds in which the
-//     built-in player harvesting map 28 landed or picked up any bale). The
+//     picked up, five of each a second (the built-in player on map 28, seed 1,
+//     ten game minutes: in the seconds in which any bale landed, a median of
+//     five landed and four were picked up, at most 31 and 32). The
 //     timed part is Render and glFinish alone, with every saving on. A run of
-//     N frames drives the same stretch from the start of the way; its first
-//     frame after the new window size is not timed. Each size first drives
+//     max(N, 120) frames (--frames N) drives the same stretch from the start
+//     of the way; its first frame after the new window size is not timed. Each size first drives
 //     with the whole shadow map drawn every frame (the still casters not kept:
 //     the renderer before the kept map), then with every saving, in turns.
 // The last line is
