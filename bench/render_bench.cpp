@@ -36,7 +36,9 @@
 // about, in the same run.
 //
 // With --drive-shots PREFIX it only drives: 60 frames at 540x960, then 60 at 1080x1920,
-// and writes every tenth as PREFIX-WxH-F.png (to compare builds along the same drive).
+// and writes every tenth as PREFIX-WxH-F.png (to compare builds along the same drive); it
+// then draws that frame again with the whole shadow map drawn in the same sun box and
+// says how many pixels differ, if any.
 //
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
 //                [--drive-shots PREFIX]
@@ -380,9 +382,20 @@ int main(int argc, char** argv) {
                 for (int f = 1; f <= 60; ++f) {
                     drive.Next();
                     window.Render(*farm.scene);
-                    if (f % 10 == 0)
-                        window.Screenshot(driveShots + "-" + std::to_string(at.x) + "x" +
-                                          std::to_string(at.y) + "-" + std::to_string(f) + ".png");
+                    if (f % 10 != 0) continue;
+                    const std::vector<uint8_t> mended = window.ReadPixels();
+                    const bool whole = window.figures().shadowWhole;
+                    window.Screenshot(driveShots + "-" + std::to_string(at.x) + "x" +
+                                      std::to_string(at.y) + "-" + std::to_string(f) + ".png");
+                    window.RedrawShadowMap();
+                    window.Render(*farm.scene);
+                    const std::vector<uint8_t> redrawn = window.ReadPixels();
+                    long differ = 0;
+                    for (size_t i = 0; i < mended.size(); i += 4)
+                        differ += std::memcmp(&mended[i], &redrawn[i], 4) != 0;
+                    if (differ)
+                        std::printf("drive frame %d at %dx%d (whole %d): %ld pixels differ\n", f,
+                                    at.x, at.y, whole, differ);
                 }
             }
             return 0;
