@@ -136,6 +136,46 @@ TEST(KeptShadow, WhileTheCarDrivesUnderItsCameraTheMendedMapStaysTrue) {
     EXPECT_LE(wholeMaps, kFrames / 8) << "the sun's box is kept for many frames";
 }
 
+TEST(KeptShadow, GrassReadsTheShadowMapOnlyOnceItIsDrawn) {
+    // Grass reads the map at its blades' corners, on the frame thread, as its draw is
+    // issued. A map that takes long to draw (a roof of wide slabs over the field), drawn
+    // whole frame after frame, must be whole by then: the last frame that draws it shows
+    // what the next, which keeps it, shows. (Without the wait the grass read a map still
+    // being drawn in about half the runs of this test.)
+    OffscreenWindow().SetRenderSavings(RenderSavings{});
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Scene scene;
+        const MaterialRef grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
+        const MaterialRef slab = Material::Make({0.6f, 0.6f, 0.6f, 1.f});
+        for (int i = 0; i < 900; ++i) {
+            GameObject* t = scene.CreateObject("Grass");
+            t->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::GrassTuft, 5), grass)
+                ->SetCastShadows(false);
+            t->transform().SetLocalPosition({(i % 30) * 0.6f - 9.f, 0.f, (i / 30) * 0.6f - 9.f});
+        }
+        for (int i = 0; i < 400; ++i) {
+            GameObject* s = scene.CreateObject("Slab");
+            s->AddComponent<MeshRenderer>(MeshShape::Of(MeshKind::Box), slab);
+            s->transform().SetLocalPosition({(i % 20) * 1.5f - 14.f, 6.f + 0.01f * i, 12.f});
+            s->transform().SetLocalScale({12.f, 0.2f, 12.f});
+        }
+        CameraPose pose;
+        pose.position = {0.f, 14.f, -12.f};
+        pose.rotation = math::LookRotation(Vec3(0.f, -14.f, 12.f));
+        GameWindow& w = OffscreenWindow();
+        for (int frame = 0; frame < 6; ++frame) {  // back to back, as a window draws
+            w.RedrawShadowMap();
+            w.Render(scene, pose);
+        }
+        ASSERT_TRUE(w.figures().shadowWhole);
+        const std::vector<uint8_t> drawing = w.ReadPixels();
+        w.Render(scene, pose);
+        ASSERT_EQ(w.figures().shadowCasters, 0) << "kept";
+        EXPECT_TRUE(drawing == w.ReadPixels());
+    }
+}
+
 TEST(KeptShadow, TheSunBoxStaysWhileTheCameraGlidesAndMovesByWholeTexels) {
     OffscreenWindow();  // a GL context for the map
     SunShadow sun;

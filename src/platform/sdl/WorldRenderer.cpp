@@ -477,6 +477,19 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
 
+void WorldRenderer::WaitForMap() {
+    constexpr GLuint64 kLongest = 1'000'000'000;  // nanoseconds: a driver that never signals
+    glClientWaitSync(_mapDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kLongest);
+    glDeleteSync(_mapDrawn);
+    _mapDrawn = nullptr;
+}
+
+bool WorldRenderer::VertexShadowReaders() const {
+    return std::any_of(_groups.begin(), _groups.end(), [this](const Group& g) {
+        return !g.models.empty() && ShadowTaps(g.key.look) == 0;
+    });
+}
+
 bool WorldRenderer::Batchable(const Group& g) const {
     return _savings.grassInBatches && _tufts.available() && !_perObjectDraws &&
            g.key.mesh.kind == MeshKind::GrassTuft && !g.key.castShadows;
@@ -522,6 +535,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         const bool batched = g.firstRow != TuftBatches::kNone;
+        if (_mapDrawn && ShadowTaps(g.key.look) == 0) WaitForMap();
         ShaderProgram& program = SetLook(g.key.look, frame, batched);
         if (batched)
             DrawTufts(g, program);
@@ -609,6 +623,11 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
     DrawShadowPass(lightViewProj);
+    // Grass reads the map at its blades' corners, in vertex shaders the driver runs as the
+    // draw is issued, on this thread, while the map's raster may still go on in the
+    // driver's threads (pixels wait for it by themselves): grass waits for the map.
+    if (!_stats.shadowKept && VertexShadowReaders())
+        _mapDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
@@ -625,6 +644,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+    if (_mapDrawn) glDeleteSync(std::exchange(_mapDrawn, nullptr));  // no grass came
     for (const Group& g : _groups) _stats.groups += g.models.empty() ? 0 : 1;
     _stats.submitMs = MsSince(start);
     return _stats;

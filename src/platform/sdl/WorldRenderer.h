@@ -175,6 +175,8 @@ class WorldRenderer {
     bool Batchable(const Group& g) const;  // a grass group may be drawn many tufts to an instance
     void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;  // the shadow taps a look's pixels read
+    bool VertexShadowReaders() const;        // a look of the frame reads the map per vertex
+    void WaitForMap();                       // until the shadow map drawn this frame is whole
     void HideCovered();                      // the depth of _hidden's pixels made nearest
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
@@ -217,7 +219,8 @@ class WorldRenderer {
     KeptRenderers* _keeping = nullptr;  // the cell whose subtree is being walked and listed
     bool _keepable = false;             // it holds nothing but renderers
     GLuint _instanceBuffer = 0;
-    GLuint _shadowBuffer = 0;  // the casters drawn into the kept shadow map
+    GLuint _shadowBuffer = 0;    // the casters drawn into the kept shadow map
+    GLsync _mapDrawn = nullptr;  // set after a shadow pass that vertex shaders will read
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
     bool _perObjectDraws = false;
     RenderSavings _savings;
