@@ -1,8 +1,8 @@
 #!/bin/sh
 # The physics bench's comparison in instructions rather than time: each side
 # runs alone under callgrind, collecting only over the spans its clocks time
-# (ours: the whole PhysicsWorld::Step; Bullet: AABB update, broadphase pass and
-# the exact test with the event diff). The counts repeat exactly from run to
+# (ours: the whole PhysicsWorld::Step; Bullet: AABB update, broadphase pass,
+# the exact test with the event diff and the delivery to the listeners). The counts repeat exactly from run to
 # run, so they compare two builds on a machine too loaded to time them.
 # Callgrind writes its counts out at every step, so each side's median, mean
 # and p99 step are exact too: the tail of a step shows here as it does in time.
