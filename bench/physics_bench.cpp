@@ -12,7 +12,8 @@
 // exact tests, pairs, and the enter/exit/stay callbacks to the bench's
 // listeners). Bullet: the AABB update of the ghosts, the broadphase overlap
 // pass that fills each ghost's overlap list, the exact overlap test of each
-// listed object that turns the lists into enters, exits and stays, and the
+// listed object, the same diff of each ghost's list with its last one that
+// gives the enters and exits (and, for the pickup's ghost, the stays), and the
 // delivery of those to listeners that do what ours do: every enter and exit
 // goes to the listeners of both objects (the blade's and the pickup's compare
 // the other's tag and record the event, the tuft's compares the blade's tag
@@ -20,7 +21,8 @@
 // listener every step (a tag compare). Like ours, the exits of a step go out
 // first; then the enters and stays, ghost by ghost (ours keeps the stricter
 // order of collider ids, and pays for it), and a stay goes only to a
-// listener that asked for stays, as our hook masks do.
+// listener that asked for stays, as our hook masks do. Nothing else Bullet
+// times changed when the listeners came: the diff is the one it had.
 //
 // Two older figures are printed beside it on lines of their own: Bullet
 // making the events without delivering them (the fair figure until the
@@ -189,19 +191,42 @@ struct Field {
 };
 
 // Enter and exit events from the overlap sets of consecutive steps.
-void Diff(int step, int mover, std::vector<int>& before, std::vector<int>& now,
-          std::vector<Event>& out) {
+// Each target that came in goes to entered(t), each one that went out to
+// exited(t); with `stays`, each one that stayed in to stayed(t).
+template <class Entered, class Exited, class Stayed>
+void Diff(std::vector<int>& before, std::vector<int>& now, Entered&& entered, Exited&& exited,
+          bool stays, Stayed&& stayed) {
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
     std::vector<int> d;
     std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
                         std::back_inserter(d));
-    for (int t : d) out.push_back({step, 0, mover, t});
+    for (int t : d) entered(t);
     d.clear();
     std::set_difference(before.begin(), before.end(), now.begin(), now.end(),
                         std::back_inserter(d));
-    for (int t : d) out.push_back({step, 1, mover, t});
+    for (int t : d) exited(t);
+    if (stays) {
+        d.clear();
+        std::set_intersection(before.begin(), before.end(), now.begin(), now.end(),
+                              std::back_inserter(d));
+        for (int t : d) stayed(t);
+    }
     before.swap(now);
+}
+
+// The events themselves, recorded as they come.
+void Diff(int step, int mover, std::vector<int>& before, std::vector<int>& now,
+          std::vector<Event>& out) {
+    Diff(
+        before, now,
+        [&](int t) {
+            out.push_back({step, 0, mover, t});
+        },
+        [&](int t) {
+            out.push_back({step, 1, mover, t});
+        },
+        false, [](int) {});
 }
 
 std::vector<Event> BruteForce(const Field& f) {
@@ -558,8 +583,8 @@ class BulletSide {
                 l->OnTriggerStay(*other);
         }
     }
-    // The same exact test, then each ghost's sorted list beside the last
-    // step's: the exits go out at once, the enters and stays after them all.
+    // The same exact test and diff; the exits go out at once, the enters and
+    // stays after them all.
     void ConfirmAndDeliver(int k) {
         _rec.step = k;
         _later.clear();
@@ -572,25 +597,21 @@ class BulletSide {
                 const int t = _ghosts[m]->getOverlappingObject(i)->getUserIndex();
                 if (Overlaps(s, targets[t])) _now.push_back(t);
             }
-            std::sort(_now.begin(), _now.end());
-            _now.erase(std::unique(_now.begin(), _now.end()), _now.end());
             BulletBody* mover = &_moverBodies[m];
-            const bool stays = mover->listener->hearsStays;
-            const std::vector<int>& before = _before[m];
-            size_t b = 0;
-            for (int t : _now) {
-                for (; b < before.size() && before[b] < t; ++b)
-                    Deliver({kExit, mover, &bodies[before[b]]});
-                const bool was = b < before.size() && before[b] == t;
-                b += was;
-                BulletBody* other = &bodies[t];
-                if (!was)
-                    _later.push_back({kEnter, mover, other});
-                else if (stays || (other->listener && other->listener->hearsStays))
-                    _later.push_back({kStay, mover, other});
-            }
-            for (; b < before.size(); ++b) Deliver({kExit, mover, &bodies[before[b]]});
-            _before[m].swap(_now);
+            // The same diff as without listeners, plus the targets that stayed
+            // for a listener that hears stays (no tuft's or bale's does).
+            Diff(
+                _before[m], _now,
+                [&](int t) {
+                    _later.push_back({kEnter, mover, &bodies[t]});
+                },
+                [&](int t) {
+                    Deliver({kExit, mover, &bodies[t]});
+                },
+                mover->listener->hearsStays,
+                [&](int t) {
+                    _later.push_back({kStay, mover, &bodies[t]});
+                });
         }
         for (const Call& c : _later) Deliver(c);
     }

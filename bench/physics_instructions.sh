@@ -44,7 +44,7 @@ ours=$1 oursMedian=$2 oursP99=$3
 set -- $(count bullet --dump-before='btCollisionWorld::updateAabbs()')
 bullet=$1 bulletMedian=$2 bulletP99=$3
 echo "ours: $ours instructions per step (whole step, callbacks included); median $oursMedian, p99 $oursP99"
-echo "bullet: $bullet instructions per step (broadphase + exact test); median $bulletMedian, p99 $bulletP99"
+echo "bullet: $bullet instructions per step (broadphase + exact test + listeners); median $bulletMedian, p99 $bulletP99"
 python3 -c "import sys; v = [int(x) for x in sys.argv[1:]]; print('bullet/ours instructions per step at the median: %.1f, at p99: %.1f' % (v[0] / v[1], v[2] / v[3]))" \
     "$bulletMedian" "$oursMedian" "$bulletP99" "$oursP99"
 python3 -c "import sys; print('bullet/ours instructions per step: %.1f (bullet %s, ours %s)' % (int(sys.argv[1]) / int(sys.argv[2]), sys.argv[1], sys.argv[2]))" "$bullet" "$ours"
