@@ -297,7 +297,9 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
         const bool stay =
             s < _stays.size() && (i == _calls.size() || _stays[s].key < _calls[i].key);
         if (!stay && i == _calls.size()) break;
-        const Call c = stay ? _stays[s++] : _calls[i++];  // a callback may add calls: copy
+        // A callback may add calls (copied: the list may move), never stays.
+        Call added;
+        const Call& c = stay ? _stays[s++] : (added = _calls[i++]);
         lastKey = c.key;
         if (c.source != kNoSource) {
             const uint64_t listenerAdds = scene.triggerListenerAdds();
