@@ -36,7 +36,8 @@
 // Instructions instead of time, for a machine too loaded to time (the counts
 // repeat exactly): bench/physics_instructions.sh BUILD/bench/physics_bench. It
 // runs one side alone (PHYSICS_BENCH_ONLY=ours or bullet, two passes) under
-// callgrind, collecting only over the same spans the clocks time.
+// callgrind, collecting only over the same spans the clocks time;
+// PHYSICS_BENCH_ONLY=bullet-events runs Bullet without its listeners.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
