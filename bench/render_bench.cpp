@@ -281,7 +281,9 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"shade one shadow tap", &RenderSavings::shadeOneShadowTap},
         {"shadow by texel", &RenderSavings::shadowByTexel},
         {"tree detail by distance", &RenderSavings::treeDetailByDistance},
-        {"grass in batches", &RenderSavings::grassInBatches}};
+        {"grass in batches", &RenderSavings::grassInBatches},
+        {"light at vertices", &RenderSavings::lightAtVertices},
+        {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap}};
     const auto run = [&](const char* what, const RenderSavings& s) {
         window.SetRenderSavings(s);
         const FrameTimes t = TimeFrames(window, scene, pose, size, frames);

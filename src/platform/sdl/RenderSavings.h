@@ -27,4 +27,6 @@ struct RenderSavings {
     bool treeDetailByDistance = true;  // far trees and bushes drawn with fewer sides
     bool grassInBatches = true;        // tufts drawn 32 to an instance, not one each
     bool hideUnderUi = true;           // no world pixel under an opaque panel (the skin shop)
+    bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
+    bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
 };

@@ -473,6 +473,9 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     if (!_savings.cheapShadow) return 9;
     // A soft shade is a blurred spot under its object, mostly in that object's own shadow.
     if (look.pattern == Pattern::Soft) return _savings.shadeOneShadowTap ? 1 : 4;
+    // The stubble under the field shows between blades and around bales: its stalks hide
+    // the harder rim, and it is the largest share of the ground's pixels.
+    if (look.pattern == Pattern::Stubble) return _savings.stubbleOneShadowTap ? 1 : 4;
     if (look.shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
     return _savings.grassShadowAtCorners ? 0 : 1;
 }
@@ -503,8 +506,9 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
 }
 
 ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
-    auto [program, fresh] = _programs.For(
-        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch});
+    auto [program, fresh] =
+        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
+                       tuftBatch, _savings.lightAtVertices});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
