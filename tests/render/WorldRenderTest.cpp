@@ -164,7 +164,7 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
     none.grassInBatches = none.grassLeanVertices = none.grassWithoutIndices = false;
-    none.tuftsNearFirstByBatch = false;
+    none.tuftsNearFirstByBatch = none.lightAtVertices = none.stubbleOneShadowTap = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -190,6 +190,81 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
         }
     EXPECT_EQ(roofRed, 0);
     EXPECT_GT(shaded, 30) << "the roof is off screen, its shadow is not";
+}
+
+// The pixel savings each keep the picture: the light at the vertices to a few levels on
+// curved bales and a ball (flat faces the same), and the stubble's one shadow tap on the
+// rim of the shadows only, which still lie on it. Each is switched off alone and the
+// picture compared with all of them on.
+TEST(WorldRender, PixelSavingsKeepThePictureClose) {
+    // The stubble down the middle with bales and a roof's shadow on it, stripes on the left,
+    // a checker and a ball on the right.
+    SmallField f;
+    f.Put("Stubble", MeshKind::Plane,
+          Material::Make({0.55f, 0.6f, 0.3f, 1.f}, Shading::Lit, Pattern::Stubble), {0, 0, 0},
+          {4, 1, 20});
+    for (const auto& [pattern, x] :
+         {std::pair{Pattern::Stripes, -3.75f}, std::pair{Pattern::Checker, 3.75f}}) {
+        auto look = Material::Make({0.7f, 0.5f, 0.4f, 1.f}, Shading::Lit, pattern);
+        look->SetTiling(6.f);
+        f.Put("Patterned", MeshKind::Plane, look, {x, 0, 0}, {3.5f, 1, 20});
+    }
+    auto hay = Material::Make({0.95f, 0.8f, 0.3f, 1.f});
+    for (int i = 0; i < 8; ++i)
+        f.Put("Bale", MeshKind::HayBale, hay, {i % 2 ? 1.f : -1.f, 0.f, -7.f + 2.f * (i / 2)},
+              Vec3(1.2f));
+    f.Put("Ball", MeshKind::Sphere, Material::Make({0.3f, 0.4f, 0.9f, 1.f}), {3.75f, 0.f, -6.f},
+          Vec3(2.5f));
+    GameObject* roof = f.Put("Roof", MeshKind::Box, f.red, {-2.f, 4.f, 4.f}, {3.f, 0.3f, 2.f});
+    GameWindow& w = OffscreenWindow();
+    const auto picture = [&](const RenderSavings& s) {
+        w.SetRenderSavings(s);
+        w.Render(f.scene, TopDown(26.f));
+        return w.ReadPixels();
+    };
+    const auto all = picture(RenderSavings{});
+    Keep("render-pixel-savings.png");
+    const int W = w.size().x, H = w.size().y;
+    struct Case {
+        const char* name;
+        bool RenderSavings::*saving;
+        int levels;  // a change up to this many levels of a channel is rounding or a shade
+        int over;    // pixels that may change by more, none of them by more than 40 unless
+        int over40;  // these
+    };
+    for (const Case& c :
+         {// Curved faces, and the silhouette rows of the bales, where their sides turn away.
+          Case{"light at vertices", &RenderSavings::lightAtVertices, 8, W * H / 200, 0},
+          Case{"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap, 1, W * H / 50,
+               W * H / 500}}) {
+        SCOPED_TRACE(c.name);
+        RenderSavings without;
+        without.*c.saving = false;
+        const auto before = picture(without);
+        int over = 0, over40 = 0, patterned = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Rgb a = PixelAt(all, W, x, y), b = PixelAt(before, W, x, y);
+                const int d =
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                over += d > c.levels;
+                over40 += d > 40;
+                if (x + 1 < W) patterned += std::abs(PixelAt(before, W, x + 1, y).r - b.r) > 8;
+            }
+        EXPECT_LE(over, c.over);
+        EXPECT_LE(over40, c.over40);
+        EXPECT_GT(patterned, W * H / 20) << "the stripes, checker and stalks show";
+    }
+    // The roof's shadow still lies on the stubble read with one tap.
+    roof->SetActive(false);
+    const auto open = picture(RenderSavings{});
+    roof->SetActive(true);
+    int shaded = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = W / 3; x < 2 * W / 3; ++x)
+            shaded += PixelAt(all, W, x, y).g + 30 < PixelAt(open, W, x, y).g;
+    EXPECT_GT(shaded, W * H / 100) << "the roof's shadow lies on the stubble";
+    w.SetRenderSavings(RenderSavings{});
 }
 
 // Grass reads one shadow tap, per pixel or at its blades' corners: a roof's shadow still
@@ -354,7 +429,10 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     GameObject* post = f.Put("Post", MeshKind::Box, Material::Make({0.8f, 0.75f, 0.7f, 1.f}),
                              {0, 0, 0}, {1, 4, 1});
     GameWindow& w = OffscreenWindow();
-    w.SetRenderSavings(RenderSavings{});
+    // The map kept whole, in the box fitted every frame (the mended map: KeptShadowTest).
+    RenderSavings keptWhole;
+    keptWhole.keepStillCasters = false;
+    w.SetRenderSavings(keptWhole);
     const auto picture = [&] {
         w.Render(f.scene, TopDown());
         return std::pair{w.ReadPixels(), w.figures().drawCalls};
@@ -368,7 +446,7 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     const auto [moved, redrawn] = picture();
     EXPECT_EQ(redrawn, drawn);
     EXPECT_NE(moved, first);
-    RenderSavings everyFrame;
+    RenderSavings everyFrame = keptWhole;
     everyFrame.keepStillShadow = false;
     w.SetRenderSavings(everyFrame);
     EXPECT_EQ(picture().first, moved) << "the same picture as a map drawn every frame";

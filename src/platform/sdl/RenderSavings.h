@@ -14,8 +14,11 @@ struct RenderSavings {
     bool flatGroundCastsNone = true;  // planes, water and rings cast no shadow
     bool cheapShadow = true;          // box fitted to the view, 1024 map, 4 taps
     bool grassDetailByDistance = true;
-    bool nearFirst = true;          // opaque groups and their models drawn near to far
-    bool keepStillShadow = true;    // a shadow map drawn from the same casters is not drawn again
+    bool nearFirst = true;        // opaque groups and their models drawn near to far
+    bool keepStillShadow = true;  // a shadow map drawn from the same casters is not drawn again
+    // and, with it, a map kept in a sun box that moves in coarse steps: only the casters that
+    // came, went or moved are drawn into it (with those their old place reaches)
+    bool keepStillCasters = true;
     bool baleShadowStandIn = true;  // bales cast the shadow of a four-sided prism
     bool grassOneShadowTap = true;  // grass reads one filtered shadow tap: its blades hide the rim
     bool grassShadowAtCorners = true;  // and reads it at its blades' corners, not per pixel
@@ -27,4 +30,6 @@ struct RenderSavings {
     bool grassWithoutIndices = true;    // and are drawn as their vertices lie, each once
     bool tuftsNearFirstByBatch = true;  // and put near-first a batch at a time, as walked
     bool hideUnderUi = true;            // no world pixel under an opaque panel (the skin shop)
+    bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
+    bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
 };

@@ -30,20 +30,25 @@ namespace shaders {
     "}\n"
 
 // The light a pixel gets, shared by both stages: the grass computes it at its blades'
-// corners (a blade is a single small triangle), the rest for each pixel.
-#define HAYFIELD_LIGHT                                                                            \
-    "vec3 Ambient(vec3 n) {\n" /* A warm late-morning sun over a blue sky's fill; ground bounce   \
-                                  warms the undersides. */                                        \
-    "  return mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), n.y * 0.5 + 0.5) * 0.66;\n"        \
-    "}\n"                                                                                         \
-    "vec3 SunLight(vec3 n) { return vec3(1.0, 0.9, 0.74) * 0.66 * max(dot(n, uSunDir), 0.0); }\n" \
-    "float Fog(vec3 world) {\n"                                                                   \
-    "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"                    \
+// corners (a blade is a single small triangle); the other looks take the normal's terms
+// (its height, its facing to the sun) at the vertices (LIGHT_AT_VERTICES) and mix the
+// colours for each pixel.
+#define HAYFIELD_LIGHT                                                                       \
+    "vec3 AmbientAt(float up) {\n" /* A warm late-morning sun over a blue sky's fill; ground \
+                                      bounce warms the undersides. */                        \
+    "  return mix(vec3(0.5, 0.42, 0.32), vec3(0.6, 0.68, 0.8), up * 0.5 + 0.5) * 0.66;\n"    \
+    "}\n"                                                                                    \
+    "vec3 Ambient(vec3 n) { return AmbientAt(n.y); }\n"                                      \
+    "float Facing(vec3 n) { return max(dot(n, uSunDir), 0.0); }\n"                           \
+    "vec3 SunLightAt(float facing) { return vec3(1.0, 0.9, 0.74) * 0.66 * facing; }\n"       \
+    "vec3 SunLight(vec3 n) { return SunLightAt(Facing(n)); }\n"                              \
+    "float Fog(vec3 world) {\n"                                                              \
+    "  return clamp((length(world - uCameraPos) - 70.0) / 140.0, 0.0, 0.7);\n"               \
     "}\n"
 
 // The sun's light that reaches a point: 1 in the open, 0 in full shadow. SHADOW_TAPS: 4,
-// 1 for grass read by its pixels, 0 for grass read at its blades' corners, or 9 for the
-// wide shadow.
+// 1 for grass read by its pixels, the soft shades and the stubble, 0 for grass read at its
+// blades' corners, or 9 for the wide shadow.
 #define HAYFIELD_SHADOW                                                                            \
     "uniform sampler2DShadow uShadowMap;\n"                                                        \
     "uniform sampler2DShadow uShadowTexels;\n" /* the same map, nearest */                         \
@@ -115,10 +120,8 @@ const char* const kWorldVertex =
     "out vec3 vLight;\n"
     // The vertex's own colour, the material's mixed in by the tint's alpha.
     "out vec3 vBase;\n"
-    "#if GRASS\n"
     "uniform vec3 uSunDir;\n"
     "uniform vec3 uCameraPos;\n" HAYFIELD_LIGHT
-    "#endif\n"
     "#if GRASS && SHADOW_TAPS == 0\n"
     "precision highp sampler2DShadow;\n"
     "uniform vec3 uFogColor;\n" HAYFIELD_SHADOW
@@ -128,7 +131,11 @@ const char* const kWorldVertex =
     "out vec3 vSun;\n"      // and in the sun's, where no shadow falls
     "out float vFog;\n"
     "#else\n"
+    "#if LIGHT_AT_VERTICES\n"
+    "out vec2 vFacing;\n"  // the normal's height and its facing to the sun: what the light needs
+    "#else\n"
     "out vec3 vNormal;\n"
+    "#endif\n"
     "out vec2 vUv;\n"
     "out vec3 vWorld;\n"
     "#endif\n"
@@ -161,6 +168,11 @@ const char* const kWorldVertex =
     "  vAmbient = vBase * Ambient(n);\n"
     "  vSun = vBase * SunLight(n);\n"
     "  vFog = Fog(world.xyz);\n"
+    "#elif LIGHT_AT_VERTICES\n"
+    "  vec3 n = normalize(normal);\n"
+    "  vFacing = vec2(n.y, Facing(n));\n"
+    "  vUv = aUv * uTiling;\n"
+    "  vWorld = world.xyz;\n"
     "#else\n"
     "  vNormal = normal;\n"
     "  vUv = aUv * uTiling;\n"
@@ -182,7 +194,11 @@ const char* const kWorldFragment =
     "in vec3 vSun;\n"
     "in float vFog;\n"
     "#else\n"
+    "#if LIGHT_AT_VERTICES\n"
+    "in vec2 vFacing;\n"
+    "#else\n"
     "in vec3 vNormal;\n"
+    "#endif\n"
     "in vec2 vUv;\n"
     "in vec3 vWorld;\n"
     "#endif\n"
@@ -259,8 +275,12 @@ const char* const kWorldFragment =
     "    fragColor = vec4(base, uColor.a * spot);\n"
     "    return;\n"
     "  }\n"
+    "#if LIGHT_AT_VERTICES\n"  // exact on flat faces, a shade off across a curved one
+    "  vec3 c = base * (AmbientAt(vFacing.x) + SunLightAt(vFacing.y) * Shadow(vLight));\n"
+    "#else\n"
     "  vec3 n = normalize(vNormal);\n"
     "  vec3 c = base * (Ambient(n) + SunLight(n) * Shadow(vLight));\n"
+    "#endif\n"
     "  fragColor = vec4(mix(c, uFogColor, Fog(vWorld)), SHADING_IS(3) ? uColor.a * spot : 1.0);\n"
     "}\n"
     "#endif\n";

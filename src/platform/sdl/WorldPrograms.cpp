@@ -28,7 +28,12 @@ WorldPrograms::Variant WorldPrograms::ProgramOf(const Variant& look) {
     const bool plain = look.shading != Shading::Grass &&
                        (look.pattern == Pattern::None || look.pattern == Pattern::Stripes ||
                         look.pattern == Pattern::Checker);
-    return plain ? Variant{Shading::Lit, Pattern::None, look.shadowTaps, look.byTexel, true} : look;
+    if (!plain) return look;
+    Variant v = look;  // the look's switches, on the shared program
+    v.shading = Shading::Lit;
+    v.pattern = Pattern::None;
+    v.plain = true;
+    return v;
 }
 
 std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
@@ -42,7 +47,8 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             (v.plain ? std::string("-1") : std::to_string(static_cast<int>(v.pattern))) +
             "\n#define GRASS " + (v.shading == Shading::Grass ? "1" : "0") +
             "\n#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n#define SHADOW_BY_TEXEL " +
-            (v.byTexel ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
+            (v.byTexel ? "1" : "0") + "\n#define LIGHT_AT_VERTICES " +
+            (v.lightAtVertices ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
             "\n#define TUFT_ROWS " + std::to_string(TuftBatches::kRows) +
             "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) +
             "\n#define LEAN_GRASS " + (v.tuftBatch && v.leanGrass ? "1" : "0") +

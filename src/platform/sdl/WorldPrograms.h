@@ -34,6 +34,7 @@ class WorldPrograms {
         bool plain = false;      // the shared program of the plain looks (set by For)
         bool tuftBatch = false;  // grass drawn many tufts to an instance (TuftBatches)
         bool leanGrass = false;  // and its batches send place and (copy, bend) only
+        bool lightAtVertices = true;  // the light's terms worked out per vertex, not per pixel
         auto operator<=>(const Variant&) const = default;
     };
 
