@@ -30,6 +30,6 @@ struct RenderSavings {
     bool grassWithoutIndices = true;    // and are drawn as their vertices lie, each once
     bool tuftsNearFirstByBatch = true;  // and put near-first a batch at a time, as walked
     bool hideUnderUi = true;            // no world pixel under an opaque panel (the skin shop)
-    bool lightAtVertices = true;       // the light's terms per vertex: exact on flat faces
-    bool stubbleOneShadowTap = true;   // the stubble ground reads one filtered tap
+    bool lightAtVertices = true;        // the light's terms per vertex: exact on flat faces
+    bool stubbleOneShadowTap = true;    // the stubble ground reads one filtered tap
 };

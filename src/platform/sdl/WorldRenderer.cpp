@@ -521,10 +521,9 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
 }
 
 ShaderProgram& WorldRenderer::SetLook(const Look& l, const FrameUniforms& frame, bool tuftBatch) {
-    auto [program, fresh] =
-        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
-                        tuftBatch, tuftBatch && _savings.grassLeanVertices,
-                        _savings.lightAtVertices});
+    auto [program, fresh] = _programs.For(
+        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch,
+         tuftBatch && _savings.grassLeanVertices, _savings.lightAtVertices});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
