@@ -7,14 +7,28 @@
 // The process keeps to one core; each side drives a fresh field along the
 // path six times, alternating with the other, and the first pass only warms up.
 //
-// What each side's step time holds. Ours: the whole PhysicsWorld::Step (movers
-// re-read from their transforms, grid candidates, exact tests, pairs, and the
-// enter/exit/stay callbacks that record the events). Bullet, fairly: what does
-// the same job — the AABB update of the ghosts, the broadphase overlap pass
-// that fills each ghost's overlap list, and the exact overlap test of each
-// listed object that turns the lists into the same enter and exit events. Its
-// narrowphase contact generation (performDiscreteCollisionDetection), which
-// the events never use, is timed separately as the old figure.
+// What each side's step time holds, the same work on both. Ours: the whole
+// PhysicsWorld::Step (movers re-read from their transforms, grid candidates,
+// exact tests, pairs, and the enter/exit/stay callbacks to the bench's
+// listeners). Bullet: the AABB update of the ghosts, the broadphase overlap
+// pass that fills each ghost's overlap list, the exact overlap test of each
+// listed object, the same diff of each ghost's list with its last one that
+// gives the enters and exits (and, for the pickup's ghost, the stays), and the
+// delivery of those to listeners that do what ours do: every enter and exit
+// goes to the listeners of both objects (the blade's and the pickup's compare
+// the other's tag and record the event, the tuft's compares the blade's tag
+// on an enter), and each bale inside the pickup is a stay to the pickup's
+// listener every step (a tag compare). Like ours, the exits of a step go out
+// first; then the enters and stays, ghost by ghost (ours keeps the stricter
+// order of collider ids, and pays for it), and a stay goes only to a
+// listener that asked for stays, as our hook masks do. Nothing else Bullet
+// times changed when the listeners came: the diff is the one it had.
+//
+// Two older figures are printed beside it on lines of their own: Bullet
+// making the events without delivering them (the fair figure until the
+// listeners were added on its side), and its narrowphase contact generation
+// (performDiscreteCollisionDetection) instead of the exact test, which the
+// events never use.
 //
 //   physics_bench [--benchmark_filter=...]
 //   last line: "bullet/ours step ratio: X" (Bullet's median step over ours, fairly timed)
@@ -22,7 +36,8 @@
 // Instructions instead of time, for a machine too loaded to time (the counts
 // repeat exactly): bench/physics_instructions.sh BUILD/bench/physics_bench. It
 // runs one side alone (PHYSICS_BENCH_ONLY=ours or bullet, two passes) under
-// callgrind, collecting only over the same spans the clocks time.
+// callgrind, collecting only over the same spans the clocks time;
+// PHYSICS_BENCH_ONLY=bullet-events runs Bullet without its listeners.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
@@ -38,8 +53,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -174,19 +192,42 @@ struct Field {
 };
 
 // Enter and exit events from the overlap sets of consecutive steps.
-void Diff(int step, int mover, std::vector<int>& before, std::vector<int>& now,
-          std::vector<Event>& out) {
+// Each target that came in goes to entered(t), each one that went out to
+// exited(t); with `stays`, each one that stayed in to stayed(t).
+template <class Entered, class Exited, class Stayed>
+void Diff(std::vector<int>& before, std::vector<int>& now, Entered&& entered, Exited&& exited,
+          bool stays, Stayed&& stayed) {
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
     std::vector<int> d;
     std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
                         std::back_inserter(d));
-    for (int t : d) out.push_back({step, 0, mover, t});
+    for (int t : d) entered(t);
     d.clear();
     std::set_difference(before.begin(), before.end(), now.begin(), now.end(),
                         std::back_inserter(d));
-    for (int t : d) out.push_back({step, 1, mover, t});
+    for (int t : d) exited(t);
+    if (stays) {
+        d.clear();
+        std::set_intersection(before.begin(), before.end(), now.begin(), now.end(),
+                              std::back_inserter(d));
+        for (int t : d) stayed(t);
+    }
     before.swap(now);
+}
+
+// The events themselves, recorded as they come.
+void Diff(int step, int mover, std::vector<int>& before, std::vector<int>& now,
+          std::vector<Event>& out) {
+    Diff(
+        before, now,
+        [&](int t) {
+            out.push_back({step, 0, mover, t});
+        },
+        [&](int t) {
+            out.push_back({step, 1, mover, t});
+        },
+        false, [](int) {});
 }
 
 std::vector<Event> BruteForce(const Field& f) {
@@ -356,11 +397,68 @@ class OursSide {
 
 // --- Bullet 3, configured for a sensor sweep over a sleeping static field ---
 
+// What a game on Bullet would hang on each collision object: its tag, an id,
+// and the listener of its object (none on a bale, as none of ours hears one).
+class BulletListener;
+struct BulletBody {
+    const std::string* tag;
+    uint32_t id;
+    BulletListener* listener;
+    bool CompareTag(std::string_view t) const { return *tag == t; }
+};
+
+class BulletListener {
+  public:
+    virtual ~BulletListener() = default;
+    virtual void OnTriggerEnter(const BulletBody&) {}
+    virtual void OnTriggerExit(const BulletBody&) {}
+    virtual void OnTriggerStay(const BulletBody&) {}
+    bool hearsStays = false;
+};
+
+class BulletSawListener : public BulletListener {  // as SawProbe
+  public:
+    BulletSawListener(Recording& r, int mover) : _r(r), _mover(mover) {}
+    void OnTriggerEnter(const BulletBody& o) override { Note(0, o); }
+    void OnTriggerExit(const BulletBody& o) override { Note(1, o); }
+
+  protected:
+    void Note(int kind, const BulletBody& o) {
+        if (o.CompareTag(_mover == kPickup ? "Hay" : "Grass"))
+            _r.events.push_back({_r.step, kind, _mover, _r.indexById[o.id]});
+    }
+    Recording& _r;
+    int _mover;
+};
+
+class BulletPickupListener : public BulletSawListener {  // as PickupProbe
+  public:
+    BulletPickupListener(Recording& r, int mover) : BulletSawListener(r, mover) {
+        hearsStays = true;
+    }
+    void OnTriggerStay(const BulletBody& o) override { _seen += o.CompareTag("Hay"); }
+    int _seen = 0;
+};
+
+class BulletTuftListener : public BulletListener {  // as TuftStub
+  public:
+    void OnTriggerEnter(const BulletBody& o) override { _cuts += o.CompareTag("Knife"); }
+    int _cuts = 0;
+};
+
+// What Bullet's timed step does besides its broadphase pass.
+enum class BulletWork {
+    Delivered,   // the exact test, the events, and their delivery to the listeners
+    EventsOnly,  // the exact test and the events, recorded without listeners (the old figure)
+    Contacts,    // narrowphase contacts instead of the exact test (the older figure)
+};
+
 class BulletSide {
   public:
-    // withContacts: the step also generates the contacts the events never use (the old figure).
-    explicit BulletSide(const Field& f, bool withContacts = false)
-        : _field(f), _withContacts(withContacts) {
+    explicit BulletSide(const Field& f, BulletWork work = BulletWork::Delivered)
+        : _field(f),
+          _withContacts(work == BulletWork::Contacts),
+          _delivered(work == BulletWork::Delivered) {
         _broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&_ghostPairs);
         _world.setForceUpdateAllAabbs(false);
         for (btBoxShape* s : {&_tuftShape, &_baleShape, &_sawShape}) s->setMargin(0.f);
@@ -368,6 +466,7 @@ class BulletSide {
             AddStatic(_tuftShape, f.tufts[i].center, static_cast<int>(i), kTuftGroup, kSawGroup);
         for (size_t i = 0; i < f.bales.size(); ++i)
             AddStatic(_baleShape, f.bales[i].center, static_cast<int>(i), kBaleGroup, kPickupGroup);
+        MakeBodies();
         for (int m = 0; m <= kSaws; ++m) {
             auto g = std::make_unique<btGhostObject>();
             g->setCollisionShape(m == kPickup ? static_cast<btCollisionShape*>(&_pickupShape)
@@ -413,8 +512,9 @@ class BulletSide {
         return _withContacts ? Nanoseconds(t0, t1) : Nanoseconds(t0, t2);
     }
     const std::vector<Event>& Events() {
-        std::sort(_events.begin(), _events.end());
-        return _events;
+        std::vector<Event>& events = _delivered ? _rec.events : _events;
+        std::sort(events.begin(), events.end());
+        return events;
     }
 
   private:
@@ -431,8 +531,29 @@ class BulletSide {
         _world.addCollisionObject(o.get(), group, mask);
         _statics.push_back(std::move(o));
     }
+    // The bodies and listeners of the bench's objects, as OursSide makes them.
+    void MakeBodies() {
+        const auto body = [this](const std::string& tag, int index, BulletListener* l) {
+            const uint32_t id = static_cast<uint32_t>(_rec.indexById.size());
+            _rec.indexById.push_back(index);
+            return BulletBody{&tag, id, l};
+        };
+        _tuftBodies.reserve(_field.tufts.size());
+        for (size_t i = 0; i < _field.tufts.size(); ++i)
+            _tuftBodies.push_back(
+                body(_grass, static_cast<int>(i), &_tuftListeners.emplace_back()));
+        for (size_t i = 0; i < _field.bales.size(); ++i)
+            _baleBodies.push_back(body(_hay, static_cast<int>(i), nullptr));
+        for (int m = 0; m < kSaws; ++m) {
+            _listeners.push_back(std::make_unique<BulletSawListener>(_rec, m));
+            _moverBodies.push_back(body(_knife, -1, _listeners.back().get()));
+        }
+        _listeners.push_back(std::make_unique<BulletPickupListener>(_rec, kPickup));
+        _moverBodies.push_back(body(_untagged, -1, _listeners.back().get()));
+    }
     // Bullet's candidates are padded and dropped lazily: the exact test decides.
     void Confirm(int k) {
+        if (_delivered) return ConfirmAndDeliver(k);
         for (int m = 0; m <= kSaws; ++m) {
             const PhysicsShape s = MoverShape(_field.path[k], m);
             const auto& targets = _field.TargetsOf(m);
@@ -444,9 +565,60 @@ class BulletSide {
             Diff(k, m, _before[m], _now, _events);
         }
     }
+    enum Kind { kEnter, kExit, kStay };
+    struct Call {
+        Kind kind;
+        BulletBody* mover;
+        BulletBody* other;
+    };
+    static void Deliver(const Call& c) {
+        // To both objects' listeners, each told of the other.
+        for (auto [self, other] : {std::pair{c.mover, c.other}, std::pair{c.other, c.mover}}) {
+            BulletListener* l = self->listener;
+            if (!l) continue;
+            if (c.kind == kEnter)
+                l->OnTriggerEnter(*other);
+            else if (c.kind == kExit)
+                l->OnTriggerExit(*other);
+            else if (l->hearsStays)
+                l->OnTriggerStay(*other);
+        }
+    }
+    // The same exact test and diff; the exits go out at once, the enters and
+    // stays after them all.
+    void ConfirmAndDeliver(int k) {
+        _rec.step = k;
+        _later.clear();
+        for (int m = 0; m <= kSaws; ++m) {
+            const PhysicsShape s = MoverShape(_field.path[k], m);
+            const auto& targets = _field.TargetsOf(m);
+            std::vector<BulletBody>& bodies = m == kPickup ? _baleBodies : _tuftBodies;
+            _now.clear();
+            for (int i = 0; i < _ghosts[m]->getNumOverlappingObjects(); ++i) {
+                const int t = _ghosts[m]->getOverlappingObject(i)->getUserIndex();
+                if (Overlaps(s, targets[t])) _now.push_back(t);
+            }
+            BulletBody* mover = &_moverBodies[m];
+            // The same diff as without listeners, plus the targets that stayed
+            // for a listener that hears stays (no tuft's or bale's does).
+            Diff(
+                _before[m], _now,
+                [&](int t) {
+                    _later.push_back({kEnter, mover, &bodies[t]});
+                },
+                [&](int t) {
+                    Deliver({kExit, mover, &bodies[t]});
+                },
+                mover->listener->hearsStays,
+                [&](int t) {
+                    _later.push_back({kStay, mover, &bodies[t]});
+                });
+        }
+        for (const Call& c : _later) Deliver(c);
+    }
 
     const Field& _field;
-    bool _withContacts;
+    bool _withContacts, _delivered;
     btDefaultCollisionConfiguration _config;
     btCollisionDispatcher _dispatcher{&_config};
     btDbvtBroadphase _broadphase;
@@ -460,7 +632,14 @@ class BulletSide {
     std::vector<std::unique_ptr<btGhostObject>> _ghosts;
     std::vector<std::vector<int>> _before;
     std::vector<int> _now;
-    std::vector<Event> _events;
+    std::vector<Event> _events;  // without listeners
+    // With them:
+    const std::string _grass = "Grass", _hay = "Hay", _knife = "Knife", _untagged = "Untagged";
+    Recording _rec;
+    std::deque<BulletTuftListener> _tuftListeners;
+    std::vector<std::unique_ptr<BulletListener>> _listeners;
+    std::vector<BulletBody> _tuftBodies, _baleBodies, _moverBodies;
+    std::vector<Call> _later;
 };
 
 const Field& TheField() {
@@ -545,8 +724,10 @@ int RunOneSide(const char* side) {
     for (int pass = 0; pass < 2; ++pass) {
         if (std::strcmp(side, "ours") == 0)
             RunPass<OursSide>(field, none, true, ns, result);
+        else if (std::strcmp(side, "bullet-events") == 0)
+            RunPass<BulletSide>(field, none, true, ns, result, BulletWork::EventsOnly);
         else
-            RunPass<BulletSide>(field, none, true, ns, result, false);
+            RunPass<BulletSide>(field, none, true, ns, result, BulletWork::Delivered);
     }
     std::printf("%s alone: %zu steps, %zu events\n", side, ns.size(), result.events);
     return 0;
@@ -564,30 +745,35 @@ int main(int argc, char** argv) {
     // data; passes alternate so both meet the same machine load. The first
     // pass of each only warms up.
     constexpr int kPasses = 6;
-    std::vector<double> oursNs, bulletNs, contactsNs;
-    PassResult ours, bullet, contacts;
+    std::vector<double> oursNs, bulletNs, eventsNs, contactsNs;
+    PassResult ours, bullet, events, contacts;
     for (int pass = 0; pass < kPasses; ++pass) {
         RunPass<OursSide>(field, reference, pass > 0, oursNs, ours);
-        RunPass<BulletSide>(field, reference, pass > 0, bulletNs, bullet, false);
-        RunPass<BulletSide>(field, reference, pass > 0, contactsNs, contacts, true);
+        RunPass<BulletSide>(field, reference, pass > 0, bulletNs, bullet, BulletWork::Delivered);
+        RunPass<BulletSide>(field, reference, pass > 0, eventsNs, events, BulletWork::EventsOnly);
+        RunPass<BulletSide>(field, reference, pass > 0, contactsNs, contacts, BulletWork::Contacts);
     }
     std::printf("field: %zu tufts, %zu bales, %d saws + pickup, %d steps of %.2f s, %d passes\n",
                 field.tufts.size(), field.bales.size(), kSaws, kSteps, kStep, kPasses - 1);
     std::printf("reference events: %zu; ours %s (%zu); bullet %s (%zu); saw placement %s\n",
                 reference.size(), ours.same ? "same" : "DIFFERENT", ours.events,
-                bullet.same && contacts.same ? "same" : "DIFFERENT", bullet.events,
+                bullet.same && events.same && contacts.same ? "same" : "DIFFERENT", bullet.events,
                 ours.placed ? "exact" : "DIFFERENT");
-    const Figures o = FiguresOf(oursNs), b = FiguresOf(bulletNs), c = FiguresOf(contactsNs);
+    const Figures o = FiguresOf(oursNs), b = FiguresOf(bulletNs), e = FiguresOf(eventsNs),
+                  c = FiguresOf(contactsNs);
     const auto line = [](const char* who, const Figures& f) {
-        std::printf("%-44s median %7.2f us, mean %7.2f us, p99 %7.2f us, max %8.2f us\n", who,
+        std::printf("%-48s median %7.2f us, mean %7.2f us, p99 %7.2f us, max %8.2f us\n", who,
                     f.median / 1e3, f.mean / 1e3, f.p99 / 1e3, f.max / 1e3);
     };
     line("ours (whole step, callbacks included):", o);
-    line("bullet (broadphase + exact test):", b);
+    line("bullet (broadphase + exact test + listeners):", b);
+    line("bullet (broadphase + exact test, no listeners):", e);
     line("bullet (with contacts, without exact test):", c);
     std::printf("bullet/ours fairly: median %.1f, mean %.1f, p99 %.1f\n", b.median / o.median,
                 b.mean / o.mean, b.p99 / o.p99);
-    std::printf("old figure, bullet with contacts/ours: median %.1f\n", c.median / o.median);
+    std::printf("old figure, bullet without listeners/ours: median %.1f, mean %.1f, p99 %.1f\n",
+                e.median / o.median, e.mean / o.mean, e.p99 / o.p99);
+    std::printf("older figure, bullet with contacts/ours: median %.1f\n", c.median / o.median);
     std::printf("bullet/ours step ratio: %.1f\n", b.median / o.median);
-    return ours.same && bullet.same && contacts.same ? 0 : 1;
+    return ours.same && bullet.same && events.same && contacts.same ? 0 : 1;
 }

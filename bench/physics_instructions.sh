@@ -1,8 +1,8 @@
 #!/bin/sh
 # The physics bench's comparison in instructions rather than time: each side
 # runs alone under callgrind, collecting only over the spans its clocks time
-# (ours: the whole PhysicsWorld::Step; Bullet: AABB update, broadphase pass and
-# the exact test with the event diff). The counts repeat exactly from run to
+# (ours: the whole PhysicsWorld::Step; Bullet: AABB update, broadphase pass,
+# the exact test with the event diff and the delivery to the listeners). The counts repeat exactly from run to
 # run, so they compare two builds on a machine too loaded to time them.
 # Callgrind writes its counts out at every step, so each side's median, mean
 # and p99 step are exact too: the tail of a step shows here as it does in time.
@@ -44,7 +44,7 @@ ours=$1 oursMedian=$2 oursP99=$3
 set -- $(count bullet --dump-before='btCollisionWorld::updateAabbs()')
 bullet=$1 bulletMedian=$2 bulletP99=$3
 echo "ours: $ours instructions per step (whole step, callbacks included); median $oursMedian, p99 $oursP99"
-echo "bullet: $bullet instructions per step (broadphase + exact test); median $bulletMedian, p99 $bulletP99"
+echo "bullet: $bullet instructions per step (broadphase + exact test + listeners); median $bulletMedian, p99 $bulletP99"
 python3 -c "import sys; v = [int(x) for x in sys.argv[1:]]; print('bullet/ours instructions per step at the median: %.1f, at p99: %.1f' % (v[0] / v[1], v[2] / v[3]))" \
     "$bulletMedian" "$oursMedian" "$bulletP99" "$oursP99"
 python3 -c "import sys; print('bullet/ours instructions per step: %.1f (bullet %s, ours %s)' % (int(sys.argv[1]) / int(sys.argv[2]), sys.argv[1], sys.argv[2]))" "$bullet" "$ours"

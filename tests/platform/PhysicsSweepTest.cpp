@@ -170,6 +170,84 @@ TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
     }
 }
 
+TEST(PhysicsSweep, BladesDrivenOnAlongLanesHearWhatABruteForceSweepFinds) {
+    // Blades driven straight on along lanes, forth and back, with now and then
+    // a step sideways, at speeds that make them refill every few steps. Their
+    // tufts reach over both the area a blade had and the strip it slides onto
+    // (long ones along the lane, one so long the grid keeps it outside its
+    // cells), and tufts leave, come back and join between refills, so the grid
+    // changes under a blade's feet: each step must bring exactly the edges a
+    // test of every pair finds.
+    Scene scene;
+    Lines log;
+    std::mt19937 rng(5);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    std::vector<BoxCollider*> tufts;
+    const auto addTuft = [&](Vec3 at, Vec3 half) {
+        GameObject* tuft = scene.CreateObject("t" + std::to_string(tufts.size()));
+        tuft->transform().SetPosition(at);
+        auto* box = tuft->AddComponent<BoxCollider>(half);
+        box->SetIsTrigger(true);
+        tufts.push_back(box);
+    };
+    const auto laneTuft = [&] {  // every third one thinner than a blade's step
+        const float length = (tufts.size() % 3 == 0 ? pick(1, 2) : pick(3, 64)) / 32.f;
+        addTuft({pick(0, 512) / 32.f, 0.125f, pick(16, 112) / 32.f},
+                {length, 0.125f, pick(1, 8) / 32.f});
+    };
+    for (int t = 0; t < 120; ++t) laneTuft();
+    addTuft({8.f, 0.125f, 2.f}, {80.f, 0.125f, 0.0625f});  // past the grid's cells
+    std::vector<Walker> walkers;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* blade = scene.CreateObject("b" + std::to_string(i));
+        blade->AddComponent<EdgeRecorder>(log, blade->name() + " ");
+        auto* box = blade->AddComponent<BoxCollider>(Vec3(0.25f));
+        box->SetMoving(true);
+        walkers.push_back({blade, box, Vec3(8.f, 0.25f, 1.f + i), Vec3(0.125f, 0.f, 0.f), {}});
+    }
+    for (int step = 0; step < 1200; ++step) {
+        const int change = pick(0, 9);
+        if (change == 0) {
+            GameObject& tuft = tufts[pick(0, static_cast<int>(tufts.size()) - 1)]->gameObject();
+            tuft.SetActive(!tuft.activeSelf());  // leaves without an exit, or comes back
+        } else if (change == 1) {
+            laneTuft();
+        }
+        for (Walker& w : walkers) {
+            const int choice = pick(0, 29);
+            if (choice == 0) w.way.x = -w.way.x;                         // back the other way
+            if (choice == 1) w.way.x = pick(-12, 12) / 32.f;             // faster, slower, halts
+            const float aside = choice == 2 ? pick(-4, 4) / 32.f : 0.f;  // a step sideways
+            w.at = glm::clamp(w.at + w.way + Vec3(0.f, 0.f, aside), Vec3(-1.f), Vec3(17.f));
+            w.blade->transform().SetPosition(w.at);
+        }
+        Lines expected;
+        for (Walker& w : walkers) {
+            w.under.resize(tufts.size(), false);
+            const PhysicsShape shape = w.box->WorldShape();
+            for (size_t t = 0; t < tufts.size(); ++t) {
+                if (!tufts[t]->gameObject().activeInHierarchy()) {
+                    w.under[t] = false;
+                    continue;
+                }
+                const PhysicsShape tuft = tufts[t]->WorldShape();
+                const bool now = shape.Bounds().Overlaps(tuft.Bounds()) && Overlaps(shape, tuft);
+                if (now != w.under[t])
+                    expected.push_back(w.blade->name() + (now ? " enter " : " exit ") +
+                                       tufts[t]->gameObject().name());
+                w.under[t] = now;
+            }
+        }
+        log.clear();
+        scene.Step(Scene::kFixedStep);
+        std::sort(log.begin(), log.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(log, expected) << "step " << step;
+    }
+}
+
 TEST(PhysicsSweep, CarriedBladeIsPlacedWhereItsChainPutsIt) {
     // A blade three levels below a car: while only the car drives on, the
     // step places it from what it kept; every other change must be read in full.

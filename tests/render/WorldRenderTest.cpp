@@ -94,7 +94,7 @@ TEST(WorldRender, ThousandsOfSharedTuftsAreAFewDraws) {
     EXPECT_EQ(w.figures().drawCalls, 5);
     const auto oneEach = w.ReadPixels();
     // Batched, the tufts take a draw per window of 2,048 of them: still a handful, and the
-    // same picture.
+    // same picture, also with the corners' normals and shades worked out in the program.
     w.SetRenderSavings(RenderSavings{});
     w.Render(f.scene, TopDown());
     EXPECT_LE(w.figures().drawCalls, 4 + 3000 / 2048 + 1);
@@ -142,6 +142,13 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     f.Put("Tree", MeshKind::Tree, lit, {2.5f, 0.f, 4.f}, Vec3(1.5f));
     for (int i = 0; i < 12; ++i)
         f.Put("Bale", MeshKind::HayBale, hay, {-2.f + (i % 4), 0.f, 1.f + i / 4}, Vec3(0.8f));
+    // A patch of grass, batched and lean with the savings, one tuft an instance without.
+    auto grass = Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass);
+    for (int i = 0; i < 400; ++i) {
+        GameObject* t = f.Put("Tuft", MeshKind::GrassTuft, grass,
+                              {3.f + (i % 20) * 0.15f, 0.f, -2.f + (i / 20) * 0.15f}, Vec3(0.4f));
+        t->transform().SetLocalEulerAngles({0.f, static_cast<float>(i * 53 % 360), 0.f});
+    }
     CameraPose pose = TopDown();
     pose.rotation = math::Euler(70.f, 10.f, 0.f);  // a little from the side: walls show
     pose.position = {0.f, 18.f, -7.f};
@@ -157,8 +164,9 @@ TEST(WorldRender, SavingsLeaveThePictureAsItWasAndOffScreenCastersTheirShadows) 
     none.cheapShadow = none.grassDetailByDistance = none.nearFirst = false;
     none.grassOneShadowTap = none.baleShadowStandIn = false;
     none.grassShadowAtCorners = none.shadeOneShadowTap = none.treeDetailByDistance = false;
-    none.grassInBatches = none.lightAtVertices = false;
-    none.stubbleOneShadowTap = none.fogAtVertices = none.stalksByBits = false;
+    none.grassInBatches = none.grassLeanVertices = none.grassWithoutIndices = false;
+    none.tuftsNearFirstByBatch = none.lightAtVertices = none.stubbleOneShadowTap = false;
+    none.fogAtVertices = none.stalksByBits = false;
     const auto before = picture(none);
     const auto after = picture(RenderSavings{});
     EXPECT_EQ(w.figures().culledGroups, 1) << "the far group is skipped whole, the shed is not";
@@ -468,7 +476,10 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     GameObject* post = f.Put("Post", MeshKind::Box, Material::Make({0.8f, 0.75f, 0.7f, 1.f}),
                              {0, 0, 0}, {1, 4, 1});
     GameWindow& w = OffscreenWindow();
-    w.SetRenderSavings(RenderSavings{});
+    // The map kept whole, in the box fitted every frame (the mended map: KeptShadowTest).
+    RenderSavings keptWhole;
+    keptWhole.keepStillCasters = false;
+    w.SetRenderSavings(keptWhole);
     const auto picture = [&] {
         w.Render(f.scene, TopDown());
         return std::pair{w.ReadPixels(), w.figures().drawCalls};
@@ -482,7 +493,7 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     const auto [moved, redrawn] = picture();
     EXPECT_EQ(redrawn, drawn);
     EXPECT_NE(moved, first);
-    RenderSavings everyFrame;
+    RenderSavings everyFrame = keptWhole;
     everyFrame.keepStillShadow = false;
     w.SetRenderSavings(everyFrame);
     EXPECT_EQ(picture().first, moved) << "the same picture as a map drawn every frame";

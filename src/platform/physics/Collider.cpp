@@ -131,25 +131,6 @@ void Collider::Place() {
     PlaceAt(stamp);
 }
 
-void Collider::PlaceMoving(Carried& carried) {
-    // A mover is read again every step: checking its stamp first would walk
-    // its chain twice, and most movers have moved.
-    if (_stamp != ~0ull && PlaceCarried(carried)) return;
-    PlaceAt(_stamp == ~0ull ? 0 : _stamp, &carried);
-}
-
-bool Collider::PlaceCarried(const Carried& carried) {
-    const Transform* t = &gameObject().transform();
-    for (int i = 0; i < carried.levels; ++i, t = Above(t))
-        if (t != carried.chain[i] || t->changeCount() != carried.counts[i]) return false;
-    if (t != carried.root || carried.levels < 0 || Above(t)) return false;
-    if (t->turnCount() != carried.rootTurns) return false;
-    // Turned and sized as before: only carried along (a car driving straight).
-    _shape.center = t->localPosition() + carried.offset;
-    _bounds = {_shape.center - carried.reach, _shape.center + carried.reach};
-    return true;
-}
-
 void Collider::PlaceAt(uint64_t stamp, Carried* carried) {
     Vec3 point, scale;
     Quat rotation;

@@ -106,8 +106,9 @@ class Collider : public Component {
     void Place();                     // computes _shape and _bounds from the transform
     // The same for a mover, with no stamp kept; `carried` is its own, from
     // the step before.
-    void PlaceMoving(Carried& carried);
-    bool PlaceCarried(const Carried& carried);  // false: the chain changed
+    // Inline: it runs for every mover every step, most of them only carried along.
+    inline void PlaceMoving(Carried& carried);
+    inline bool PlaceCarried(const Carried& carried);  // false: the chain changed
     void PlaceAt(uint64_t stamp, Carried* carried = nullptr);
     void WorldPlacement(Vec3& point, Quat& rotation, Vec3& scale, Carried* carried = nullptr) const;
     static void NoteLevel(Carried& carried, const Transform& t, int level, const Vec3& below);
@@ -129,3 +130,25 @@ class Collider : public Component {
     PhysicsShape _shape;
     PhysicsBounds _bounds;
 };
+
+bool Collider::PlaceCarried(const Carried& carried) {
+    const Transform* t = &gameObject().transform();
+    for (int i = 0; i < carried.levels; ++i) {
+        if (t != carried.chain[i] || t->changeCount() != carried.counts[i]) return false;
+        const GameObject* above = t->gameObject().parent();
+        t = above ? &above->transform() : nullptr;
+    }
+    if (t != carried.root || carried.levels < 0 || t->gameObject().parent()) return false;
+    if (t->turnCount() != carried.rootTurns) return false;
+    // Turned and sized as before: only carried along (a car driving straight).
+    _shape.center = t->localPosition() + carried.offset;
+    _bounds = {_shape.center - carried.reach, _shape.center + carried.reach};
+    return true;
+}
+
+void Collider::PlaceMoving(Carried& carried) {
+    // A mover is read again every step: checking its stamp first would walk
+    // its chain twice, and most movers have moved.
+    if (_stamp != ~0ull && PlaceCarried(carried)) return;
+    PlaceAt(_stamp == ~0ull ? 0 : _stamp, &carried);
+}

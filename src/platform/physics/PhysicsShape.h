@@ -20,8 +20,9 @@ struct PhysicsBounds {
     Vec3 max{0.f};
 
     bool Overlaps(const PhysicsBounds& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-               min.z <= o.max.z && o.min.z <= max.z;
+        // Across the ground first: on a field most bounds share their heights.
+        return min.x <= o.max.x && o.min.x <= max.x && min.z <= o.max.z && o.min.z <= max.z &&
+               min.y <= o.max.y && o.min.y <= max.y;
     }
 };
 

@@ -68,15 +68,6 @@ void PhysicsTriggerPairs::RemoveMover(uint32_t slot) {
     _movers.pop_back();
 }
 
-void PhysicsTriggerPairs::BeginMover(uint32_t slot) {
-    _slot = slot;
-    _before.swap(_movers[slot].partners);
-    _movers[slot].partners.clear();
-    _partners = &_movers[slot].partners;
-    _next = 0;
-    _moverHeard = false;
-}
-
 void PhysicsTriggerPairs::PushCall(std::vector<Call>& to, Kind kind, Collider& mover,
                                    uint32_t moverId, uint32_t moverEpoch, const Partner& p) {
     // Filled in place, field by field: a record built aside and copied in
@@ -127,13 +118,6 @@ void PhysicsTriggerPairs::EndMover() {
     Mover& m = _movers[_slot];
     m.quiet = !_moverHeard;
     m.quietAdds = static_cast<uint32_t>(_listenerAdds);
-}
-
-bool PhysicsTriggerPairs::KeepMover(uint32_t slot) {
-    Mover& m = _movers[slot];
-    if (!m.quiet || m.quietAdds != static_cast<uint32_t>(_listenerAdds)) return false;
-    m.keptAt = static_cast<uint32_t>(_step);
-    return true;
 }
 
 // --- every other pair ---
@@ -313,7 +297,9 @@ void PhysicsTriggerPairs::Deliver(Scene& scene) {
         const bool stay =
             s < _stays.size() && (i == _calls.size() || _stays[s].key < _calls[i].key);
         if (!stay && i == _calls.size()) break;
-        const Call c = stay ? _stays[s++] : _calls[i++];  // a callback may add calls: copy
+        // A callback may add calls (copied: the list may move), never stays.
+        Call added;
+        const Call& c = stay ? _stays[s++] : (added = _calls[i++]);
         lastKey = c.key;
         if (c.source != kNoSource) {
             const uint64_t listenerAdds = scene.triggerListenerAdds();

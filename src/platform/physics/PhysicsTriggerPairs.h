@@ -41,13 +41,13 @@ class PhysicsTriggerPairs {
     // its pairs end at the next delivery unless they are found again.
     void RemoveMover(uint32_t slot);
     // The grid colliders the mover at `slot` overlaps in this step, fed in id order.
-    void BeginMover(uint32_t slot);
+    inline void BeginMover(uint32_t slot);
     inline void Found(Collider& other, uint32_t otherId, uint32_t otherEpoch);
     void EndMover();
     // The mover at `slot` overlaps just what it did in the last step. If nobody
     // hears any of its pairs go on, they are kept as they are and this returns
     // true; otherwise they must be fed again.
-    bool KeepMover(uint32_t slot);
+    inline bool KeepMover(uint32_t slot);
 
     // A collider joined or left the world. While none did since Begin, every
     // pair of the step is alive as it was found, and delivery need not ask.
@@ -167,6 +167,23 @@ class PhysicsTriggerPairs {
     std::vector<KeyAt> _order;  // scratch of SortCalls
     std::vector<Call> _sorted;
 };
+
+void PhysicsTriggerPairs::BeginMover(uint32_t slot) {
+    _slot = slot;
+    _before.swap(_movers[slot].partners);
+    _movers[slot].partners.clear();
+    _partners = &_movers[slot].partners;
+    _next = 0;
+    _moverHeard = false;
+}
+
+// Inline: most blades overlap just what they did, most steps.
+bool PhysicsTriggerPairs::KeepMover(uint32_t slot) {
+    Mover& m = _movers[slot];
+    if (!m.quiet || m.quietAdds != static_cast<uint32_t>(_listenerAdds)) return false;
+    m.keptAt = static_cast<uint32_t>(_step);
+    return true;
+}
 
 // Inline: a blade meets its tufts every step, and most of them go on unheard.
 void PhysicsTriggerPairs::Found(Collider& other, uint32_t otherId, uint32_t otherEpoch) {

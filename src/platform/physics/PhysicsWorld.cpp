@@ -246,6 +246,27 @@ bool Inside(const PhysicsBounds& b, const PhysicsBounds& area) {
            b.max.x <= area.max.x && b.max.y <= area.max.y && b.max.z <= area.max.z;
 }
 
+// The part of `now` outside `was`, as one box, when there is such a box: `now`
+// keeps within `was` but along one axis, and past it on one side only there.
+// Whatever meets `now` and not `was` meets the box. False if no box will do.
+bool SlidOn(const PhysicsBounds& was, const PhysicsBounds& now, PhysicsBounds& strip) {
+    int out = -1;
+    for (int a = 0; a < 3; ++a) {
+        if (now.min[a] >= was.min[a] && now.max[a] <= was.max[a]) continue;
+        if (out >= 0) return false;
+        out = a;
+    }
+    strip = now;
+    if (out < 0) return true;  // nothing new: the box meets only what `was` met
+    if (now.min[out] >= was.min[out])
+        strip.min[out] = std::max(now.min[out], was.max[out]);
+    else if (now.max[out] <= was.max[out])
+        strip.max[out] = std::min(now.max[out], was.min[out]);
+    else
+        return false;  // grew on both sides
+    return true;
+}
+
 }  // namespace
 
 inline void PhysicsWorld::CalmWindow::Keep(const PhysicsBounds& at, const PhysicsBounds& b,
@@ -276,7 +297,7 @@ inline bool PhysicsWorld::CalmWindow::Holds(const PhysicsBounds& at) const {
 }
 
 bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
-                               bool calm) {
+                               bool sameGrids, bool calm) {
     const PhysicsBounds was = cache.area;
     // A wide mover (the pickup's ball) looks further ahead: the strip it adds
     // is small beside what it covers, and each refill walks all of it.
@@ -290,24 +311,42 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     cache.versions = versions;
     cache.mask = mask;
     cache.trigger = m._isTrigger;
-    cache.candidates.clear();
     bool allExact = true;
+    // Over the same grids, what the old area held and the new one meets is
+    // kept, in its id order, and only the strip the area slid onto is walked.
+    PhysicsBounds walk = cache.area;
+    const bool slid = sameGrids && SlidOn(was, cache.area, walk);
+    if (slid) {
+        size_t kept = 0;
+        for (const GridCandidate& g : cache.candidates) {
+            if (!g.bounds.Overlaps(cache.area)) continue;
+            cache.candidates[kept++] = g;
+            allExact &= (g.bits & kExactBit) != 0;
+        }
+        cache.candidates.resize(kept);
+    } else {
+        cache.candidates.clear();
+    }
     const GameObject* own = &m.gameObject();
     for (; mask; mask &= mask - 1) {
-        _grids[std::countr_zero(mask)]->QueryEntries(cache.area, [&](const SpatialGrid::Entry& e) {
-            // Nothing that can never pair is kept: two solids, or its own object.
-            if (!cache.trigger && !(e.bits & kTriggerBit)) return;
-            if (e.tag.owner == own) return;
-            cache.candidates.push_back({e.bounds, e.collider, e.tag.id, e.tag.epoch, e.bits});
-            allExact &= (e.bits & kExactBit) != 0;
-            // What the old area held is in the window already; what is new keeps
-            // it if it is an unturned box apart from the mover, and narrows it.
-            if (!calm || e.bounds.Overlaps(was)) return;
-            if (!(e.bits & kExactBit) || e.bounds.Overlaps(m._bounds))
-                calm = false;
-            else
-                cache.window.Keep(m._bounds, e.bounds, false);
-        });
+        // Inlined in the walk: it runs for every entry met.
+        _grids[std::countr_zero(mask)]->QueryEntries(
+            walk, [&](const SpatialGrid::Entry& e) __attribute__((always_inline)) {
+                // Nothing that can never pair is kept: two solids, or its own object.
+                if (!cache.trigger && !(e.bits & kTriggerBit)) return;
+                if (e.tag.owner == own) return;
+                const bool held = e.bounds.Overlaps(was);
+                if (slid && held) return;  // kept above
+                cache.candidates.push_back({e.bounds, e.collider, e.tag.id, e.tag.epoch, e.bits});
+                allExact &= (e.bits & kExactBit) != 0;
+                // What the old area held is in the window already; what is new keeps
+                // it if it is an unturned box apart from the mover, and narrows it.
+                if (!calm || held) return;
+                if (!(e.bits & kExactBit) || e.bounds.Overlaps(m._bounds))
+                    calm = false;
+                else
+                    cache.window.Keep(m._bounds, e.bounds, false);
+            });
     }
     cache.allExact = allExact;
     // In id order, the mover's pairs come out in the order of their keys. The
@@ -337,7 +376,8 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         cache.versions == versions && cache.mask == mask && cache.trigger == m._isTrigger;
     if (!sameGrids || !Inside(m._bounds, cache.area)) {
         // Only moved on: the calm window of what it had carries over.
-        cache.calm = RefillCache(m, cache, mask, versions, sameGrids && cache.calm && moverBox);
+        cache.calm =
+            RefillCache(m, cache, mask, versions, sameGrids, sameGrids && cache.calm && moverBox);
     }
     cache.lastMin = m._bounds.min;
     // A blade between the edges of its tufts meets what it met: nothing to test.

@@ -114,7 +114,8 @@ class PhysicsWorld {
         static constexpr float kFar = std::numeric_limits<float>::infinity();
         Vec3 minAbove{-kFar}, minUpTo{kFar}, maxFrom{-kFar}, maxBelow{kFar};
         // Narrows the window for candidate bounds `b` (`near`: they overlap `at`).
-        void Keep(const PhysicsBounds& at, const PhysicsBounds& b, bool near);
+        [[gnu::always_inline]] inline void Keep(const PhysicsBounds& at, const PhysicsBounds& b,
+                                                bool near);
         bool Holds(const PhysicsBounds& at) const;
     };
     // What the grids hold around one moving collider, found with its bounds
@@ -135,7 +136,9 @@ class PhysicsWorld {
     uint64_t GridVersions(uint32_t mask) const;
     // Returns whether the cache stays calm: `calm` if every candidate new to
     // it is an unturned box apart from the mover (the window takes them in).
-    bool RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions, bool calm);
+    // `sameGrids`: the grids are as they were at its last refill.
+    bool RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
+                     bool sameGrids, bool calm);
     void ProbeMover(uint32_t slot);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves(uint32_t moverLayers);

@@ -155,14 +155,15 @@ void MeshBuilder::GrassTuft(int blades) {
         const Vec3 out{std::sin(a), 0, std::cos(a)};
         const Vec3 root = out * 0.05f, side{out.z * 0.24f, 0, -out.x * 0.24f};
         const Vec3 tip = root + out * 0.5f + Vec3(0, h, 0);
-        const uint32_t t = Add(root - side, {0, 1, 0}, {0, 0}, Shade(kOwn, 0.6f), 0.f);
-        Add(root + side, {0, 1, 0}, {1, 0}, Shade(kOwn, 0.6f), 0.f);
-        Add(tip, {0, 1, 0}, {0.5f, 1}, Shade(kOwn, 1.12f), 1.f);
+        const Vec4 rootTint = Shade(kOwn, GrassBlade::kRootShade);
+        const uint32_t t = Add(root - side, {0, 1, 0}, {0, 0}, rootTint, 0.f);
+        Add(root + side, {0, 1, 0}, {1, 0}, rootTint, 0.f);
+        Add(tip, {0, 1, 0}, {0.5f, 1}, Shade(kOwn, GrassBlade::kTipShade), 1.f);
         _out.indices.insert(_out.indices.end(), {t, t + 1, t + 2});
     }
     // Upright blades face every way: an up-tilted normal lights them evenly from the sun.
     for (MeshVertex& v : _out.vertices)
-        v.normal = glm::normalize(Vec3(v.position.x, 1.5f, v.position.z));
+        v.normal = glm::normalize(Vec3(v.position.x, GrassBlade::kNormalLift, v.position.z));
 }
 
 void MeshBuilder::HayBale(bool shadowOnly) {

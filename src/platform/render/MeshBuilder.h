@@ -31,6 +31,16 @@ struct MeshData {
     std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside
 };
 
+// How a grass blade's corners are lit and shaded (MeshBuilder::GrassTuft): every corner's
+// normal tilts up from the tuft's middle by kNormalLift, and the roots are darker than the
+// tip. The grass program works them out from a corner's place and bend when a batch of
+// tufts sends nothing else (TuftBatches).
+struct GrassBlade {
+    static constexpr float kNormalLift = 1.5f;
+    static constexpr float kRootShade = 0.6f;
+    static constexpr float kTipShade = 1.12f;
+};
+
 class MeshBuilder {
   public:
     static MeshData Build(const MeshShape& shape);

@@ -292,6 +292,8 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _figures.shadowVertices = world.shadowVertices;
     _figures.hiddenPixels = world.hiddenPixels;
     _figures.colourVertices = world.colourVertices;
+    _figures.shadowCasters = world.shadowCasters;
+    _figures.shadowWhole = world.shadowWhole;
     if (glGetError() == GL_OUT_OF_MEMORY) throw RenderError("the GL driver ran out of memory");
     _figures.submitMs = MillisecondsSince(start);
     _figures.collectMs = world.collectMs;
@@ -351,6 +353,10 @@ void GameWindow::Screenshot(const std::string& path) const {
 
 void GameWindow::WaitForGpu() const {
     if (_window) glFinish();
+}
+
+void GameWindow::RedrawShadowMap() {
+    if (_world) _world->RedrawShadowMap();
 }
 
 void GameWindow::SetPerObjectDraws(bool on) {

@@ -53,6 +53,8 @@ class GameWindow {
         int culledGroups = 0;        // subtrees (map cells) skipped whole
         int shadowVertices = 0;      // the vertices the driver shades for the sun's map (instanced)
         int colourVertices = 0;      // and for the picture
+        int shadowCasters = 0;       // drawn into the sun's map this frame (0: the map kept)
+        bool shadowWhole = false;    // the whole map was drawn, not kept or mended
         long long hiddenPixels = 0;  // of the world, under the UI's opaque panel
         float submitMs = 0.f;        // CPU time to collect and submit the last frame, world and UI
         float collectMs = 0.f;       // of which walking the scene and grouping the models
@@ -114,6 +116,8 @@ class GameWindow {
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);
+    // For tests: the next frame draws the whole shadow map again, in the same sun box.
+    void RedrawShadowMap();
     // Waits until the GPU has drawn all it was given: a benchmark calls it
     // before Render so that submitMs holds that frame's submission alone.
     void WaitForGpu() const;

@@ -3,12 +3,12 @@
 namespace shaders {
 
 // The world programs are built per look (WorldPrograms): SHADING, PATTERN,
-// GRASS, SHADOW_TAPS and TUFT_BATCH are defined before the sources, so a pixel runs only
-// its own look's code. The software rasterizer runs every branch of a shader
-// on uniforms, which made each ground pixel pay for every pattern. The plain
-// looks (no pattern, stripes, checker; lit, unlit or see-through) share one
-// program, PATTERN -1, that picks them by the uniforms uPattern and uShading:
-// they cost little either way, and each program costs the driver memory.
+// GRASS, SHADOW_TAPS, TUFT_BATCH and LEAN_GRASS are defined before the sources, so a pixel runs
+// only its own look's code. The software rasterizer runs every branch of a shader on uniforms,
+// which made each ground pixel pay for every pattern. The plain looks (no pattern, stripes,
+// checker; lit, unlit or see-through) share one program, PATTERN -1, that picks them by the
+// uniforms uPattern and uShading: they cost little either way, and each program costs the driver
+// memory.
 // FOG_AT_VERTICES 1 is for faces small beside their distance (all but the long planes):
 // the fog's ramp is interpolated from the vertices and only clamped per pixel.
 
@@ -146,9 +146,19 @@ const char* const kWorldVertex =
     "#endif\n"
     "void main() {\n"
     "  mat4 model = Model();\n"
-    "  vec4 world = Bend(model * vec4(aPos, 1.0), model, aBend);\n"
+    // A lean batch of tufts sends a corner's place and (copy, bend): its normal and its
+    // shade follow from them as the tuft was built (GrassBlade), and its tint takes the
+    // material's colour.
+    "#if LEAN_GRASS\n"
+    "  float bend = aUv.y;\n"
+    "  vec3 normal = mat3(model) * normalize(vec3(aPos.x, BLADE_NORMAL_LIFT, aPos.z));\n"
+    "  vBase = uColor.rgb * (bend > 0.5 ? BLADE_TIP_SHADE : BLADE_ROOT_SHADE);\n"
+    "#else\n"
+    "  float bend = aBend;\n"
     "  vec3 normal = mat3(model) * aNormal;\n"
     "  vBase = mix(aTint.rgb, uColor.rgb * aTint.rgb, aTint.a);\n"
+    "#endif\n"
+    "  vec4 world = Bend(model * vec4(aPos, 1.0), model, bend);\n"
     // Looked up a little off the surface along its normal: curved bales and the
     // stack's sides do not shadow themselves in stripes.
     "  vLight = (uLightViewProj * vec4(world.xyz + normalize(normal) * 0.05, 1.0)).xyz;\n"

@@ -13,6 +13,11 @@ constexpr float kShadowReach = 90.f;    // along the view: fog hides shadows bey
 constexpr float kExtentStep = 2.f;      // world units the box grows or shrinks by
 constexpr float kLightDistance = 60.f;  // from the target towards the sun
 constexpr float kLightDepth = 140.f;
+// The kept box's depth range moves in these steps, and stays while the camera's target
+// is no further than the slack from where it was set: the range reaches 59 units
+// towards the sun, far above anything that casts.
+constexpr float kDepthStep = 4.f;
+constexpr float kDepthSlack = 8.f;
 
 // Where the ray from `from` along `dir` meets the plane y = `height`, no further than `reach`.
 Vec3 Meet(const Vec3& from, const Vec3& dir, float height, float reach) {
@@ -49,6 +54,7 @@ void SunShadow::SetCheap(bool on) {
     _cheap = on;
     Release();
     Make(on ? kSize : kWideSize);
+    _kept.valid = false;
 }
 
 void SunShadow::Release() {
@@ -110,6 +116,76 @@ Mat4 SunShadow::Fit(const CameraPose& pose, float aspect) const {
     return glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half, centre.y + half, 1.f,
                            kLightDepth) *
            view;
+}
+
+SunShadow::Ground SunShadow::Needed(const CameraPose& pose, float aspect) const {
+    // As Fit, but in the sun's axes around the world's origin, so that a box kept in
+    // them stays on the same ground whatever the camera does.
+    const Vec3 f = CameraMatrices::Forward(pose);
+    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
+    Vec3 target = pose.position + f * std::min(t, 40.f);
+    target.y = 0.f;
+    const Mat4 axes = glm::lookAtLH(kSunDir * kLightDistance, Vec3(0.f), math::kUp);
+    const Vec3 at = Vec3(axes * Vec4(target, 1.f));
+    const float tanHalf = std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+    const Vec3 right = pose.rotation * math::kRight, up = pose.rotation * math::kUp;
+    Vec2 lo(kMaxHalfExtent), hi(-kMaxHalfExtent);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 dir =
+            glm::normalize(f + right * (corner.x * tanHalf * aspect) + up * (corner.y * tanHalf));
+        for (const float height : {0.f, kReceiverTop}) {
+            const Vec3 p = Vec3(axes * Vec4(Meet(pose.position, dir, height, kShadowReach), 1.f));
+            lo = glm::min(lo, Vec2(p) - Vec2(at));
+            hi = glm::max(hi, Vec2(p) - Vec2(at));
+        }
+    }
+    lo = glm::max(lo, Vec2(-kMaxHalfExtent));
+    hi = glm::min(hi, Vec2(kMaxHalfExtent));
+    if (lo.x >= hi.x || lo.y >= hi.y) lo = Vec2(-kMaxHalfExtent), hi = Vec2(kMaxHalfExtent);
+    const float half =
+        std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f / kExtentStep) * kExtentStep;
+    return {lo + Vec2(at), hi + Vec2(at), half, at.z};
+}
+
+Mat4 SunShadow::BoxMatrix(const Vec2& centre, float half, float depth) const {
+    // The old box's depth range, [1, kLightDepth] from kLightDistance above the target.
+    const Mat4 axes = glm::lookAtLH(kSunDir * kLightDistance, Vec3(0.f), math::kUp);
+    const float nearest = depth - kLightDistance + 1.f;
+    return glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half, centre.y + half,
+                           nearest, nearest + kLightDepth - 1.f) *
+           axes;
+}
+
+Mat4 SunShadow::FitKept(const CameraPose& pose, float aspect) {
+    if (!_cheap) return Fit(pose, aspect);
+    const Ground g = Needed(pose, aspect);
+    const float half = g.half + kMargin;
+    const bool covers = _kept.valid && _kept.half == half &&
+                        glm::all(glm::greaterThanEqual(g.lo, _kept.centre - Vec2(half))) &&
+                        glm::all(glm::lessThanEqual(g.hi, _kept.centre + Vec2(half))) &&
+                        std::abs(g.depth - _kept.depth) <= kDepthSlack;
+    if (!covers) {
+        const float texelUnits = 2.f * half / static_cast<float>(_size);
+        _kept.centre = glm::floor((g.lo + g.hi) * 0.5f / texelUnits + 0.5f) * texelUnits;
+        _kept.half = half;
+        _kept.depth = std::round(g.depth / kDepthStep) * kDepthStep;
+        _kept.valid = true;
+    }
+    return BoxMatrix(_kept.centre, _kept.half, _kept.depth);
+}
+
+void SunShadow::BeginPatch() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glViewport(0, 0, _size, _size);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+}
+
+void SunShadow::ClearTexels(int x0, int y0, int x1, int y1) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SunShadow::BeginPass() const {

@@ -9,8 +9,17 @@
 //
 // The sun's box is fitted to the ground the camera sees, no wider than
 // kMaxHalfExtent around the point it looks at: texels are spent on the
-// screen, not behind the camera. Its size grows in steps and its centre moves
-// by whole texels, so shadow edges hold still while the camera glides.
+// screen, not behind the camera. Its size grows in steps.
+//
+// FitKept keeps the box while the camera moves: the box is kMargin wider on
+// every side than the ground it must cover, and it stays where it is until
+// that ground leaves it; its centre then moves by whole texels of the sun's
+// own axes (fixed in the world), so texel edges, and with them the shadows'
+// edges, stay on the same places of the ground. A driving camera keeps one
+// box for many frames, and the casters that stand still need not be drawn
+// again (KeptShadow).
+//
+//   const Mat4 light = sun.FitKept(pose, aspect);     // the same matrix while it still covers
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -30,7 +39,12 @@ class SunShadow {
     SunShadow(const SunShadow&) = delete;
     SunShadow& operator=(const SunShadow&) = delete;
 
+    static constexpr float kMargin = 2.f;  // world units the kept box has to spare
+
     Mat4 Fit(const CameraPose& pose, float aspect) const;
+    // The box of the last call while it still covers what the camera sees, else a new one.
+    Mat4 FitKept(const CameraPose& pose, float aspect);
+    void ForgetKept() { _kept.valid = false; }
     // Off: the widest box whatever the camera sees, on a map of kWideSize (for the benchmark).
     void SetCheap(bool on);
     void BeginPass() const;  // binds and clears the map; the caller draws the casters
@@ -42,7 +56,27 @@ class SunShadow {
     void UnbindTexels(GLuint unit) const;  // the unit's own texture settings again
     float texel() const { return 1.f / static_cast<float>(_size); }  // in map coordinates
 
+    // Binds the map as it is, to draw more casters into it (no clear).
+    void BeginPatch() const;
+    // Sets the depth of a rectangle of texels to the farthest (the casters there are
+    // drawn again); x1, y1 excluded.
+    void ClearTexels(int x0, int y0, int x1, int y1) const;
+    GLsizei size() const { return _size; }
+
   private:
+    struct Ground {  // what the box must cover, in the sun's axes around the world's origin
+        Vec2 lo, hi;
+        float half;   // of the square fitted to it, in whole steps
+        float depth;  // of the camera's target along the sun's rays
+    };
+    struct KeptBox {
+        Vec2 centre{0.f};
+        float half = 0.f;
+        float depth = 0.f;
+        bool valid = false;
+    };
+    Ground Needed(const CameraPose& pose, float aspect) const;
+    Mat4 BoxMatrix(const Vec2& centre, float half, float depth) const;
     void Make(GLsizei size);
     void Release();
 
@@ -50,4 +84,5 @@ class SunShadow {
     GLuint _texels = 0;  // sampler: nearest, with the depth compare
     GLsizei _size = kSize;
     bool _cheap = true;
+    KeptBox _kept;
 };

@@ -15,7 +15,7 @@ TuftBatches::TuftBatches() {
 }
 
 TuftBatches::~TuftBatches() {
-    _batches.clear();
+    for (auto& batches : _batches) batches.clear();
     glDeleteBuffers(1, &_buffer);
 }
 
@@ -50,25 +50,27 @@ void TuftBatches::Upload() {
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
 }
 
-const GpuMesh& TuftBatches::BatchOf(const MeshShape& shape) {
-    std::unique_ptr<GpuMesh>& batch = _batches[shape];
+const GpuMesh& TuftBatches::BatchOf(const MeshShape& shape, bool lean) {
+    std::unique_ptr<GpuMesh>& batch = _batches[lean ? 1 : 0][shape];
     if (batch) return *batch;
     const MeshData tuft = MeshBuilder::Build(shape);
     MeshData copies;
     for (int c = 0; c < kPerInstance; ++c) {
         const auto base = static_cast<uint32_t>(copies.vertices.size());
         for (MeshVertex v : tuft.vertices) {
-            v.uv = {static_cast<float>(c), 0.f};
+            v.uv = {static_cast<float>(c), lean ? v.bend : 0.f};
             copies.vertices.push_back(v);
         }
         for (const uint32_t i : tuft.indices) copies.indices.push_back(base + i);
     }
-    batch = std::make_unique<GpuMesh>(copies, /*instanced=*/false);
+    batch = std::make_unique<GpuMesh>(copies, /*instanced=*/false,
+                                      lean ? GpuMesh::Layout::PlaceAndUv : GpuMesh::Layout::Full);
     return *batch;
 }
 
-int TuftBatches::Draw(const MeshShape& shape, size_t firstRow, int count, ShaderProgram& program) {
-    const GpuMesh& batch = BatchOf(shape);
+int TuftBatches::Draw(const MeshShape& shape, Way way, size_t firstRow, int count,
+                      ShaderProgram& program) {
+    const GpuMesh& batch = BatchOf(shape, way.lean);
     count = (count + kPerInstance - 1) / kPerInstance * kPerInstance;  // with Add's padding
     // A window holds whole instances of tufts, after the rows its aligned start skips.
     const int perWindow = (kRows - _align / 16) / kRowsPerTuft / kPerInstance * kPerInstance;
@@ -81,7 +83,7 @@ int TuftBatches::Draw(const MeshShape& shape, size_t firstRow, int count, Shader
         glBindBufferRange(GL_UNIFORM_BUFFER, kBinding, _buffer, static_cast<GLintptr>(start),
                           kRows * sizeof(Vec4));
         program.Set("uFirstRow", static_cast<int>(row - start / sizeof(Vec4)));
-        batch.DrawCopies(n / kPerInstance);
+        batch.DrawCopies(n / kPerInstance, way.inOrder);
         ++draws;
         done += n;
     }

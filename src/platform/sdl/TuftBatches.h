@@ -10,11 +10,17 @@
 // same scale across, so its matrix is five numbers (Upright). A group with any other tuft
 // is left to be drawn as instances.
 //
+// A lean batch (the grass program built with LEAN_GRASS 1) sends each corner's place and
+// uv only, the uv being (copy, bend): the program works out the corner's normal and tint
+// from them as the tuft was built (GrassBlade), and the driver fetches two attributes a
+// vertex instead of five. A batch's vertices are each used once, in order: it can be drawn
+// without its indices.
+//
 //   TuftBatches tufts;                              // needs a current GL context
 //   tufts.BeginFrame();
 //   const size_t first = tufts.Add(group.models);   // a group's tufts, in drawing order
 //   tufts.Upload();
-//   draws += tufts.Draw(shape, first, count, grassProgram, instanceBuffer);
+//   draws += tufts.Draw(shape, {.lean = true, .inOrder = true}, first, count, grassProgram);
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -36,6 +42,11 @@ class TuftBatches {
     static constexpr int kRowsPerTuft = 2;   // (cos, sin and scale across, height), position
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
+    struct Way {
+        bool lean = true;     // place and (copy, bend) only, for a LEAN_GRASS program
+        bool inOrder = true;  // drawn without the index buffer
+    };
+
     TuftBatches();
     ~TuftBatches();
     TuftBatches(const TuftBatches&) = delete;
@@ -50,15 +61,16 @@ class TuftBatches {
     static bool Upright(const Mat4& m);
     void Upload();
     // Draws `count` tufts of `shape` whose matrices start at `firstRow`, with `program`
-    // current; returns the draw calls it took.
-    int Draw(const MeshShape& shape, size_t firstRow, int count, ShaderProgram& program);
+    // current (built for a lean batch or not, as `way` says); returns the draw calls it
+    // took.
+    int Draw(const MeshShape& shape, Way way, size_t firstRow, int count, ShaderProgram& program);
 
   private:
-    const GpuMesh& BatchOf(const MeshShape& shape);
+    const GpuMesh& BatchOf(const MeshShape& shape, bool lean);
 
     GLuint _buffer = 0;
     GLint _align = 16;  // of a bound window's start, in bytes
     bool _available = false;
     std::vector<Vec4> _rows;
-    std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _batches;
+    std::unordered_map<MeshShape, std::unique_ptr<GpuMesh>> _batches[2];  // full, lean
 };

@@ -1,8 +1,19 @@
 #include "platform/sdl/WorldPrograms.h"
 
+#include "platform/render/MeshBuilder.h"
 #include "platform/sdl/RenderError.h"
 #include "platform/sdl/ShaderSources.h"
 #include "platform/sdl/TuftBatches.h"
+
+namespace {
+// The blade's look as MeshBuilder builds it, for the grass program that works it out.
+std::string GrassBladeDefines() {
+    // Six decimals read back as the same floats.
+    return "\n#define BLADE_NORMAL_LIFT " + std::to_string(GrassBlade::kNormalLift) +
+           "\n#define BLADE_ROOT_SHADE " + std::to_string(GrassBlade::kRootShade) +
+           "\n#define BLADE_TIP_SHADE " + std::to_string(GrassBlade::kTipShade);
+}
+}  // namespace
 
 std::string WorldPrograms::WithDefines(const char* source, const std::string& defines) {
     std::string s(source);
@@ -41,7 +52,9 @@ std::pair<ShaderProgram&, bool> WorldPrograms::For(const Variant& look) {
             (v.fogAtVertices ? "1" : "0") + "\n#define STALKS_BY_BITS " +
             (v.stalksByBits ? "1" : "0") + "\n#define TUFT_BATCH " + (v.tuftBatch ? "1" : "0") +
             "\n#define TUFT_ROWS " + std::to_string(TuftBatches::kRows) +
-            "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) + "\n";
+            "\n#define TUFTS_PER_INSTANCE " + std::to_string(TuftBatches::kPerInstance) +
+            "\n#define LEAN_GRASS " + (v.tuftBatch && v.leanGrass ? "1" : "0") +
+            GrassBladeDefines() + "\n";
         const std::string name =
             v.plain ? std::string("world (plain looks)")
                     : "world (shading " + std::to_string(static_cast<int>(v.shading)) +

@@ -33,6 +33,7 @@ class WorldPrograms {
         bool byTexel = true;     // four taps read as the nine texels they cover, not filtered
         bool plain = false;      // the shared program of the plain looks (set by For)
         bool tuftBatch = false;  // grass drawn many tufts to an instance (TuftBatches)
+        bool leanGrass = false;  // and its batches send place and (copy, bend) only
         bool lightAtVertices = true;  // the light's terms worked out per vertex, not per pixel
         bool fogAtVertices = false;   // the fog's ramp interpolated from the vertices (small faces)
         bool stalksByBits = true;     // the stubble's stalks placed by an integer hash, not a sine

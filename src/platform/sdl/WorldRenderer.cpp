@@ -94,6 +94,7 @@ WorldRenderer::WorldRenderer()
       _sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
     glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_shadowBuffer);
 
     const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenVertexArrays(1, &_particleVao);
@@ -117,6 +118,7 @@ WorldRenderer::WorldRenderer()
 WorldRenderer::~WorldRenderer() {
     _meshes.clear();
     glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_shadowBuffer);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteBuffers(1, &_particleQuad);
     glDeleteVertexArrays(1, &_particleVao);
@@ -295,15 +297,26 @@ void WorldRenderer::Add(MeshRenderer& r, const Mat4& world, const Views& views) 
     (seen ? _groups[group].models : _groups[group].sunOnly).push_back(model);
 }
 
-void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye) {
+void WorldRenderer::SortNearFirst(std::vector<Mat4>& models, const Vec3& eye, uint32_t run) {
     // Drawn near to far, an opaque group hides its own far pixels before they are shaded:
-    // a field of tufts seen from above overlaps itself many times.
+    // a field of tufts seen from above overlaps itself many times. Runs of `run` models as
+    // they were walked (a cell's tufts, side by side) keep their order and go by the
+    // distance of their middle one.
     _sortKeys.clear();
-    for (uint32_t i = 0; i < models.size(); ++i) {
-        const Vec3 d = Vec3(models[i][3]) - eye;
-        _sortKeys.emplace_back(glm::dot(d, d), i);
+    const auto n = static_cast<uint32_t>(models.size());
+    for (uint32_t first = 0; first < n; first += run) {
+        const Vec3 d = Vec3(models[std::min(first + run / 2, n - 1)][3]) - eye;
+        _sortKeys.emplace_back(glm::dot(d, d), first);
     }
     std::sort(_sortKeys.begin(), _sortKeys.end());
+    if (run > 1) {
+        // Every model of a run after its first, the runs in their sorted order.
+        _runKeys.swap(_sortKeys);
+        _sortKeys.clear();
+        for (const auto& [distance, first] : _runKeys)
+            for (uint32_t i = first; i < std::min(first + run, n); ++i)
+                _sortKeys.emplace_back(distance, i);
+    }
     // Where they stand: a scratch list swapped with the groups' own left every sorted
     // group holding the room of the largest one.
     MoveToOrder(models, _sortKeys);
@@ -327,7 +340,9 @@ void WorldRenderer::Upload(const Vec3& eye) {
     _tufts.BeginFrame();
     for (Group& g : _groups) {
         if (_savings.nearFirst && g.key.look.shading != Shading::Transparent && g.models.size() > 1)
-            SortNearFirst(g.models, eye);
+            SortNearFirst(
+                g.models, eye,
+                Batchable(g) && _savings.tuftsNearFirstByBatch ? TuftBatches::kPerInstance : 1);
         g.firstByte = bytes;
         bytes += (g.models.size() + g.sunOnly.size()) * sizeof(Mat4);
         g.firstRow = Batchable(g) ? _tufts.Add(g.models) : TuftBatches::kNone;
@@ -348,11 +363,16 @@ void WorldRenderer::Upload(const Vec3& eye) {
     }
 }
 
-void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
-    // withSunOnly is the shadow pass: a bale casts the shadow of its stand-in.
+MeshShape WorldRenderer::ShadowMesh(const Group& g) const {
+    // A bale casts the shadow of its stand-in.
     const bool standIn =
-        withSunOnly && _savings.baleShadowStandIn && g.key.mesh == MeshShape::Of(MeshKind::HayBale);
-    GpuMesh& mesh = *MeshFor(standIn ? MeshShape::Of(MeshKind::HayBale, 1) : g.key.mesh).gpu;
+        _savings.baleShadowStandIn && g.key.mesh == MeshShape::Of(MeshKind::HayBale);
+    return standIn ? MeshShape::Of(MeshKind::HayBale, 1) : g.key.mesh;
+}
+
+void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
+    // withSunOnly is the shadow pass.
+    GpuMesh& mesh = *MeshFor(withSunOnly ? ShadowMesh(g) : g.key.mesh).gpu;
     const int count = static_cast<int>(g.models.size() + (withSunOnly ? g.sunOnly.size() : 0));
     if (count == 0) return;
     _stats.instances += count;
@@ -370,7 +390,79 @@ void WorldRenderer::DrawGroup(const Group& g, bool withSunOnly) {
     }
 }
 
+bool WorldRenderer::MendsShadow() const {
+    return _savings.keepStillShadow && _savings.keepStillCasters && !_perObjectDraws;
+}
+
+uint32_t WorldRenderer::CasterKind(const MeshShape& mesh, bool cullBack) {
+    for (uint32_t i = 0; i < _casterKinds.size(); ++i)
+        if (_casterKinds[i].mesh == mesh && _casterKinds[i].cullBack == cullBack) return i;
+    _casterKinds.push_back({mesh, cullBack});
+    return static_cast<uint32_t>(_casterKinds.size() - 1);
+}
+
+void WorldRenderer::DrawKeptShadow(const Mat4& lightViewProj) {
+    _still.Forget();  // the map is about to hold what StillShadow did not see
+    _kept.Begin(lightViewProj, _sun.size());
+    for (const Group& g : _groups) {
+        if (!g.key.castShadows || g.empty()) continue;
+        const MeshShape mesh = ShadowMesh(g);
+        const MeshInfo& info = MeshFor(mesh);
+        const uint32_t kind = CasterKind(mesh, g.cullBack);
+        for (const std::vector<Mat4>* list : {&g.models, &g.sunOnly})
+            for (const Mat4& m : *list)
+                _kept.Add(kind, m, Vec3(m * Vec4(info.centre, 1.f)), info.radius * LargestScale(m));
+    }
+    const KeptShadow::Plan& plan = _kept.Compare();
+    if (plan.nothing()) {
+        _stats.shadowKept = true;
+        return;
+    }
+    // The casters to draw, kind after kind, in one buffer.
+    _mendingFirst.assign(_casterKinds.size() + 1, 0);
+    for (const KeptShadow::Caster* c : plan.draw) ++_mendingFirst[c->kind + 1];
+    for (size_t k = 1; k < _mendingFirst.size(); ++k) _mendingFirst[k] += _mendingFirst[k - 1];
+    _mending.resize(plan.draw.size());
+    {
+        std::vector<size_t>& next = _mendingNext;
+        next.assign(_mendingFirst.begin(), _mendingFirst.end() - 1);
+        for (const KeptShadow::Caster* c : plan.draw) _mending[next[c->kind]++] = c->model;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mending.size() * sizeof(Mat4)),
+                 _mending.data(), GL_STREAM_DRAW);
+    if (plan.whole) {
+        _sun.BeginPass();
+    } else {
+        _sun.BeginPatch();
+        for (const KeptShadow::Rect& r : plan.cleared) _sun.ClearTexels(r.x0, r.y0, r.x1, r.y1);
+        glEnable(GL_SCISSOR_TEST);
+        const KeptShadow::Rect& s = plan.scissor;
+        glScissor(s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
+    }
+    _shadow.Use();
+    _shadow.Set("uLightViewProj", lightViewProj);
+    for (size_t k = 0; k + 1 < _mendingFirst.size(); ++k) {
+        const int count = static_cast<int>(_mendingFirst[k + 1] - _mendingFirst[k]);
+        if (count == 0) continue;
+        if (_casterKinds[k].cullBack)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        const GpuMesh& mesh = *MeshFor(_casterKinds[k].mesh).gpu;
+        mesh.DrawInstanced(_shadowBuffer, _mendingFirst[k] * sizeof(Mat4), count);
+        ++_stats.drawCalls;
+        _stats.shadowVertices += count * mesh.indexCount();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    _sun.EndPass();
+    _stats.shadowWhole = plan.whole;
+    _stats.shadowCasters = static_cast<int>(plan.draw.size());
+}
+
 void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
+    if (MendsShadow()) return DrawKeptShadow(lightViewProj);
+    _kept.Forget();  // the map is about to hold what KeptShadow did not see
     _still.Begin(lightViewProj);
     for (const Group& g : _groups)
         if (g.key.castShadows) _still.Add(g.key.mesh, g.cullBack, g.models, g.sunOnly);
@@ -384,6 +476,8 @@ void WorldRenderer::DrawShadowPass(const Mat4& lightViewProj) {
     const int instancesBefore = _stats.instances;
     for (const Group& g : _groups)
         if (g.key.castShadows) DrawGroup(g, true);
+    _stats.shadowCasters = _stats.instances - instancesBefore;
+    _stats.shadowWhole = true;
     _stats.instances = instancesBefore;  // count each model once, in the colour pass
     _sun.EndPass();
 }
@@ -397,6 +491,19 @@ int WorldRenderer::ShadowTaps(const Look& look) const {
     if (look.pattern == Pattern::Stubble) return _savings.stubbleOneShadowTap ? 1 : 4;
     if (look.shading != Shading::Grass || !_savings.grassOneShadowTap) return 4;
     return _savings.grassShadowAtCorners ? 0 : 1;
+}
+
+void WorldRenderer::WaitForMap() {
+    constexpr GLuint64 kLongest = 1'000'000'000;  // nanoseconds: a driver that never signals
+    glClientWaitSync(_mapDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kLongest);
+    glDeleteSync(_mapDrawn);
+    _mapDrawn = nullptr;
+}
+
+bool WorldRenderer::VertexShadowReaders() const {
+    return std::any_of(_groups.begin(), _groups.end(), [this](const Group& g) {
+        return !g.models.empty() && ShadowTaps(g.key.look) == 0;
+    });
 }
 
 bool WorldRenderer::FogAtVertices(const GroupKey& key) const {
@@ -427,17 +534,19 @@ void WorldRenderer::DrawTufts(const Group& g, ShaderProgram& program) {
     const int count = static_cast<int>(g.models.size());
     _stats.instances += count;
     _stats.colourVertices += count * MeshFor(g.key.mesh).gpu->indexCount();
-    _stats.drawCalls += _tufts.Draw(g.key.mesh, g.firstRow, count, program);
+    _stats.drawCalls +=
+        _tufts.Draw(g.key.mesh, {_savings.grassLeanVertices, _savings.grassWithoutIndices},
+                    g.firstRow, count, program);
 }
 
 ShaderProgram& WorldRenderer::SetLook(const GroupKey& key, const FrameUniforms& frame,
                                       bool tuftBatch) {
     const Look& l = key.look;
-    auto [program, fresh] =
-        _programs.For({l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false,
-                       tuftBatch, _savings.lightAtVertices, FogAtVertices(key),
-                       // Only the stubble has stalks: one program for the other looks.
-                       _savings.stalksByBits || l.pattern != Pattern::Stubble});
+    auto [program, fresh] = _programs.For(
+        {l.shading, l.pattern, ShadowTaps(l), _savings.shadowByTexel, false, tuftBatch,
+         tuftBatch && _savings.grassLeanVertices, _savings.lightAtVertices, FogAtVertices(key),
+         // Only the stubble has stalks: one program for the other looks.
+         _savings.stalksByBits || l.pattern != Pattern::Stubble});
     if (fresh) {
         program.Set("uViewProj", frame.viewProj);
         program.Set("uLightViewProj", frame.lightViewProj);
@@ -468,6 +577,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         const bool batched = g.firstRow != TuftBatches::kNone;
+        if (_mapDrawn && ShadowTaps(g.key.look) == 0) WaitForMap();
         ShaderProgram& program = SetLook(g.key, frame, batched);
         if (batched)
             DrawTufts(g, program);
@@ -514,6 +624,8 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _savings = savings;
     _sun.SetCheap(savings.cheapShadow);
     _still.Forget();  // the map may be new, its casters chosen under other switches
+    _kept.Forget();
+    _sun.ForgetKept();
     _groups.clear();  // their culling and order were chosen under the old switches
     _groupIndex.clear();
     _last = {};
@@ -541,7 +653,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     const Mat4 viewProj = CameraMatrices::Projection(pose, aspect) * CameraMatrices::View(pose);
-    const Mat4 lightViewProj = _sun.Fit(pose, aspect);
+    const Mat4 lightViewProj = MendsShadow() ? _sun.FitKept(pose, aspect) : _sun.Fit(pose, aspect);
     Collect(scene, {ViewFrustum(viewProj), ViewFrustum(lightViewProj), pose.position}, dtSeconds);
     _stats.collectMs = MsSince(start);
     Upload(pose.position);
@@ -553,6 +665,11 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
     DrawShadowPass(lightViewProj);
+    // Grass reads the map at its blades' corners, in vertex shaders the driver runs as the
+    // draw is issued, on this thread, while the map's raster may still go on in the
+    // driver's threads (pixels wait for it by themselves): grass waits for the map.
+    if (!_stats.shadowKept && VertexShadowReaders())
+        _mapDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
@@ -569,6 +686,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+    if (_mapDrawn) glDeleteSync(std::exchange(_mapDrawn, nullptr));  // no grass came
     for (const Group& g : _groups) _stats.groups += g.models.empty() ? 0 : 1;
     _stats.submitMs = MsSince(start);
     return _stats;

@@ -28,7 +28,10 @@
 // instance was more than a far tuft's blades.
 //
 // The shadow map is drawn again only when the sun's view or a caster changed
-// (StillShadow): a parked car under a still camera costs no shadow pass.
+// (StillShadow): a parked car under a still camera costs no shadow pass. And while the
+// car drives, the sun's box stays put for many frames (SunShadow::FitKept) and the map
+// is mended where something moved (KeptShadow): the trees, buildings and bales lying
+// about are not drawn again, the car and what flies are.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -43,6 +46,7 @@
 #include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
 #include "platform/sdl/GpuMesh.h"
+#include "platform/sdl/KeptShadow.h"
 #include "platform/sdl/PixelRect.h"
 #include "platform/sdl/RenderSavings.h"
 #include "platform/sdl/ShaderProgram.h"
@@ -67,6 +71,8 @@ struct WorldStats {
     int shadowVertices = 0;      // sent to the driver in the shadow pass: indices times instances
     int colourVertices = 0;      // and in the colour pass (the world's models, not the particles)
     bool shadowKept = false;     // the shadow map was drawn from the same casters last time
+    bool shadowWhole = false;    // the whole shadow map was drawn (not kept, nor mended)
+    int shadowCasters = 0;       // drawn into the shadow map (every caster when whole)
     long long hiddenPixels = 0;  // left out under the UI's opaque panel (HideUnderUi)
     float collectMs = 0.f;       // CPU: walking the scene and grouping
     float submitMs = 0.f;        // CPU: collecting, uploading and issuing every draw
@@ -86,6 +92,12 @@ class WorldRenderer {
     // them out (its depth there starts nearer than anything, so no pixel of it is shaded).
     void HideUnderUi(const PixelRect& covered) { _hidden = covered; }
     void SetSavings(const RenderSavings& savings);
+    // The next Draw draws the whole shadow map again, in the sun's box it keeps (for a test
+    // that compares it with the mended map).
+    void RedrawShadowMap() {
+        _kept.Forget();
+        _still.Forget();
+    }
     // The RenderStats met on the last walk (active objects only), for the window to fill.
     const std::vector<RenderStats*>& statsReaders() const { return _statsReaders; }
     int programsBuilt() const { return _programs.built(); }  // world programs, by look
@@ -150,9 +162,13 @@ class WorldRenderer {
     bool CulledAsOne(const CullBounds& box, const Mat4& world, const Views& views);
     void Add(MeshRenderer& renderer, const Mat4& world, const Views& views);
     void Upload(const Vec3& eye);
-    void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye);
+    void SortNearFirst(std::vector<Mat4>& models, const Vec3& eye, uint32_t run);
     MeshInfo& MeshFor(const MeshShape& shape);
     void DrawShadowPass(const Mat4& lightViewProj);
+    bool MendsShadow() const;  // the map is kept in a sun box that moves in coarse steps
+    void DrawKeptShadow(const Mat4& lightViewProj);
+    uint32_t CasterKind(const MeshShape& mesh, bool cullBack);
+    MeshShape ShadowMesh(const Group& g) const;  // what the group's casters draw in the map
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
                     const Mat4& lightViewProj, bool transparent);
     ShaderProgram& SetLook(const GroupKey& key, const FrameUniforms& frame, bool tuftBatch);
@@ -160,7 +176,9 @@ class WorldRenderer {
     void DrawTufts(const Group& g, ShaderProgram& program);
     int ShadowTaps(const Look& look) const;         // the shadow taps a look's pixels read
     bool FogAtVertices(const GroupKey& key) const;  // whether its faces are small for the fog
-    void HideCovered();                             // the depth of _hidden's pixels made nearest
+    bool VertexShadowReaders() const;               // a look of the frame reads the map per vertex
+    void WaitForMap();   // until the shadow map drawn this frame is whole
+    void HideCovered();  // the depth of _hidden's pixels made nearest
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
@@ -173,12 +191,22 @@ class WorldRenderer {
     GLuint _skyVao = 0;
     SunShadow _sun;
     StillShadow _still;  // what the shadow map holds
+    KeptShadow _kept;    // the same, caster by caster, while it is mended
+    struct CasterKindOf {
+        MeshShape mesh;
+        bool cullBack;
+    };
+    std::vector<CasterKindOf> _casterKinds;  // KeptShadow's kinds, by number
+    std::vector<Mat4> _mending;              // scratch: the casters to draw, by kind
+    std::vector<size_t> _mendingFirst;       // scratch: where each kind starts in it
+    std::vector<size_t> _mendingNext;        // scratch: where its next caster goes
     TuftBatches _tufts;
     std::unordered_map<MeshShape, MeshInfo> _meshes;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> _groupIndex;
     std::vector<Group> _groups;
     std::vector<size_t> _drawOrder;                     // of the groups, by rank
     std::vector<std::pair<float, uint32_t>> _sortKeys;  // scratch: squared distance, model
+    std::vector<std::pair<float, uint32_t>> _runKeys;   // scratch: squared distance, first model
     struct LastGroup {
         const Material* material = nullptr;
         MeshShape mesh;
@@ -193,6 +221,8 @@ class WorldRenderer {
     KeptRenderers* _keeping = nullptr;  // the cell whose subtree is being walked and listed
     bool _keepable = false;             // it holds nothing but renderers
     GLuint _instanceBuffer = 0;
+    GLuint _shadowBuffer = 0;    // the casters drawn into the kept shadow map
+    GLsync _mapDrawn = nullptr;  // set after a shadow pass that vertex shaders will read
     GLuint _particleBuffer = 0, _particleQuad = 0, _particleVao = 0;
     bool _perObjectDraws = false;
     RenderSavings _savings;
