@@ -36,6 +36,44 @@ void ReadAsDepthTest(SetParameter set, GLint filter) {
     set(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     set(GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
 }
+// Where the camera looks at the ground (or 20 units ahead of it when it looks up), at most
+// 40 units away.
+Vec3 GroundTarget(const CameraPose& pose) {
+    const Vec3 f = CameraMatrices::Forward(pose);
+    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
+    Vec3 target = pose.position + f * std::min(t, 40.f);
+    target.y = 0.f;
+    return target;
+}
+
+struct Bounds {
+    Vec2 lo, hi;
+};
+
+// The ground and the receivers above it that the camera sees, in the x and y of `view`
+// around `around`, no further than kMaxHalfExtent from it (all of that square when the
+// camera sees none of it).
+Bounds SeenGround(const CameraPose& pose, float aspect, const Mat4& view, const Vec2& around) {
+    constexpr float reach = SunShadow::kMaxHalfExtent;
+    const Vec3 f = CameraMatrices::Forward(pose);
+    const float tanHalf = std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+    const Vec3 right = pose.rotation * math::kRight, up = pose.rotation * math::kUp;
+    Vec2 lo(reach), hi(-reach);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 dir =
+            glm::normalize(f + right * (corner.x * tanHalf * aspect) + up * (corner.y * tanHalf));
+        for (const float height : {0.f, kReceiverTop}) {
+            const Vec2 p =
+                Vec2(view * Vec4(Meet(pose.position, dir, height, kShadowReach), 1.f)) - around;
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    lo = glm::max(lo, Vec2(-reach));
+    hi = glm::min(hi, Vec2(reach));
+    if (lo.x >= hi.x || lo.y >= hi.y) lo = Vec2(-reach), hi = Vec2(reach);
+    return {lo, hi};
+}
 }  // namespace
 
 SunShadow::SunShadow() {
@@ -83,31 +121,14 @@ void SunShadow::Make(GLsizei size) {
 
 Mat4 SunShadow::Fit(const CameraPose& pose, float aspect) const {
     // The widest box: centred where the camera looks at the ground.
-    const Vec3 f = CameraMatrices::Forward(pose);
-    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
-    Vec3 target = pose.position + f * std::min(t, 40.f);
-    target.y = 0.f;
+    const Vec3 target = GroundTarget(pose);
     const Mat4 view = glm::lookAtLH(target + kSunDir * kLightDistance, target, math::kUp);
     if (!_cheap)
         return glm::orthoLH_NO(-kMaxHalfExtent, kMaxHalfExtent, -kMaxHalfExtent, kMaxHalfExtent,
                                1.f, kLightDepth) *
                view;
     // The ground and the receivers above it that the camera sees, in the sun's view.
-    const float tanHalf = std::tan(glm::radians(pose.fieldOfView) * 0.5f);
-    const Vec3 right = pose.rotation * math::kRight, up = pose.rotation * math::kUp;
-    Vec2 lo(kMaxHalfExtent), hi(-kMaxHalfExtent);
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const Vec3 dir =
-            glm::normalize(f + right * (corner.x * tanHalf * aspect) + up * (corner.y * tanHalf));
-        for (const float height : {0.f, kReceiverTop}) {
-            const Vec3 p = Vec3(view * Vec4(Meet(pose.position, dir, height, kShadowReach), 1.f));
-            lo = glm::min(lo, Vec2(p));
-            hi = glm::max(hi, Vec2(p));
-        }
-    }
-    lo = glm::max(lo, Vec2(-kMaxHalfExtent));
-    hi = glm::min(hi, Vec2(kMaxHalfExtent));
-    if (lo.x >= hi.x || lo.y >= hi.y) lo = Vec2(-kMaxHalfExtent), hi = Vec2(kMaxHalfExtent);
+    const auto [lo, hi] = SeenGround(pose, aspect, view, Vec2(0.f));
     // A square box, its side in steps and its centre on whole texels.
     const float half =
         std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f / kExtentStep) * kExtentStep;
@@ -121,27 +142,9 @@ Mat4 SunShadow::Fit(const CameraPose& pose, float aspect) const {
 SunShadow::Ground SunShadow::Needed(const CameraPose& pose, float aspect) const {
     // As Fit, but in the sun's axes around the world's origin, so that a box kept in
     // them stays on the same ground whatever the camera does.
-    const Vec3 f = CameraMatrices::Forward(pose);
-    const float t = f.y < -0.05f ? -pose.position.y / f.y : 20.f;
-    Vec3 target = pose.position + f * std::min(t, 40.f);
-    target.y = 0.f;
     const Mat4 axes = glm::lookAtLH(kSunDir * kLightDistance, Vec3(0.f), math::kUp);
-    const Vec3 at = Vec3(axes * Vec4(target, 1.f));
-    const float tanHalf = std::tan(glm::radians(pose.fieldOfView) * 0.5f);
-    const Vec3 right = pose.rotation * math::kRight, up = pose.rotation * math::kUp;
-    Vec2 lo(kMaxHalfExtent), hi(-kMaxHalfExtent);
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const Vec3 dir =
-            glm::normalize(f + right * (corner.x * tanHalf * aspect) + up * (corner.y * tanHalf));
-        for (const float height : {0.f, kReceiverTop}) {
-            const Vec3 p = Vec3(axes * Vec4(Meet(pose.position, dir, height, kShadowReach), 1.f));
-            lo = glm::min(lo, Vec2(p) - Vec2(at));
-            hi = glm::max(hi, Vec2(p) - Vec2(at));
-        }
-    }
-    lo = glm::max(lo, Vec2(-kMaxHalfExtent));
-    hi = glm::min(hi, Vec2(kMaxHalfExtent));
-    if (lo.x >= hi.x || lo.y >= hi.y) lo = Vec2(-kMaxHalfExtent), hi = Vec2(kMaxHalfExtent);
+    const Vec3 at = Vec3(axes * Vec4(GroundTarget(pose), 1.f));
+    const auto [lo, hi] = SeenGround(pose, aspect, axes, Vec2(at));
     const float half =
         std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f / kExtentStep) * kExtentStep;
     return {lo + Vec2(at), hi + Vec2(at), half, at.z};
