@@ -28,6 +28,28 @@ struct Walker {
     std::vector<bool> under;  // per tuft, as the brute force saw it last
 };
 
+// What a test of every pair finds for one blade since the last step: an edge for each tuft
+// whose overlap changed from `under`, which then holds the new overlaps. A tuft out of the
+// scene has left without an exit: it is overlapped by nothing, and no edge is said.
+void BruteForceEdges(const BoxCollider& blade, const std::string& prefix,
+                     const std::vector<BoxCollider*>& tufts, std::vector<bool>& under,
+                     Lines& expected) {
+    under.resize(tufts.size(), false);
+    const PhysicsShape shape = blade.WorldShape();
+    const PhysicsBounds bounds = shape.Bounds();
+    for (size_t t = 0; t < tufts.size(); ++t) {
+        if (!tufts[t]->gameObject().activeInHierarchy()) {
+            under[t] = false;
+            continue;
+        }
+        const PhysicsShape tuft = tufts[t]->WorldShape();
+        const bool now = bounds.Overlaps(tuft.Bounds()) && Overlaps(shape, tuft);
+        if (now != under[t])
+            expected.push_back(prefix + (now ? "enter " : "exit ") + tufts[t]->gameObject().name());
+        under[t] = now;
+    }
+}
+
 TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
     // Blades of two sizes wander over a field of tufts, some turned, with
     // speeds, turns, halts and jumps that move their candidates and calm
@@ -65,15 +87,7 @@ TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
             if (choice < 4) w.way = {grid(-4, 4), 0.f, grid(-4, 4)};           // a turn or halt
             w.at = glm::clamp(w.at + w.way, Vec3(-1.f), Vec3(9.f));
             w.blade->transform().SetPosition(w.at);
-            const PhysicsShape blade = w.box->WorldShape();
-            const PhysicsBounds bounds = blade.Bounds();
-            for (size_t t = 0; t < tufts.size(); ++t) {
-                const PhysicsShape tuft = tufts[t]->WorldShape();
-                const bool now = bounds.Overlaps(tuft.Bounds()) && Overlaps(blade, tuft);
-                if (now != w.under[t])
-                    expected.push_back((now ? "enter " : "exit ") + tufts[t]->gameObject().name());
-                w.under[t] = now;
-            }
+            BruteForceEdges(*w.box, "", tufts, w.under, expected);
         }
         log.clear();
         scene.Step(Scene::kFixedStep);
@@ -149,19 +163,9 @@ TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
         if (change == 0) blade.SetParent(cars[pick(0, 1)].root, false);  // onto the other car
         if (change == 1) blade.transform().SetLocalPosition({pick(-96, 96) / 32.f, 0.25f, 0.f});
         Lines expected;
-        for (size_t b = 0; b < blades.size(); ++b) {
-            const PhysicsShape shape = blades[b]->WorldShape();
-            const PhysicsBounds bounds = shape.Bounds();
-            for (size_t t = 0; t < tufts.size(); ++t) {
-                const PhysicsShape tuft = tufts[t]->WorldShape();
-                const bool now = bounds.Overlaps(tuft.Bounds()) && Overlaps(shape, tuft);
-                if (now != under[b][t])
-                    expected.push_back(blades[b]->gameObject().name() +
-                                       (now ? " enter " : " exit ") +
-                                       tufts[t]->gameObject().name());
-                under[b][t] = now;
-            }
-        }
+        for (size_t b = 0; b < blades.size(); ++b)
+            BruteForceEdges(*blades[b], blades[b]->gameObject().name() + " ", tufts, under[b],
+                            expected);
         log.clear();
         scene.Step(Scene::kFixedStep);
         std::sort(log.begin(), log.end());
@@ -224,22 +228,8 @@ TEST(PhysicsSweep, BladesDrivenOnAlongLanesHearWhatABruteForceSweepFinds) {
             w.blade->transform().SetPosition(w.at);
         }
         Lines expected;
-        for (Walker& w : walkers) {
-            w.under.resize(tufts.size(), false);
-            const PhysicsShape shape = w.box->WorldShape();
-            for (size_t t = 0; t < tufts.size(); ++t) {
-                if (!tufts[t]->gameObject().activeInHierarchy()) {
-                    w.under[t] = false;
-                    continue;
-                }
-                const PhysicsShape tuft = tufts[t]->WorldShape();
-                const bool now = shape.Bounds().Overlaps(tuft.Bounds()) && Overlaps(shape, tuft);
-                if (now != w.under[t])
-                    expected.push_back(w.blade->name() + (now ? " enter " : " exit ") +
-                                       tufts[t]->gameObject().name());
-                w.under[t] = now;
-            }
-        }
+        for (Walker& w : walkers)
+            BruteForceEdges(*w.box, w.blade->name() + " ", tufts, w.under, expected);
         log.clear();
         scene.Step(Scene::kFixedStep);
         std::sort(log.begin(), log.end());
