@@ -28,6 +28,18 @@ struct Walker {
     std::vector<bool> under;  // per tuft, as the brute force saw it last
 };
 
+Lines Sorted(Lines lines) {
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The edges one fixed step delivers to the recorders writing into `log`, in sorted order.
+Lines StepEdges(Scene& scene, Lines& log) {
+    log.clear();
+    scene.Step(Scene::kFixedStep);
+    return Sorted(log);
+}
+
 // What a test of every pair finds for one blade since the last step: an edge for each tuft
 // whose overlap changed from `under`, which then holds the new overlaps. A tuft out of the
 // scene has left without an exit: it is overlapped by nothing, and no edge is said.
@@ -89,11 +101,7 @@ TEST(PhysicsSweep, WanderingBladesHearWhatABruteForceSweepFinds) {
             w.blade->transform().SetPosition(w.at);
             BruteForceEdges(*w.box, "", tufts, w.under, expected);
         }
-        log.clear();
-        scene.Step(Scene::kFixedStep);
-        std::sort(log.begin(), log.end());
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(log, expected) << "step " << step;
+        ASSERT_EQ(StepEdges(scene, log), Sorted(expected)) << "step " << step;
     }
 }
 
@@ -166,11 +174,7 @@ TEST(PhysicsSweep, RowsOfBladesOnCarsHearWhatABruteForceSweepFinds) {
         for (size_t b = 0; b < blades.size(); ++b)
             BruteForceEdges(*blades[b], blades[b]->gameObject().name() + " ", tufts, under[b],
                             expected);
-        log.clear();
-        scene.Step(Scene::kFixedStep);
-        std::sort(log.begin(), log.end());
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(log, expected) << "step " << step;
+        ASSERT_EQ(StepEdges(scene, log), Sorted(expected)) << "step " << step;
     }
 }
 
@@ -230,11 +234,7 @@ TEST(PhysicsSweep, BladesDrivenOnAlongLanesHearWhatABruteForceSweepFinds) {
         Lines expected;
         for (Walker& w : walkers)
             BruteForceEdges(*w.box, w.blade->name() + " ", tufts, w.under, expected);
-        log.clear();
-        scene.Step(Scene::kFixedStep);
-        std::sort(log.begin(), log.end());
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(log, expected) << "step " << step;
+        ASSERT_EQ(StepEdges(scene, log), Sorted(expected)) << "step " << step;
     }
 }
 
