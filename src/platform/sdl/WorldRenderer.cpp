@@ -401,6 +401,20 @@ uint32_t WorldRenderer::CasterKind(const MeshShape& mesh, bool cullBack) {
     return static_cast<uint32_t>(_casterKinds.size() - 1);
 }
 
+void WorldRenderer::UploadMending(const KeptShadow::Plan& plan) {
+    // The casters to draw, kind after kind, in one buffer: _mendingFirst[k] is where
+    // kind k starts, and _mendingNext where its next caster goes.
+    _mendingFirst.assign(_casterKinds.size() + 1, 0);
+    for (const KeptShadow::Caster* c : plan.draw) ++_mendingFirst[c->kind + 1];
+    for (size_t k = 1; k < _mendingFirst.size(); ++k) _mendingFirst[k] += _mendingFirst[k - 1];
+    _mending.resize(plan.draw.size());
+    _mendingNext.assign(_mendingFirst.begin(), _mendingFirst.end() - 1);
+    for (const KeptShadow::Caster* c : plan.draw) _mending[_mendingNext[c->kind]++] = c->model;
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mending.size() * sizeof(Mat4)),
+                 _mending.data(), GL_STREAM_DRAW);
+}
+
 void WorldRenderer::DrawKeptShadow(const Mat4& lightViewProj) {
     _still.Forget();  // the map is about to hold what StillShadow did not see
     _kept.Begin(lightViewProj, _sun.size());
@@ -418,19 +432,7 @@ void WorldRenderer::DrawKeptShadow(const Mat4& lightViewProj) {
         _stats.shadowKept = true;
         return;
     }
-    // The casters to draw, kind after kind, in one buffer.
-    _mendingFirst.assign(_casterKinds.size() + 1, 0);
-    for (const KeptShadow::Caster* c : plan.draw) ++_mendingFirst[c->kind + 1];
-    for (size_t k = 1; k < _mendingFirst.size(); ++k) _mendingFirst[k] += _mendingFirst[k - 1];
-    _mending.resize(plan.draw.size());
-    {
-        std::vector<size_t>& next = _mendingNext;
-        next.assign(_mendingFirst.begin(), _mendingFirst.end() - 1);
-        for (const KeptShadow::Caster* c : plan.draw) _mending[next[c->kind]++] = c->model;
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mending.size() * sizeof(Mat4)),
-                 _mending.data(), GL_STREAM_DRAW);
+    UploadMending(plan);
     if (plan.whole) {
         _sun.BeginPass();
     } else {

@@ -167,6 +167,7 @@ class WorldRenderer {
     void DrawShadowPass(const Mat4& lightViewProj);
     bool MendsShadow() const;  // the map is kept in a sun box that moves in coarse steps
     void DrawKeptShadow(const Mat4& lightViewProj);
+    void UploadMending(const KeptShadow::Plan& plan);  // the plan's casters, kind by kind
     uint32_t CasterKind(const MeshShape& mesh, bool cullBack);
     MeshShape ShadowMesh(const Group& g) const;  // what the group's casters draw in the map
     void DrawGroups(Scene& scene, const CameraPose& pose, const Mat4& viewProj,
