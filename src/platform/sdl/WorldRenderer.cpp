@@ -579,7 +579,10 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
         const bool batched = g.firstRow != TuftBatches::kNone;
-        if (_mapDrawn && ShadowTaps(g.key.look) == 0) WaitForMap();
+        if (_mapDrawn && ShadowTaps(g.key.look) == 0) {
+            WaitForMap();
+            Mark("shadow map wait");
+        }
         ShaderProgram& program = SetLook(g.key, frame, batched);
         if (batched)
             DrawTufts(g, program);
@@ -587,6 +590,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
             DrawNearestSurface(g);
         else
             DrawGroup(g, false);
+        Mark(StepOf(g));
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);
@@ -620,6 +624,18 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particleData.size() / 2));
     glBindVertexArray(0);
     ++_stats.drawCalls;
+}
+
+const char* WorldRenderer::StepOf(const Group& g) {
+    if (g.key.look.shading == Shading::Transparent) return "see-through";
+    if (g.key.look.pattern == Pattern::Stubble) return "stubble";
+    static const char* const kKinds[] = {
+        "boxes",     "cylinders", "spheres", "cones",    "planes",    "water",  "grass",
+        "bales",     "wheels",    "saws",    "fences",   "gates",     "buildings",
+        "rails",     "diamonds",  "rings",   "trees",    "car bodies", "headers", "reels",
+        "zone pads", "pond banks"};
+    const auto kind = static_cast<size_t>(g.key.mesh.kind);
+    return kind < std::size(kKinds) ? kKinds[kind] : "other models";
 }
 
 void WorldRenderer::SetSavings(const RenderSavings& savings) {
@@ -658,7 +674,9 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     const Mat4 lightViewProj = MendsShadow() ? _sun.FitKept(pose, aspect) : _sun.Fit(pose, aspect);
     Collect(scene, {ViewFrustum(viewProj), ViewFrustum(lightViewProj), pose.position}, dtSeconds);
     _stats.collectMs = MsSince(start);
+    Mark("walk");
     Upload(pose.position);
+    Mark("sort and upload");
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glEnable(GL_DEPTH_TEST);
@@ -667,6 +685,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
     DrawShadowPass(lightViewProj);
+    Mark("shadow pass");
     // Grass reads the map at its blades' corners, in vertex shaders the driver runs as the
     // draw is issued, on this thread, while the map's raster may still go on in the
     // driver's threads (pixels wait for it by themselves): grass waits for the map.
@@ -678,13 +697,16 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     HideCovered();
+    Mark("clear");
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
+    Mark("sky");
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawGroups(scene, pose, viewProj, lightViewProj, true);
     DrawParticles(pose, viewProj);
+    Mark("particles");
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
