@@ -44,9 +44,13 @@
 // for the shadow map, each kind of draw of the colour pass, the UI, and "finish", the wait
 // in glFinish for the raster after the last draw; median and mean of each step.
 //
+// With --driving-savings N it only drives, N turns of the frame with every saving and with
+// each of the frame thread's hand-overs and orders switched off (both sizes, 120 frames).
+//
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
 //                [--drive-shots PREFIX]
 //                [--savings N] [--countryside 1] [--timeline 1]
+//                [--driving-savings N]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -297,7 +301,10 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"light at vertices", &RenderSavings::lightAtVertices},
         {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap},
         {"fog at vertices", &RenderSavings::fogAtVertices},
-        {"stalks by bits", &RenderSavings::stalksByBits}};
+        {"stalks by bits", &RenderSavings::stalksByBits},
+        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
+        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
@@ -375,9 +382,57 @@ void MeasureCountryside(GameWindow& window, FarmParts& farm, const CameraPose& p
         with.front(), with.back(), callsWith);
 }
 
+// The driving frame (both sizes) with every saving and with each of the frame thread's
+// hand-overs and orders switched off, in turns: those savings show while the shadow map is
+// mended and the car moves, not in the still view --savings times.
+void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int frames, int turns) {
+    using Field = bool RenderSavings::*;
+    const std::vector<std::pair<const char*, Field>> savings = {
+        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
+        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass}};
+    std::vector<std::pair<std::string, RenderSavings>> lines;
+    lines.emplace_back("all", RenderSavings{});
+    for (const auto& [name, field] : savings) {
+        RenderSavings s;
+        s.*field = false;
+        lines.emplace_back(std::string("all but ") + name, s);
+    }
+    const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}};
+    std::vector<FrameTimes> times[2];  // by size: turn after turn, line after line
+    for (int turn = 0; turn < turns; ++turn)
+        for (int at = 0; at < 2; ++at)
+            for (const auto& line : lines) {
+                window.SetRenderSavings(line.second);
+                drive.Rewind();
+                times[at].push_back(TimeFrames(window, scene, {}, sizes[at], frames, &drive));
+            }
+    window.SetRenderSavings(RenderSavings{});
+    for (int at = 0; at < 2; ++at) {
+        std::printf(
+            "driving savings at %dx%d (wall median, CPU of all threads and submit per frame, "
+            "each turn):\n",
+            sizes[at].x, sizes[at].y);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string medians, cpus, submits;
+            for (int turn = 0; turn < turns; ++turn) {
+                const FrameTimes& t = times[at][turn * lines.size() + i];
+                char text[96];
+                std::snprintf(text, sizeof(text), " %.2f", t.median);
+                medians += text;
+                std::snprintf(text, sizeof(text), " %.1f", t.cpu);
+                cpus += text;
+                std::snprintf(text, sizeof(text), " %.2f", t.submit);
+                submits += text;
+            }
+            std::printf("  %-30s median%s ms; CPU%s ms; submit%s ms\n", lines[i].first.c_str(),
+                        medians.c_str(), cpus.c_str(), submits.c_str());
+        }
+    }
+}
+
 // The drive's frames at `size`, each step of the frame thread's timeline: median and mean.
-void MeasureTimeline(GameWindow& window, Scene& scene, Drive& drive, glm::ivec2 size,
-                     int frames) {
+void MeasureTimeline(GameWindow& window, Scene& scene, Drive& drive, glm::ivec2 size, int frames) {
     FrameTimeline line;
     window.Resize(size);
     drive.Rewind();
@@ -433,6 +488,7 @@ int main(int argc, char** argv) {
     int savings = 0;           // --savings N: what each saving of the renderer gives, N turns
     bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
     bool timeline = false;     // --timeline 1: where the driving frame's time goes
+    int drivingSavings = 0;    // --driving-savings N: the frame thread's savings, N turns
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
@@ -442,6 +498,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--savings")) savings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--timeline")) timeline = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--driving-savings"))
+            drivingSavings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
     try {
@@ -487,8 +545,14 @@ int main(int argc, char** argv) {
         }
         if (timeline) {
             Drive drive(farm);
-            for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920},glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
+            for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
                 MeasureTimeline(window, *farm.scene, drive, at, std::max(frames, 120));
+            return 0;
+        }
+        if (drivingSavings) {
+            Drive drive(farm);
+            MeasureDrivingSavings(window, *farm.scene, drive, std::max(frames, 120),
+                                  drivingSavings);
             return 0;
         }
         const Run instanced = Measure(window, *farm.scene, pose, frames);

@@ -574,10 +574,22 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
     _sun.BindTexels(2);
+    // The opaque groups go models, grass, flat ground (by rank): the models are handed over
+    // before the grass, the first half of the grass amid it, the grass after it.
+    size_t grass = 0, grassDrawn = 0;
+    for (const Group& g : _groups)
+        if (g.rank == 1 && g.key.look.shading != Shading::Transparent) grass += g.models.size();
+    int rankBefore = 0;
+    bool amid = false;
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
+        if (!transparent && g.rank != rankBefore) {
+            if (g.rank == 1 && _savings.handOverBeforeGrass) HandOver("hand-over before grass");
+            if (rankBefore == 1 && _savings.handOverAfterGrass) HandOver("hand-over after grass");
+            rankBefore = g.rank;
+        }
         const bool batched = g.firstRow != TuftBatches::kNone;
         if (_mapDrawn && ShadowTaps(g.key.look) == 0) {
             WaitForMap();
@@ -591,10 +603,21 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
         else
             DrawGroup(g, false);
         Mark(StepOf(g));
+        if (g.rank != 1 || transparent) continue;
+        grassDrawn += g.models.size();
+        if (!amid && 2 * grassDrawn >= grass && grassDrawn < grass && _savings.handOverAmidGrass) {
+            HandOver("hand-over amid grass");
+            amid = true;
+        }
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldRenderer::HandOver(const char* step) {
+    glFlush();
+    Mark(step);
 }
 
 // A building seen through (faded while it hides the car) blends its nearest surface only:
@@ -630,10 +653,9 @@ const char* WorldRenderer::StepOf(const Group& g) {
     if (g.key.look.shading == Shading::Transparent) return "see-through";
     if (g.key.look.pattern == Pattern::Stubble) return "stubble";
     static const char* const kKinds[] = {
-        "boxes",     "cylinders", "spheres", "cones",    "planes",    "water",  "grass",
-        "bales",     "wheels",    "saws",    "fences",   "gates",     "buildings",
-        "rails",     "diamonds",  "rings",   "trees",    "car bodies", "headers", "reels",
-        "zone pads", "pond banks"};
+        "boxes",  "cylinders",  "spheres", "cones", "planes",    "water",     "grass",    "bales",
+        "wheels", "saws",       "fences",  "gates", "buildings", "rails",     "diamonds", "rings",
+        "trees",  "car bodies", "headers", "reels", "zone pads", "pond banks"};
     const auto kind = static_cast<size_t>(g.key.mesh.kind);
     return kind < std::size(kKinds) ? kKinds[kind] : "other models";
 }
