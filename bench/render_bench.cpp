@@ -304,7 +304,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"stalks by bits", &RenderSavings::stalksByBits},
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after grass", &RenderSavings::handOverAfterGrass}};
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
@@ -390,7 +391,8 @@ void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int f
     const std::vector<std::pair<const char*, Field>> savings = {
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after grass", &RenderSavings::handOverAfterGrass}};
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     lines.emplace_back("all", RenderSavings{});
     for (const auto& [name, field] : savings) {

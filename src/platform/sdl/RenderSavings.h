@@ -41,4 +41,5 @@ struct RenderSavings {
     bool handOverBeforeGrass = true;
     bool handOverAmidGrass = true;
     bool handOverAfterGrass = true;
+    bool clearBeforeShadowPass = true;  // the picture cleared before the shadow map is drawn
 };

@@ -671,6 +671,13 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _last = {};
 }
 
+void WorldRenderer::ClearPicture(glm::ivec2 viewport) {
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideCovered();
+}
+
 void WorldRenderer::HideCovered() {
     const PixelRect hidden = std::exchange(_hidden, {});
     if (!_savings.hideUnderUi || hidden.empty()) return;
@@ -706,6 +713,11 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
+    // The picture's clear issued before the shadow pass goes to the rasterizer's threads with
+    // the switch to the map's framebuffer; issued after it, the colour pass's first draw
+    // waited on the frame thread about twice as long (measured, docs/renderer.md).
+    const bool clearFirst = _savings.clearBeforeShadowPass;
+    if (clearFirst) ClearPicture(viewport);
     DrawShadowPass(lightViewProj);
     Mark("shadow pass");
     // Grass reads the map at its blades' corners, in vertex shaders the driver runs as the
@@ -716,9 +728,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
-    glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    HideCovered();
+    if (!clearFirst) ClearPicture(viewport);
     Mark("clear");
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers

@@ -181,9 +181,10 @@ class WorldRenderer {
     int ShadowTaps(const Look& look) const;         // the shadow taps a look's pixels read
     bool FogAtVertices(const GroupKey& key) const;  // whether its faces are small for the fog
     bool VertexShadowReaders() const;               // a look of the frame reads the map per vertex
-    void WaitForMap();                // until the shadow map drawn this frame is whole
-    void HideCovered();               // the depth of _hidden's pixels made nearest
-    void HandOver(const char* step);  // what was issued goes to the rasterizer's threads
+    void WaitForMap();                       // until the shadow map drawn this frame is whole
+    void ClearPicture(glm::ivec2 viewport);  // the bound framebuffer: sky colour, far depth
+    void HideCovered();                      // the depth of _hidden's pixels made nearest
+    void HandOver(const char* step);         // what was issued goes to the rasterizer's threads
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
