@@ -42,7 +42,8 @@
 // With --timeline 1 it only drives (120 frames at each size, every saving on) and prints
 // where the frame thread's time goes (FrameTimeline): the walk, the shadow pass, the wait
 // for the shadow map, each kind of draw of the colour pass, the UI, and "finish", the wait
-// in glFinish for the raster after the last draw; median and mean of each step.
+// in glFinish for the raster after the last draw; median and mean of each step. With
+// --timeline 2 then again without the hand-overs and the early clear.
 //
 // With --driving-savings N it only drives, N turns of the frame with every saving and with
 // each of the frame thread's hand-overs and orders switched off (both sizes, 120 frames).
@@ -395,11 +396,14 @@ void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int f
         {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     lines.emplace_back("all", RenderSavings{});
+    RenderSavings without;
     for (const auto& [name, field] : savings) {
         RenderSavings s;
         s.*field = false;
+        without.*field = false;
         lines.emplace_back(std::string("all but ") + name, s);
     }
+    lines.emplace_back("all but these", without);
     const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}};
     std::vector<FrameTimes> times[2];  // by size: turn after turn, line after line
     for (int turn = 0; turn < turns; ++turn)
@@ -489,7 +493,8 @@ int main(int argc, char** argv) {
     std::string driveShots;    // --drive-shots PREFIX: pictures along the drive
     int savings = 0;           // --savings N: what each saving of the renderer gives, N turns
     bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
-    bool timeline = false;     // --timeline 1: where the driving frame's time goes
+    int timeline = 0;          // --timeline 1: where the driving frame's time goes (2: also without
+                               // the hand-overs and the early clear)
     int drivingSavings = 0;    // --driving-savings N: the frame thread's savings, N turns
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
@@ -499,7 +504,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--drive-shots")) driveShots = argv[i + 1];
         if (!std::strcmp(argv[i], "--savings")) savings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
-        if (!std::strcmp(argv[i], "--timeline")) timeline = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--timeline")) timeline = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--driving-savings"))
             drivingSavings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
@@ -547,8 +552,19 @@ int main(int argc, char** argv) {
         }
         if (timeline) {
             Drive drive(farm);
-            for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
-                MeasureTimeline(window, *farm.scene, drive, at, std::max(frames, 120));
+            RenderSavings inOne;  // the colour pass handed over once, cleared after the map
+            inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass =
+                inOne.clearBeforeShadowPass = false;
+            for (const RenderSavings& s : {RenderSavings{}, inOne}) {
+                if (timeline == 1 && !s.handOverBeforeGrass) break;
+                std::printf("%s\n", s.handOverBeforeGrass
+                                        ? "every saving:"
+                                        : "without the hand-overs and the early clear:");
+                window.SetRenderSavings(s);
+                for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
+                    MeasureTimeline(window, *farm.scene, drive, at, std::max(frames, 120));
+            }
+            window.SetRenderSavings(RenderSavings{});
             return 0;
         }
         if (drivingSavings) {
