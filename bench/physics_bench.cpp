@@ -22,7 +22,9 @@
 // first; then the enters and stays, ghost by ghost (ours keeps the stricter
 // order of collider ids, and pays for it), and a stay goes only to a
 // listener that asked for stays, as our hook masks do. Nothing else Bullet
-// times changed when the listeners came: the diff is the one it had.
+// times changed when the listeners came: the diff is the one it had. The
+// list the listeners record into has its room made before the timed steps,
+// on both sides, so that no step is timed copying the bench's own record.
 //
 // Two older figures are printed beside it on lines of their own: Bullet
 // making the events without delivering them (the fair figure until the
@@ -257,7 +259,14 @@ double Nanoseconds(std::chrono::steady_clock::time_point a,
 
 // --- ours: real objects, colliders and callbacks ---
 
+// Room for a pass's events (5,272 of them), made before the timed steps: a
+// list growing inside them would time the copy of the bench's own record, on
+// both sides, in the few steps where it doubles, and those sit in the slowest
+// hundredth of either side's steps.
+constexpr size_t kEventRoom = 8192;
+
 struct Recording {
+    Recording() { events.reserve(kEventRoom); }
     int step = 0;
     std::vector<int> indexById;  // collider id -> tuft or bale index
     std::vector<Event> events;
@@ -481,6 +490,7 @@ class BulletSide {
         }
         _world.performDiscreteCollisionDetection();  // first placement, untimed
         _before.resize(kSaws + 1);
+        _events.reserve(kEventRoom);
     }
     ~BulletSide() {
         for (auto& g : _ghosts) _world.removeCollisionObject(g.get());

@@ -98,6 +98,9 @@ TEST(SpatialGrid, ReportsEachEntryOnceAndForgetsRemovedOnes) {
     EXPECT_EQ(query({{-2, 0, -2}, {2, 1, 2}}), sorted({c[0], c[1], c[2]}));
     EXPECT_EQ(query({{-41, 0, 70}, {-40, 1, 71}}), sorted({c[2], c[3]}));
     EXPECT_EQ(query({{0.5f, 0, 0.5f}, {0.9f, 1, 0.9f}}), sorted({c[1], c[2]}));
+    EXPECT_EQ(query({{900, 0, 900}, {901, 1, 901}}), sorted({}));       // off every cell
+    EXPECT_EQ(query({{-900, 0, 0}, {-499, 1, 1}}), sorted({c[2]}));     // off the cells' side
+    EXPECT_EQ(query({{-1000, 0, -1000}, {1000, 1, 1000}}), sorted(c));  // over all of them
     EXPECT_TRUE(grid.Remove(*c[1], wide));
     EXPECT_TRUE(grid.Remove(*c[2], huge));
     EXPECT_FALSE(grid.Remove(*c[2], huge));

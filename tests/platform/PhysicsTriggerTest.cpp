@@ -177,6 +177,84 @@ TEST_F(PhysicsTriggerTest, StaysAndEntersOfSeveralKnivesInterleaveByColliderIds)
                              "knifeA exit tuft3", "tuft2 stay knifeB", "knifeB stay tuft2"}));
 }
 
+// A row of knives on a car crosses a row of tufts (two under each knife) in
+// one step, as a harvester's saws do: their callbacks come from each knife in
+// turn, from whichever end of the row its ids start, and a ball far off with
+// partners of higher ids enters and leaves with them. All must come by ids.
+TEST_F(PhysicsTriggerTest, EdgesOfARowOfKnivesComeByColliderIds) {
+    constexpr int kKnives = 12;
+    struct RowCase {
+        const char* name;
+        bool knivesFromTheFarEnd;  // knife 0 over the last tufts
+        bool ball;
+    };
+    for (const RowCase& c :
+         {RowCase{"far end first", true, true}, RowCase{"near end first", false, true},
+          RowCase{"row alone", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Scene fresh;
+        Lines heard;
+        for (int t = 0; t <= kKnives; ++t) {
+            GameObject* tuft = fresh.CreateObject("t" + std::to_string(t));
+            tuft->transform().SetPosition({0.f, 0.f, t * 0.5f});
+            tuft->AddComponent<Recorder>(heard);
+            tuft->AddComponent<BoxCollider>(Vec3(0.1f))->SetIsTrigger(true);
+        }
+        for (int b = 0; b < 3; ++b) {  // the ball's: made after the tufts
+            GameObject* bale = fresh.CreateObject("h" + std::to_string(b));
+            bale->transform().SetPosition({20.f + b * 0.5f, 0.f, 0.f});
+            bale->AddComponent<Recorder>(heard);
+            bale->AddComponent<BoxCollider>(Vec3(0.1f))->SetIsTrigger(true);
+        }
+        GameObject* car = fresh.CreateObject("car");
+        car->transform().SetPosition({-3.f, 0.f, 0.f});
+        for (int k = 0; k < kKnives; ++k) {
+            const int over = c.knivesFromTheFarEnd ? kKnives - 1 - k : k;
+            GameObject* knife = fresh.CreateObject("k" + std::to_string(k), car);
+            knife->transform().SetLocalPosition({0.f, 0.f, over * 0.5f + 0.25f});
+            knife->AddComponent<Recorder>(heard);
+            knife->AddComponent<BoxCollider>(Vec3(0.2f))->SetMoving(true);
+        }
+        GameObject* ball = fresh.CreateObject("ball");
+        ball->transform().SetPosition({20.5f, 0.f, 5.f});
+        ball->AddComponent<Recorder>(heard);
+        ball->AddComponent<SphereCollider>(0.7f)->SetMoving(true);
+        fresh.Step(Scene::kFixedStep);
+        ASSERT_TRUE(heard.empty());
+        // Tufts and bales were made first, so each pair's lower id is theirs:
+        // by ids, the callbacks go tuft by tuft, each tuft's knives in order.
+        const auto expect = [&](const char* what) {
+            Lines lines;
+            for (int t = 0; t <= kKnives; ++t) {
+                for (int k = 0; k < kKnives; ++k) {
+                    const int over = c.knivesFromTheFarEnd ? kKnives - 1 - k : k;
+                    if (t != over && t != over + 1) continue;
+                    const std::string tuft = "t" + std::to_string(t),
+                                      knife = "k" + std::to_string(k);
+                    lines.push_back(tuft + " " + what + " " + knife);
+                    lines.push_back(knife + " " + what + " " + tuft);
+                }
+            }
+            for (int b = 0; c.ball && b < 3; ++b) {
+                const std::string bale = "h" + std::to_string(b);
+                lines.push_back(bale + " " + what + " ball");
+                lines.push_back(std::string("ball ") + what + " " + bale);
+            }
+            return lines;
+        };
+        car->transform().SetPosition({0.f, 0.f, 0.f});
+        if (c.ball) ball->transform().SetPosition({20.5f, 0.f, 0.f});
+        heard.clear();
+        fresh.Step(Scene::kFixedStep);
+        EXPECT_EQ(heard, expect("enter"));
+        car->transform().SetPosition({3.f, 0.f, 0.f});
+        ball->transform().SetPosition({20.5f, 0.f, 5.f});
+        heard.clear();
+        fresh.Step(Scene::kFixedStep);
+        EXPECT_EQ(heard, expect("exit"));
+    }
+}
+
 TEST_F(PhysicsTriggerTest, ColliderCarriedByAParentOrATweenIsSeenWhereItIs) {
     GameObject* zone = Make("zone", {10, 0, 0});
     zone->AddComponent<BoxCollider>(Vec3(1.f))->SetIsTrigger(true);

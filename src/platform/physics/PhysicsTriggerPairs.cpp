@@ -13,16 +13,6 @@ namespace {
 // Up to this many callbacks are sorted by insertion: bounded, however they come.
 constexpr size_t kFewCalls = 64;
 
-template <class T, class Less>
-void InsertionSort(std::vector<T>& v, Less less) {
-    for (size_t i = 1; i < v.size(); ++i) {
-        const T moving = v[i];
-        size_t j = i;
-        for (; j > 0 && less(moving, v[j - 1]); --j) v[j] = v[j - 1];
-        v[j] = moving;
-    }
-}
-
 uint64_t KeyOf(uint32_t lo, uint32_t hi) {
     return (uint64_t{lo} << 32) | hi;
 }
@@ -233,11 +223,32 @@ void PhysicsTriggerPairs::MatchHandOvers() {
 void PhysicsTriggerPairs::SortCalls(std::vector<Call>& calls, size_t from) {
     // Each mover's callbacks come in order, but a row of blades entering a
     // row of tufts comes from the far end: the runs are taken last first,
-    // which leaves the keys nearly sorted, and are sorted beside their places
-    // so that each record is moved once.
+    // which leaves the keys nearly sorted. Many are then put in order by
+    // their keys beside their places, so that each record is moved once.
     const auto byKey = [](const Call& x, const Call& y) { return x.key < y.key; };
-    if (std::is_sorted(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end(), byKey))
+    const auto first = calls.begin() + static_cast<std::ptrdiff_t>(from);
+    if (std::is_sorted(first, calls.end(), byKey)) return;
+    if (calls.end() - first <= static_cast<std::ptrdiff_t>(kFewCalls)) {
+        // A few, as an edge of a row of blades brings them, are sorted where
+        // they lie: taken last first in place (all turned round, then each
+        // run back), they need only a few moves each, and nothing is copied
+        // aside and back.
+        std::reverse(first, calls.end());
+        for (auto run = first; run != calls.end();) {
+            auto end = run + 1;
+            while (end != calls.end() && end->key < (end - 1)->key) ++end;
+            std::reverse(run, end);
+            run = end;
+        }
+        for (auto at = first + 1; at < calls.end(); ++at) {
+            if (!(at->key < (at - 1)->key)) continue;
+            const Call moving = *at;
+            auto to = at;
+            for (; to != first && moving.key < (to - 1)->key; --to) *to = *(to - 1);
+            *to = moving;
+        }
         return;
+    }
     _order.clear();
     for (size_t end = calls.size(); end > from;) {
         size_t start = end - 1;
@@ -246,11 +257,8 @@ void PhysicsTriggerPairs::SortCalls(std::vector<Call>& calls, size_t from) {
             _order.push_back({calls[i].key, static_cast<uint32_t>(i)});
         end = start;
     }
-    const auto keyOrder = [](const KeyAt& x, const KeyAt& y) { return x.key < y.key; };
-    if (_order.size() <= kFewCalls)
-        InsertionSort(_order, keyOrder);  // nearly sorted: a few steps each
-    else
-        std::sort(_order.begin(), _order.end(), keyOrder);
+    std::sort(_order.begin(), _order.end(),
+              [](const KeyAt& x, const KeyAt& y) { return x.key < y.key; });
     _sorted.clear();
     for (const KeyAt& k : _order) _sorted.push_back(calls[k.at]);
     std::copy(_sorted.begin(), _sorted.end(), calls.begin() + static_cast<std::ptrdiff_t>(from));

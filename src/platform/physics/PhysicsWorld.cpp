@@ -317,9 +317,10 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     PhysicsBounds walk = cache.area;
     const bool slid = sameGrids && SlidOn(was, cache.area, walk);
     if (slid) {
+        const PhysicsBounds area = cache.area;  // apart from what the loop writes
         size_t kept = 0;
         for (const GridCandidate& g : cache.candidates) {
-            if (!g.bounds.Overlaps(cache.area)) continue;
+            if (!g.bounds.Overlaps(area)) continue;
             cache.candidates[kept++] = g;
             allExact &= (g.bits & kExactBit) != 0;
         }

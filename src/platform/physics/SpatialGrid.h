@@ -117,17 +117,22 @@ void SpatialGrid::QueryEntries(const PhysicsBounds& area, F&& visit) const {
     const CellRange q = RangeOf(area);
     const int x0 = std::max(q.x0, _x0), x1 = std::min(q.x1, _x0 + _w - 1);
     const int z0 = std::max(q.z0, _z0), z1 = std::min(q.z1, _z0 + _h - 1);
-    for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) {
-            // An entry spanning cells is reported only from the first cell that
-            // both it and the query cover: its own first cell, or the query's
-            // first row or column (an entry starts in or before its cells).
-            const bool firstX = x == x0, firstZ = z == z0;
-            for (const Entry& e : At(x, z)) {
-                if (!((firstX | (e.cellX == x)) & (firstZ | (e.cellZ == z)))) continue;
-                if (e.bounds.Overlaps(area)) visit(e);
-            }
-        }
+    if (x0 > x1 || z0 > z1) return;  // off the covered rectangle
+    // An entry spanning cells is reported only from the first cell that both
+    // it and the query cover: its own first cell, or the query's first row or
+    // column (an entry starts in or before its cells). So the query's first
+    // cell reports all it meets, the rest of its first row and column those
+    // starting in their column or row, and the others those starting there.
+    const auto cell = [&](int x, int z, auto starts) {
+        for (const Entry& e : At(x, z))
+            if (starts(e) && e.bounds.Overlaps(area)) visit(e);
+    };
+    cell(x0, z0, [](const Entry&) { return true; });
+    for (int x = x0 + 1; x <= x1; ++x) cell(x, z0, [x](const Entry& e) { return e.cellX == x; });
+    for (int z = z0 + 1; z <= z1; ++z) {
+        cell(x0, z, [z](const Entry& e) { return e.cellZ == z; });
+        for (int x = x0 + 1; x <= x1; ++x)
+            cell(x, z, [x, z](const Entry& e) { return e.cellX == x && e.cellZ == z; });
     }
 }
 
