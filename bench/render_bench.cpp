@@ -306,6 +306,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
         {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"hand-over before blended", &RenderSavings::handOverBeforeBlended},
         {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
@@ -393,6 +394,7 @@ void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int f
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
         {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"hand-over before blended", &RenderSavings::handOverBeforeBlended},
         {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     lines.emplace_back("all", RenderSavings{});
@@ -554,7 +556,7 @@ int main(int argc, char** argv) {
             Drive drive(farm);
             RenderSavings inOne;  // the colour pass handed over once, cleared after the map
             inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass =
-                inOne.clearBeforeShadowPass = false;
+                inOne.handOverBeforeBlended = inOne.clearBeforeShadowPass = false;
             for (const RenderSavings& s : {RenderSavings{}, inOne}) {
                 if (timeline == 1 && !s.handOverBeforeGrass) break;
                 std::printf("%s\n", s.handOverBeforeGrass

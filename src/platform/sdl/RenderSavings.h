@@ -41,5 +41,8 @@ struct RenderSavings {
     bool handOverBeforeGrass = true;
     bool handOverAmidGrass = true;
     bool handOverAfterGrass = true;
+    // And after the opaque world and sky: the stubble ground's pixels, the heaviest raster
+    // after the grass, are shaded while the see-through things, particles and UI are issued.
+    bool handOverBeforeBlended = true;
     bool clearBeforeShadowPass = true;  // the picture cleared before the shadow map is drawn
 };

@@ -733,6 +733,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
     Mark("sky");
+    if (_savings.handOverBeforeBlended) HandOver("hand-over before blended");
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
