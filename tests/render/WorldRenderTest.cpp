@@ -549,9 +549,8 @@ TEST(WorldRender, HandOversKeepThePictureToThePixel) {
     Keep("render-hand-overs.png");
     std::vector<std::string> steps;
     for (const FrameTimeline::Step& s : line.steps()) steps.emplace_back(s.name);
-    for (const char* handOver :
-         {"hand-over before grass", "hand-over amid grass", "hand-over after grass",
-          "hand-over before blended"})
+    for (const char* handOver : {"hand-over before grass", "hand-over amid grass",
+                                 "hand-over after grass", "hand-over before blended"})
         EXPECT_NE(std::find(steps.begin(), steps.end(), handOver), steps.end()) << handOver;
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(inParts[frame], whole[frame]) << frame;
     w.SetRenderSavings(RenderSavings{});
