@@ -305,8 +305,7 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"stalks by bits", &RenderSavings::stalksByBits},
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
-        {"hand-over before blended", &RenderSavings::handOverBeforeBlended},
+        {"hand-over after ground", &RenderSavings::handOverAfterGround},
         {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
@@ -393,8 +392,7 @@ void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int f
     const std::vector<std::pair<const char*, Field>> savings = {
         {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
         {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
-        {"hand-over before blended", &RenderSavings::handOverBeforeBlended},
+        {"hand-over after ground", &RenderSavings::handOverAfterGround},
         {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     lines.emplace_back("all", RenderSavings{});
@@ -555,8 +553,8 @@ int main(int argc, char** argv) {
         if (timeline) {
             Drive drive(farm);
             RenderSavings inOne;  // the colour pass handed over once, cleared after the map
-            inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass =
-                inOne.handOverBeforeBlended = inOne.clearBeforeShadowPass = false;
+            inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGround =
+                inOne.clearBeforeShadowPass = false;
             for (const RenderSavings& s : {RenderSavings{}, inOne}) {
                 if (timeline == 1 && !s.handOverBeforeGrass) break;
                 std::printf("%s\n", s.handOverBeforeGrass

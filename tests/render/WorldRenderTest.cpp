@@ -542,15 +542,14 @@ TEST(WorldRender, HandOversKeepThePictureToThePixel) {
         return shots;
     };
     RenderSavings inOne;
-    inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass =
-        inOne.handOverBeforeBlended = false;
+    inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGround = false;
     const auto whole = pictures(inOne);
     const auto inParts = pictures(RenderSavings{});
     Keep("render-hand-overs.png");
     std::vector<std::string> steps;
     for (const FrameTimeline::Step& s : line.steps()) steps.emplace_back(s.name);
-    for (const char* handOver : {"hand-over before grass", "hand-over amid grass",
-                                 "hand-over after grass", "hand-over before blended"})
+    for (const char* handOver :
+         {"hand-over before grass", "hand-over amid grass", "hand-over after ground"})
         EXPECT_NE(std::find(steps.begin(), steps.end(), handOver), steps.end()) << handOver;
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(inParts[frame], whole[frame]) << frame;
     w.SetRenderSavings(RenderSavings{});

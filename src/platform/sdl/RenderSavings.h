@@ -35,14 +35,15 @@ struct RenderSavings {
     bool fogAtVertices = true;          // faces small beside their distance take the vertices' fog
     bool stalksByBits = true;           // the stubble's stalks placed by integer bits, no sine
     // What the colour pass drew so far goes to the rasterizer's threads (glFlush) before the
-    // grass, once half the grass is drawn, and after it: the driver sets up and bins the
-    // triangles on the thread that issues them and shades a picture's tiles only once it is
-    // handed over, so the pixels drawn so far are shaded while the rest is issued.
+    // grass, once half the grass is drawn, and after the ground and sky: the driver sets up and
+    // bins the triangles on the thread that issues them and shades a picture's tiles only once it
+    // is handed over, so the pixels drawn so far are shaded while the rest is issued.
     bool handOverBeforeGrass = true;
     bool handOverAmidGrass = true;
-    bool handOverAfterGrass = true;
-    // And after the opaque world and sky: the stubble ground's pixels, the heaviest raster
-    // after the grass, are shaded while the see-through things, particles and UI are issued.
-    bool handOverBeforeBlended = true;
+    // The last one waits for the ground: the stubble is the heaviest raster after the grass,
+    // shaded so while the see-through things, particles and UI are issued. Right after the
+    // grass it left the stubble for the wait in glFinish, and a hand-over at both places
+    // cost 0.1-0.4 ms more at 1080 x 1920 than this one alone (measured, docs/renderer.md).
+    bool handOverAfterGround = true;
     bool clearBeforeShadowPass = true;  // the picture cleared before the shadow map is drawn
 };

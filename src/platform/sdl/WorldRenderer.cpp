@@ -575,7 +575,7 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     _sun.Bind(GL_TEXTURE1);
     _sun.BindTexels(2);
     // The opaque groups go models, grass, flat ground (by rank): the models are handed over
-    // before the grass, the first half of the grass amid it, the grass after it.
+    // before the grass, the first half of the grass amid it, the rest after the sky (Draw).
     size_t grass = 0, grassDrawn = 0;
     for (const Group& g : _groups)
         if (g.rank == 1 && g.key.look.shading != Shading::Transparent) grass += g.models.size();
@@ -587,7 +587,6 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
             continue;
         if (!transparent && g.rank != rankBefore) {
             if (g.rank == 1 && _savings.handOverBeforeGrass) HandOver("hand-over before grass");
-            if (rankBefore == 1 && _savings.handOverAfterGrass) HandOver("hand-over after grass");
             rankBefore = g.rank;
         }
         const bool batched = g.firstRow != TuftBatches::kNone;
@@ -733,7 +732,7 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
     Mark("sky");
-    if (_savings.handOverBeforeBlended) HandOver("hand-over before blended");
+    if (_savings.handOverAfterGround) HandOver("hand-over after ground");
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
