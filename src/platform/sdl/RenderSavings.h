@@ -43,7 +43,7 @@ struct RenderSavings {
     // The last one waits for the ground: the stubble is the heaviest raster after the grass,
     // shaded so while the see-through things, particles and UI are issued. Right after the
     // grass it left the stubble for the wait in glFinish, and a hand-over at both places
-    // cost 0.1-0.4 ms more at 1080 x 1920 than this one alone (measured, docs/renderer.md).
+    // was no quicker at either size (measured, docs/renderer.md).
     bool handOverAfterGround = true;
     bool clearBeforeShadowPass = true;  // the picture cleared before the shadow map is drawn
 };
