@@ -39,9 +39,19 @@
 // then draws that frame again with the whole shadow map drawn in the same sun box and
 // says how many pixels differ, if any.
 //
+// With --timeline 1 it only drives (120 frames at each size, every saving on) and prints
+// where the frame thread's time goes (FrameTimeline): the walk, the shadow pass, the wait
+// for the shadow map, each kind of draw of the colour pass, the UI, and "finish", the wait
+// in glFinish for the raster after the last draw; median and mean of each step. With
+// --timeline 2 then again without the hand-overs and the early clear.
+//
+// With --driving-savings N it only drives, N turns of the frame with every saving and with
+// each of the frame thread's hand-overs and orders switched off (both sizes, 120 frames).
+//
 //   render_bench [--frames N] [--map N] [--bales N] [--size WxH] [--screenshot FILE]
 //                [--drive-shots PREFIX]
-//                [--savings N] [--countryside 1]
+//                [--savings N] [--countryside 1] [--timeline 1]
+//                [--driving-savings N]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -59,6 +69,7 @@
 #include "level/LevelMapCtrl.h"
 #include "platform/motion/CameraBrain.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/FrameTimeline.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RenderError.h"
 #include "render/FarmFixture.h"
@@ -291,7 +302,11 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"light at vertices", &RenderSavings::lightAtVertices},
         {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap},
         {"fog at vertices", &RenderSavings::fogAtVertices},
-        {"stalks by bits", &RenderSavings::stalksByBits}};
+        {"stalks by bits", &RenderSavings::stalksByBits},
+        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
+        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
@@ -369,6 +384,106 @@ void MeasureCountryside(GameWindow& window, FarmParts& farm, const CameraPose& p
         with.front(), with.back(), callsWith);
 }
 
+// The driving frame (both sizes) with every saving and with each of the frame thread's
+// hand-overs and orders switched off, in turns: those savings show while the shadow map is
+// mended and the car moves, not in the still view --savings times.
+void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int frames, int turns) {
+    using Field = bool RenderSavings::*;
+    const std::vector<std::pair<const char*, Field>> savings = {
+        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
+        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
+        {"hand-over after grass", &RenderSavings::handOverAfterGrass},
+        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
+    std::vector<std::pair<std::string, RenderSavings>> lines;
+    lines.emplace_back("all", RenderSavings{});
+    RenderSavings without;
+    for (const auto& [name, field] : savings) {
+        RenderSavings s;
+        s.*field = false;
+        without.*field = false;
+        lines.emplace_back(std::string("all but ") + name, s);
+    }
+    lines.emplace_back("all but these", without);
+    const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}};
+    std::vector<FrameTimes> times[2];  // by size: turn after turn, line after line
+    for (int turn = 0; turn < turns; ++turn)
+        for (int at = 0; at < 2; ++at)
+            for (const auto& line : lines) {
+                window.SetRenderSavings(line.second);
+                drive.Rewind();
+                times[at].push_back(TimeFrames(window, scene, {}, sizes[at], frames, &drive));
+            }
+    window.SetRenderSavings(RenderSavings{});
+    for (int at = 0; at < 2; ++at) {
+        std::printf(
+            "driving savings at %dx%d (wall median, CPU of all threads and submit per frame, "
+            "each turn):\n",
+            sizes[at].x, sizes[at].y);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string medians, cpus, submits;
+            for (int turn = 0; turn < turns; ++turn) {
+                const FrameTimes& t = times[at][turn * lines.size() + i];
+                char text[96];
+                std::snprintf(text, sizeof(text), " %.2f", t.median);
+                medians += text;
+                std::snprintf(text, sizeof(text), " %.1f", t.cpu);
+                cpus += text;
+                std::snprintf(text, sizeof(text), " %.2f", t.submit);
+                submits += text;
+            }
+            std::printf("  %-30s median%s ms; CPU%s ms; submit%s ms\n", lines[i].first.c_str(),
+                        medians.c_str(), cpus.c_str(), submits.c_str());
+        }
+    }
+}
+
+// The drive's frames at `size`, each step of the frame thread's timeline: median and mean.
+void MeasureTimeline(GameWindow& window, Scene& scene, Drive& drive, glm::ivec2 size, int frames) {
+    FrameTimeline line;
+    window.Resize(size);
+    drive.Rewind();
+    window.Render(scene);  // a new size makes its frame target: not a frame to time
+    window.WaitForGpu();
+    window.SetFrameTimeline(&line);
+    std::vector<const char*> names;
+    std::vector<std::vector<double>> ms;  // by step, one a frame (0 when not met)
+    std::vector<double> totals;
+    for (int f = 0; f < frames; ++f) {
+        drive.Next();
+        line.Begin();
+        window.Render(scene);
+        window.WaitForGpu();
+        line.Mark("finish");
+        for (const FrameTimeline::Step& s : line.steps()) {
+            auto it = std::find_if(names.begin(), names.end(),
+                                   [&](const char* n) { return !std::strcmp(n, s.name); });
+            if (it == names.end()) {
+                names.push_back(s.name);
+                ms.emplace_back(f, 0.0);
+                it = names.end() - 1;
+            }
+            ms[it - names.begin()].push_back(s.ms);
+        }
+        for (auto& m : ms) m.resize(f + 1, 0.0);
+        totals.push_back(line.Total());
+    }
+    window.SetFrameTimeline(nullptr);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (const double x : v) sum += x;
+        return sum / v.size();
+    };
+    std::printf("timeline of the driving frame at %dx%d (%d frames; ms median / mean):\n", size.x,
+                size.y, frames);
+    for (size_t i = 0; i < names.size(); ++i)
+        std::printf("  %-18s %6.2f / %6.2f\n", names[i], median(ms[i]), mean(ms[i]));
+    std::printf("  %-18s %6.2f / %6.2f\n", "whole frame", median(totals), mean(totals));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -378,6 +493,9 @@ int main(int argc, char** argv) {
     std::string driveShots;    // --drive-shots PREFIX: pictures along the drive
     int savings = 0;           // --savings N: what each saving of the renderer gives, N turns
     bool countryside = false;  // --countryside 1: the frame with and without the land's dressing
+    int timeline = 0;          // --timeline 1: where the driving frame's time goes (2: also without
+                               // the hand-overs and the early clear)
+    int drivingSavings = 0;    // --driving-savings N: the frame thread's savings, N turns
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--map")) map = std::atoi(argv[i + 1]);
@@ -386,6 +504,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--drive-shots")) driveShots = argv[i + 1];
         if (!std::strcmp(argv[i], "--savings")) savings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--countryside")) countryside = std::atoi(argv[i + 1]) != 0;
+        if (!std::strcmp(argv[i], "--timeline")) timeline = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--driving-savings"))
+            drivingSavings = std::max(0, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
     }
     try {
@@ -427,6 +548,29 @@ int main(int argc, char** argv) {
                                     at.x, at.y, whole, differ);
                 }
             }
+            return 0;
+        }
+        if (timeline) {
+            Drive drive(farm);
+            RenderSavings inOne;  // the colour pass handed over once, cleared after the map
+            inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass =
+                inOne.clearBeforeShadowPass = false;
+            for (const RenderSavings& s : {RenderSavings{}, inOne}) {
+                if (timeline == 1 && !s.handOverBeforeGrass) break;
+                std::printf("%s\n", s.handOverBeforeGrass
+                                        ? "every saving:"
+                                        : "without the hand-overs and the early clear:");
+                window.SetRenderSavings(s);
+                for (const glm::ivec2 at : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}})
+                    MeasureTimeline(window, *farm.scene, drive, at, std::max(frames, 120));
+            }
+            window.SetRenderSavings(RenderSavings{});
+            return 0;
+        }
+        if (drivingSavings) {
+            Drive drive(farm);
+            MeasureDrivingSavings(window, *farm.scene, drive, std::max(frames, 120),
+                                  drivingSavings);
             return 0;
         }
         const Run instanced = Measure(window, *farm.scene, pose, frames);

@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/CameraMatrices.h"
+#include "platform/sdl/FrameTimeline.h"
 #include "render/OffscreenWindow.h"
 
 namespace {
@@ -497,6 +498,60 @@ TEST(WorldRender, AStillShadowIsKeptUntilACasterMoves) {
     everyFrame.keepStillShadow = false;
     w.SetRenderSavings(everyFrame);
     EXPECT_EQ(picture().first, moved) << "the same picture as a map drawn every frame";
+    w.SetRenderSavings(RenderSavings{});
+}
+
+// Handing the colour pass to the rasterizer in parts changes when its pixels are shaded, not
+// what they become: a field of two grass looks under a roof's and bales' shadows, the map
+// drawn in the frame (the grass reads it at its corners, after waiting for it) and a bale
+// moved between frames, is the same to the pixel with the hand-overs and without them.
+TEST(WorldRender, HandOversKeepThePictureToThePixel) {
+    SmallField f;
+    f.Put("Stubble", MeshKind::Plane,
+          Material::Make({0.55f, 0.6f, 0.3f, 1.f}, Shading::Lit, Pattern::Stubble), {0, 0, 0},
+          {40, 1, 40});
+    const MaterialRef grass[] = {Material::Make({0.4f, 0.8f, 0.2f, 1.f}, Shading::Grass),
+                                 Material::Make({0.5f, 0.75f, 0.25f, 1.f}, Shading::Grass)};
+    for (int i = 0; i < 2400; ++i)
+        f.Put("Tuft", MeshKind::GrassTuft, grass[i / 1200],
+              {(i % 48) * 0.25f - 6.f, 0, (i / 48) * 0.25f - 6.f}, Vec3(0.5f));
+    auto hay = Material::Make({0.95f, 0.8f, 0.3f, 1.f});
+    std::vector<GameObject*> bales;
+    for (int i = 0; i < 6; ++i)
+        bales.push_back(
+            f.Put("Bale", MeshKind::HayBale, hay, {-4.f + 1.6f * i, 0.f, 1.f}, Vec3(1.2f)));
+    f.Put("Roof", MeshKind::Box, f.red, {-3.f, 5.f, -3.f}, {3.f, 0.4f, 3.f});
+    f.Put("Shade", MeshKind::Plane,
+          Material::Make({0.f, 0.f, 0.f, 0.4f}, Shading::Transparent, Pattern::Soft),
+          {2.f, 0.02f, -3.f}, {3, 1, 3});
+    GameWindow& w = OffscreenWindow();
+    FrameTimeline line;
+    const auto pictures = [&](const RenderSavings& s) {
+        w.SetRenderSavings(s);
+        w.SetFrameTimeline(&line);
+        std::vector<std::vector<uint8_t>> shots;
+        for (int frame = 0; frame < 3; ++frame) {
+            bales[frame]->transform().SetPosition({-4.f + 1.6f * frame, 0.f, 1.f + frame});
+            line.Begin();
+            w.Render(f.scene, TopDown(14.f));
+            shots.push_back(w.ReadPixels());
+        }
+        w.SetFrameTimeline(nullptr);
+        for (int frame = 0; frame < 3; ++frame)
+            bales[frame]->transform().SetPosition({-4.f + 1.6f * frame, 0.f, 1.f});
+        return shots;
+    };
+    RenderSavings inOne;
+    inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGrass = false;
+    const auto whole = pictures(inOne);
+    const auto inParts = pictures(RenderSavings{});
+    Keep("render-hand-overs.png");
+    std::vector<std::string> steps;
+    for (const FrameTimeline::Step& s : line.steps()) steps.emplace_back(s.name);
+    for (const char* handOver :
+         {"hand-over before grass", "hand-over amid grass", "hand-over after grass"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), handOver), steps.end()) << handOver;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(inParts[frame], whole[frame]) << frame;
     w.SetRenderSavings(RenderSavings{});
 }
 

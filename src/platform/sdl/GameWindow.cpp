@@ -284,8 +284,10 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     _lastPose = pose;
     _ui->Collect(scene);  // new glyphs go up before the world's draws are queued
     _world->HideUnderUi(_ui->opaqueCover());
+    if (_timeline) _timeline->Mark("before the world");
     const WorldStats world = _world->Draw(scene, pose, _size, dt);
     _figures.drawCalls = world.drawCalls + _ui->Submit();
+    if (_timeline) _timeline->Mark("ui");
     _figures.instances = world.instances;
     _figures.culled = world.culled;
     _figures.culledGroups = world.culledGroups;
@@ -300,6 +302,7 @@ void GameWindow::Render(Scene& scene, const CameraPose& pose) {
     if (!_offscreen) {
         if (_target) _target->BlitToWindow(_size);
         SDL_GL_SwapWindow(_window);
+        if (_timeline) _timeline->Mark("swap");
     }
     const auto now = std::chrono::steady_clock::now();
     if (_lastPresent != std::chrono::steady_clock::time_point{})
@@ -361,6 +364,11 @@ void GameWindow::RedrawShadowMap() {
 
 void GameWindow::SetPerObjectDraws(bool on) {
     if (_world) _world->SetPerObjectDraws(on);
+}
+
+void GameWindow::SetFrameTimeline(FrameTimeline* line) {
+    _timeline = line;
+    if (_world) _world->SetTimeline(line);
 }
 
 void GameWindow::SetRenderSavings(const RenderSavings& savings) {

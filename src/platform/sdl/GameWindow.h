@@ -32,6 +32,7 @@
 
 struct SDL_Window;
 class FrameTarget;
+class FrameTimeline;
 class PortraitSheet;
 class Scene;
 class UiButton;
@@ -116,6 +117,8 @@ class GameWindow {
     // For the benchmark: one draw per renderer instead of one per group.
     void SetPerObjectDraws(bool on);
     void SetRenderSavings(const RenderSavings& savings);
+    // For the benchmark: each frame's steps marked on `line` (null: none).
+    void SetFrameTimeline(FrameTimeline* line);
     // For tests: the next frame draws the whole shadow map again, in the same sun box.
     void RedrawShadowMap();
     // Waits until the GPU has drawn all it was given: a benchmark calls it
@@ -147,6 +150,7 @@ class GameWindow {
     Scene* _lastScene = nullptr;  // what the last frame drew, for a window's screenshot
     CameraPose _lastPose;
     std::unique_ptr<WorldRenderer> _world;
+    FrameTimeline* _timeline = nullptr;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<PortraitSheet> _portraits;  // the pictures of the scene's PortraitStudios
     std::vector<int64_t> _sdlFingers;           // index + 1 = our finger id (0 is the mouse)

@@ -34,4 +34,12 @@ struct RenderSavings {
     bool stubbleOneShadowTap = true;    // the stubble ground reads one filtered tap
     bool fogAtVertices = true;          // faces small beside their distance take the vertices' fog
     bool stalksByBits = true;           // the stubble's stalks placed by integer bits, no sine
+    // What the colour pass drew so far goes to the rasterizer's threads (glFlush) before the
+    // grass, once half the grass is drawn, and after it: the driver sets up and bins the
+    // triangles on the thread that issues them and shades a picture's tiles only once it is
+    // handed over, so the pixels drawn so far are shaded while the rest is issued.
+    bool handOverBeforeGrass = true;
+    bool handOverAmidGrass = true;
+    bool handOverAfterGrass = true;
+    bool clearBeforeShadowPass = true;  // the picture cleared before the shadow map is drawn
 };

@@ -574,12 +574,27 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     frame.player.w = scene.shaderGlobals().Has("_PlayerPos") ? 1.f : 0.f;
     _sun.Bind(GL_TEXTURE1);
     _sun.BindTexels(2);
+    // The opaque groups go models, grass, flat ground (by rank): the models are handed over
+    // before the grass, the first half of the grass amid it, the grass after it.
+    size_t grass = 0, grassDrawn = 0;
+    for (const Group& g : _groups)
+        if (g.rank == 1 && g.key.look.shading != Shading::Transparent) grass += g.models.size();
+    int rankBefore = 0;
+    bool amid = false;
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
+        if (!transparent && g.rank != rankBefore) {
+            if (g.rank == 1 && _savings.handOverBeforeGrass) HandOver("hand-over before grass");
+            if (rankBefore == 1 && _savings.handOverAfterGrass) HandOver("hand-over after grass");
+            rankBefore = g.rank;
+        }
         const bool batched = g.firstRow != TuftBatches::kNone;
-        if (_mapDrawn && ShadowTaps(g.key.look) == 0) WaitForMap();
+        if (_mapDrawn && ShadowTaps(g.key.look) == 0) {
+            WaitForMap();
+            Mark("shadow map wait");
+        }
         ShaderProgram& program = SetLook(g.key, frame, batched);
         if (batched)
             DrawTufts(g, program);
@@ -587,10 +602,22 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
             DrawNearestSurface(g);
         else
             DrawGroup(g, false);
+        Mark(StepOf(g));
+        if (g.rank != 1 || transparent) continue;
+        grassDrawn += g.models.size();
+        if (!amid && 2 * grassDrawn >= grass && grassDrawn < grass && _savings.handOverAmidGrass) {
+            HandOver("hand-over amid grass");
+            amid = true;
+        }
     }
     glDisable(GL_CULL_FACE);
     _sun.UnbindTexels(2);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldRenderer::HandOver(const char* step) {
+    glFlush();
+    Mark(step);
 }
 
 // A building seen through (faded while it hides the car) blends its nearest surface only:
@@ -622,6 +649,17 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
     ++_stats.drawCalls;
 }
 
+const char* WorldRenderer::StepOf(const Group& g) {
+    if (g.key.look.shading == Shading::Transparent) return "see-through";
+    if (g.key.look.pattern == Pattern::Stubble) return "stubble";
+    static const char* const kKinds[] = {
+        "boxes",  "cylinders",  "spheres", "cones", "planes",    "water",     "grass",    "bales",
+        "wheels", "saws",       "fences",  "gates", "buildings", "rails",     "diamonds", "rings",
+        "trees",  "car bodies", "headers", "reels", "zone pads", "pond banks"};
+    const auto kind = static_cast<size_t>(g.key.mesh.kind);
+    return kind < std::size(kKinds) ? kKinds[kind] : "other models";
+}
+
 void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _savings = savings;
     _sun.SetCheap(savings.cheapShadow);
@@ -631,6 +669,13 @@ void WorldRenderer::SetSavings(const RenderSavings& savings) {
     _groups.clear();  // their culling and order were chosen under the old switches
     _groupIndex.clear();
     _last = {};
+}
+
+void WorldRenderer::ClearPicture(glm::ivec2 viewport) {
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideCovered();
 }
 
 void WorldRenderer::HideCovered() {
@@ -658,7 +703,9 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     const Mat4 lightViewProj = MendsShadow() ? _sun.FitKept(pose, aspect) : _sun.Fit(pose, aspect);
     Collect(scene, {ViewFrustum(viewProj), ViewFrustum(lightViewProj), pose.position}, dtSeconds);
     _stats.collectMs = MsSince(start);
+    Mark("walk");
     Upload(pose.position);
+    Mark("sort and upload");
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glEnable(GL_DEPTH_TEST);
@@ -666,7 +713,13 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the view is left-handed: counter-clockwise models turn clockwise
     glDisable(GL_BLEND);
+    // The picture's clear issued before the shadow pass goes to the rasterizer's threads with
+    // the switch to the map's framebuffer; issued after it, the colour pass's first draw
+    // waited on the frame thread about twice as long (measured, docs/renderer.md).
+    const bool clearFirst = _savings.clearBeforeShadowPass;
+    if (clearFirst) ClearPicture(viewport);
     DrawShadowPass(lightViewProj);
+    Mark("shadow pass");
     // Grass reads the map at its blades' corners, in vertex shaders the driver runs as the
     // draw is issued, on this thread, while the map's raster may still go on in the
     // driver's threads (pixels wait for it by themselves): grass waits for the map.
@@ -675,16 +728,17 @@ WorldStats WorldRenderer::Draw(Scene& scene, const CameraPose& pose, glm::ivec2 
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
-    glClearColor(kSkyColor.x, kSkyColor.y, kSkyColor.z, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    HideCovered();
+    if (!clearFirst) ClearPicture(viewport);
+    Mark("clear");
     DrawGroups(scene, pose, viewProj, lightViewProj, false);
     DrawSky(viewProj);  // after the opaque world: only the pixels nothing covers
+    Mark("sky");
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawGroups(scene, pose, viewProj, lightViewProj, true);
     DrawParticles(pose, viewProj);
+    Mark("particles");
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);

@@ -45,6 +45,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
 #include "platform/sdl/CameraMatrices.h"
+#include "platform/sdl/FrameTimeline.h"
 #include "platform/sdl/GpuMesh.h"
 #include "platform/sdl/KeptShadow.h"
 #include "platform/sdl/PixelRect.h"
@@ -92,6 +93,8 @@ class WorldRenderer {
     // them out (its depth there starts nearer than anything, so no pixel of it is shaded).
     void HideUnderUi(const PixelRect& covered) { _hidden = covered; }
     void SetSavings(const RenderSavings& savings);
+    // Marks each step of Draw on `line` (null: none, the game's case).
+    void SetTimeline(FrameTimeline* line) { _timeline = line; }
     // The next Draw draws the whole shadow map again, in the sun's box it keeps (for a test
     // that compares it with the mended map).
     void RedrawShadowMap() {
@@ -178,12 +181,18 @@ class WorldRenderer {
     int ShadowTaps(const Look& look) const;         // the shadow taps a look's pixels read
     bool FogAtVertices(const GroupKey& key) const;  // whether its faces are small for the fog
     bool VertexShadowReaders() const;               // a look of the frame reads the map per vertex
-    void WaitForMap();   // until the shadow map drawn this frame is whole
-    void HideCovered();  // the depth of _hidden's pixels made nearest
+    void WaitForMap();                       // until the shadow map drawn this frame is whole
+    void ClearPicture(glm::ivec2 viewport);  // the bound framebuffer: sky colour, far depth
+    void HideCovered();                      // the depth of _hidden's pixels made nearest
+    void HandOver(const char* step);         // what was issued goes to the rasterizer's threads
     void DrawNearestSurface(const Group& g);
     void DrawGroup(const Group& g, bool withSunOnly);
     void DrawParticles(const CameraPose& pose, const Mat4& viewProj);
     void DrawSky(const Mat4& viewProj);
+    void Mark(const char* step) {
+        if (_timeline) _timeline->Mark(step);
+    }
+    static const char* StepOf(const Group& g);  // the timeline's name for a group's draw
 
     WorldPrograms _programs;
     ShaderProgram _shadow;
@@ -228,5 +237,6 @@ class WorldRenderer {
     bool _perObjectDraws = false;
     RenderSavings _savings;
     PixelRect _hidden;  // of the next Draw only
+    FrameTimeline* _timeline = nullptr;
     WorldStats _stats;
 };
