@@ -326,4 +326,71 @@ TEST(PhysicsSweep, CarriedBladeIsPlacedWhereItsChainPutsIt) {
     }
 }
 
+TEST(PhysicsSweep, CalmBladeHearsWhatChangesAroundIt) {
+    // A blade that rests or creeps between its tufts skips its tests while its
+    // calm window holds; every change that can bring a tuft under it must still
+    // be heard at the next step, whatever changed: the blade, its parent, the tuft.
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& car, GameObject& saw, BoxCollider& blade, GameObject& tuft)>
+            change;
+    };
+    const std::vector<Case> cases = {
+        {"blade creeps until it touches the tuft",
+         [](GameObject&, GameObject& saw, BoxCollider&, GameObject&) {
+             saw.transform().SetLocalPosition({0.5f, 0.f, 0.f});  // max x 0.75 = tuft min x
+         }},
+        {"blade grows",
+         [](GameObject&, GameObject&, BoxCollider& blade, GameObject&) {
+             blade.SetHalfExtents({0.5f, 0.25f, 0.25f});
+         }},
+        {"blade recentred",
+         [](GameObject&, GameObject&, BoxCollider& blade, GameObject&) {
+             blade.SetCenter({0.25f, 0.f, 0.f});
+         }},
+        {"blade turned: its corner reaches the tuft",
+         [](GameObject&, GameObject& saw, BoxCollider&, GameObject&) {
+             saw.transform().SetLocalPosition({0.45f, 0.f, 0.f});  // unturned, max x 0.7
+             saw.transform().SetLocalRotation(math::Euler(0.f, 45.f, 0.f));
+         }},
+        {"car drives, the saw keeps its place on it",
+         [](GameObject& car, GameObject&, BoxCollider&, GameObject&) {
+             car.transform().SetPosition({0.25f, 0.f, 0.f});
+         }},
+        {"saw put on the tuft", [](GameObject&, GameObject& saw, BoxCollider&,
+                                   GameObject& tuft) { saw.SetParent(&tuft, false); }},
+        {"tuft moved to the blade",
+         [](GameObject&, GameObject&, BoxCollider&, GameObject& tuft) {
+             tuft.transform().SetPosition({0.75f, 0.f, 0.f});
+             tuft.GetComponent<BoxCollider>()->MarkMoved();
+         }},
+        {"tuft grows",
+         [](GameObject&, GameObject&, BoxCollider&, GameObject& tuft) {
+             tuft.GetComponent<BoxCollider>()->SetHalfExtents(Vec3(0.5f));
+         }},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        Lines log;
+        GameObject* tuft = scene.CreateObject("tuft");
+        tuft->transform().SetPosition({1.f, 0.f, 0.f});  // x from 0.75 to 1.25
+        tuft->AddComponent<BoxCollider>(Vec3(0.25f))->SetIsTrigger(true);
+        GameObject* far = scene.CreateObject("far");
+        far->transform().SetPosition({-1.5f, 0.f, 0.f});
+        far->AddComponent<BoxCollider>(Vec3(0.25f))->SetIsTrigger(true);
+        GameObject* car = scene.CreateObject("car");
+        GameObject* saw = scene.CreateObject("saw", car);
+        saw->AddComponent<EdgeRecorder>(log);
+        auto* blade = saw->AddComponent<BoxCollider>(Vec3(0.25f));
+        blade->SetMoving(true);
+        // Creeping to an eighth of a unit from the tuft, then resting: calm all the way.
+        for (float x : {0.f, 0.125f, 0.25f, 0.375f, 0.375f, 0.375f}) {
+            saw->transform().SetLocalPosition({x, 0.f, 0.f});
+            ASSERT_EQ(StepEdges(scene, log), Lines{}) << c.what << " at " << x;
+        }
+        c.change(*car, *saw, *blade, *tuft);
+        EXPECT_EQ(StepEdges(scene, log), Lines{"enter tuft"}) << c.what;
+    }
+}
+
 }  // namespace

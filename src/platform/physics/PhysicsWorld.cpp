@@ -363,7 +363,7 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     return calm;
 }
 
-void PhysicsWorld::ProbeMover(uint32_t slot) {
+inline void PhysicsWorld::ProbeMover(uint32_t slot) {
     Collider& m = *_moving[slot];
     MoverCache& cache = _caches[slot];
     const uint32_t mask = _layers.TriggerMask(m._layer) & _gridLayers;
@@ -371,18 +371,30 @@ void PhysicsWorld::ProbeMover(uint32_t slot) {
         _versionsOf = mask;
         _versions = GridVersions(mask);
     }
-    const uint64_t versions = _versions;
     const bool moverBox = m._shape.kind == ShapeKind::Box && m._shape.axisAligned;
     const bool sameGrids =
-        cache.versions == versions && cache.mask == mask && cache.trigger == m._isTrigger;
-    if (!sameGrids || !Inside(m._bounds, cache.area)) {
+        cache.versions == _versions && cache.mask == mask && cache.trigger == m._isTrigger;
+    const bool inside = sameGrids && Inside(m._bounds, cache.area);
+    // A blade between the edges of its tufts meets what it met: nothing to test.
+    if (inside && cache.calm && moverBox && cache.window.Holds(m._bounds) &&
+        _pairs.KeepMover(slot)) {
+        cache.lastMin = m._bounds.min;
+        return;
+    }
+    RetestMover(m, cache, slot, mask, sameGrids, moverBox, inside);
+}
+
+void PhysicsWorld::RetestMover(Collider& m, MoverCache& cache, uint32_t slot, uint32_t mask,
+                               bool sameGrids, bool moverBox, bool inside) {
+    if (!inside) {
         // Only moved on: the calm window of what it had carries over.
         cache.calm =
-            RefillCache(m, cache, mask, versions, sameGrids, sameGrids && cache.calm && moverBox);
+            RefillCache(m, cache, mask, _versions, sameGrids, sameGrids && cache.calm && moverBox);
+        cache.lastMin = m._bounds.min;
+        if (cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot))
+            return;
     }
     cache.lastMin = m._bounds.min;
-    // A blade between the edges of its tufts meets what it met: nothing to test.
-    if (cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot)) return;
     const bool moverBall = m._shape.kind == ShapeKind::Sphere;
     CalmWindow window;
     _pairs.BeginMover(slot);

@@ -139,7 +139,11 @@ class PhysicsWorld {
     // `sameGrids`: the grids are as they were at its last refill.
     bool RefillCache(Collider& m, MoverCache& cache, uint32_t mask, uint64_t versions,
                      bool sameGrids, bool calm);
-    void ProbeMover(uint32_t slot);
+    // Inline where the step runs it: a calm blade costs no call. Any other goes
+    // on to RetestMover (`inside`: its bounds keep within its area, grids as they were).
+    [[gnu::always_inline]] inline void ProbeMover(uint32_t slot);
+    void RetestMover(Collider& m, MoverCache& cache, uint32_t slot, uint32_t mask, bool sameGrids,
+                     bool moverBox, bool inside);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves(uint32_t moverLayers);
     void SweepWithin(const std::vector<Collider*>& sorted);
