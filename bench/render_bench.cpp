@@ -275,10 +275,24 @@ FrameTimes TimeFrames(GameWindow& window, Scene& scene, const CameraPose& pose, 
 // renderer as it was), with all, and with all but one, same scene, same run. With
 // several turns the whole list is timed again in each, so that every line sees the same
 // spread of the machine's load, and each line gives the range over the turns.
+using SavingField = bool RenderSavings::*;
+
+// The frame thread's hand-overs and orders: what they give shows on the driving frame.
+constexpr std::pair<const char*, SavingField> kFrameThreadSavings[] = {
+    {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
+    {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
+    {"hand-over after ground", &RenderSavings::handOverAfterGround},
+    {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
+
+RenderSavings WithoutFrameThreadSavings() {
+    RenderSavings s;
+    for (const auto& [name, field] : kFrameThreadSavings) s.*field = false;
+    return s;
+}
+
 void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, glm::ivec2 size,
                     int frames, int turns) {
-    using Field = bool RenderSavings::*;
-    const std::vector<std::pair<const char*, Field>> savings = {
+    std::vector<std::pair<const char*, SavingField>> savings = {
         {"off-screen culling", &RenderSavings::offScreenCulling},
         {"whole-cell culling", &RenderSavings::cellCulling},
         {"kept cell lists", &RenderSavings::keptCells},
@@ -302,11 +316,8 @@ void MeasureSavings(GameWindow& window, Scene& scene, const CameraPose& pose, gl
         {"light at vertices", &RenderSavings::lightAtVertices},
         {"stubble one shadow tap", &RenderSavings::stubbleOneShadowTap},
         {"fog at vertices", &RenderSavings::fogAtVertices},
-        {"stalks by bits", &RenderSavings::stalksByBits},
-        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
-        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after ground", &RenderSavings::handOverAfterGround},
-        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
+        {"stalks by bits", &RenderSavings::stalksByBits}};
+    savings.insert(savings.end(), std::begin(kFrameThreadSavings), std::end(kFrameThreadSavings));
     std::vector<std::pair<std::string, RenderSavings>> lines;
     RenderSavings none;
     for (const auto& [name, field] : savings) none.*field = false;
@@ -388,22 +399,14 @@ void MeasureCountryside(GameWindow& window, FarmParts& farm, const CameraPose& p
 // hand-overs and orders switched off, in turns: those savings show while the shadow map is
 // mended and the car moves, not in the still view --savings times.
 void MeasureDrivingSavings(GameWindow& window, Scene& scene, Drive& drive, int frames, int turns) {
-    using Field = bool RenderSavings::*;
-    const std::vector<std::pair<const char*, Field>> savings = {
-        {"hand-over before grass", &RenderSavings::handOverBeforeGrass},
-        {"hand-over amid grass", &RenderSavings::handOverAmidGrass},
-        {"hand-over after ground", &RenderSavings::handOverAfterGround},
-        {"clear before shadow pass", &RenderSavings::clearBeforeShadowPass}};
     std::vector<std::pair<std::string, RenderSavings>> lines;
     lines.emplace_back("all", RenderSavings{});
-    RenderSavings without;
-    for (const auto& [name, field] : savings) {
+    for (const auto& [name, field] : kFrameThreadSavings) {
         RenderSavings s;
         s.*field = false;
-        without.*field = false;
         lines.emplace_back(std::string("all but ") + name, s);
     }
-    lines.emplace_back("all but these", without);
+    lines.emplace_back("all but these", WithoutFrameThreadSavings());
     const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}};
     std::vector<FrameTimes> times[2];  // by size: turn after turn, line after line
     for (int turn = 0; turn < turns; ++turn)
@@ -552,9 +555,8 @@ int main(int argc, char** argv) {
         }
         if (timeline) {
             Drive drive(farm);
-            RenderSavings inOne;  // the colour pass handed over once, cleared after the map
-            inOne.handOverBeforeGrass = inOne.handOverAmidGrass = inOne.handOverAfterGround =
-                inOne.clearBeforeShadowPass = false;
+            // The colour pass handed over once, cleared after the map.
+            const RenderSavings inOne = WithoutFrameThreadSavings();
             for (const RenderSavings& s : {RenderSavings{}, inOne}) {
                 if (timeline == 1 && !s.handOverBeforeGrass) break;
                 std::printf("%s\n", s.handOverBeforeGrass

@@ -363,6 +363,11 @@ bool PhysicsWorld::RefillCache(Collider& m, MoverCache& cache, uint32_t mask, ui
     return calm;
 }
 
+bool PhysicsWorld::StaysCalm(const Collider& m, const MoverCache& cache, uint32_t slot,
+                             bool moverBox) {
+    return cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot);
+}
+
 inline void PhysicsWorld::ProbeMover(uint32_t slot) {
     Collider& m = *_moving[slot];
     MoverCache& cache = _caches[slot];
@@ -375,9 +380,7 @@ inline void PhysicsWorld::ProbeMover(uint32_t slot) {
     const bool sameGrids =
         cache.versions == _versions && cache.mask == mask && cache.trigger == m._isTrigger;
     const bool inside = sameGrids && Inside(m._bounds, cache.area);
-    // A blade between the edges of its tufts meets what it met: nothing to test.
-    if (inside && cache.calm && moverBox && cache.window.Holds(m._bounds) &&
-        _pairs.KeepMover(slot)) {
+    if (inside && StaysCalm(m, cache, slot, moverBox)) {
         cache.lastMin = m._bounds.min;
         return;
     }
@@ -386,15 +389,13 @@ inline void PhysicsWorld::ProbeMover(uint32_t slot) {
 
 void PhysicsWorld::RetestMover(Collider& m, MoverCache& cache, uint32_t slot, uint32_t mask,
                                bool sameGrids, bool moverBox, bool inside) {
-    if (!inside) {
-        // Only moved on: the calm window of what it had carries over.
+    // Only moved on: the calm window of what it had carries over.
+    if (!inside)
         cache.calm =
             RefillCache(m, cache, mask, _versions, sameGrids, sameGrids && cache.calm && moverBox);
-        cache.lastMin = m._bounds.min;
-        if (cache.calm && moverBox && cache.window.Holds(m._bounds) && _pairs.KeepMover(slot))
-            return;
-    }
     cache.lastMin = m._bounds.min;
+    // Inside its area it was asked already (ProbeMover), and the pairs kept asked once.
+    if (!inside && StaysCalm(m, cache, slot, moverBox)) return;
     const bool moverBall = m._shape.kind == ShapeKind::Sphere;
     CalmWindow window;
     _pairs.BeginMover(slot);

@@ -144,6 +144,8 @@ class PhysicsWorld {
     [[gnu::always_inline]] inline void ProbeMover(uint32_t slot);
     void RetestMover(Collider& m, MoverCache& cache, uint32_t slot, uint32_t mask, bool sameGrids,
                      bool moverBox, bool inside);
+    // A blade between the edges of its tufts meets what it met: nothing to test.
+    inline bool StaysCalm(const Collider& m, const MoverCache& cache, uint32_t slot, bool moverBox);
     void ProbeReplaced(Collider& c);
     void ProbeMoversAmongThemselves(uint32_t moverLayers);
     void SweepWithin(const std::vector<Collider*>& sorted);

@@ -577,17 +577,17 @@ void WorldRenderer::DrawGroups(Scene& scene, const CameraPose& pose, const Mat4&
     // The opaque groups go models, grass, flat ground (by rank): the models are handed over
     // before the grass, the first half of the grass amid it, the rest after the sky (Draw).
     size_t grass = 0, grassDrawn = 0;
-    for (const Group& g : _groups)
-        if (g.rank == 1 && g.key.look.shading != Shading::Transparent) grass += g.models.size();
-    int rankBefore = 0;
-    bool amid = false;
+    if (!transparent)
+        for (const Group& g : _groups)
+            if (g.rank == 1 && g.key.look.shading != Shading::Transparent) grass += g.models.size();
+    bool grassBegun = false, amid = false;
     for (const size_t i : _drawOrder) {
         const Group& g = _groups[i];
         if (g.models.empty() || (g.key.look.shading == Shading::Transparent) != transparent)
             continue;
-        if (!transparent && g.rank != rankBefore) {
-            if (g.rank == 1 && _savings.handOverBeforeGrass) HandOver("hand-over before grass");
-            rankBefore = g.rank;
+        if (!transparent && g.rank == 1 && !grassBegun) {
+            grassBegun = true;
+            if (_savings.handOverBeforeGrass) HandOver("hand-over before grass");
         }
         const bool batched = g.firstRow != TuftBatches::kNone;
         if (_mapDrawn && ShadowTaps(g.key.look) == 0) {
@@ -651,12 +651,53 @@ void WorldRenderer::DrawParticles(const CameraPose& pose, const Mat4& viewProj) 
 const char* WorldRenderer::StepOf(const Group& g) {
     if (g.key.look.shading == Shading::Transparent) return "see-through";
     if (g.key.look.pattern == Pattern::Stubble) return "stubble";
-    static const char* const kKinds[] = {
-        "boxes",  "cylinders",  "spheres", "cones", "planes",    "water",     "grass",    "bales",
-        "wheels", "saws",       "fences",  "gates", "buildings", "rails",     "diamonds", "rings",
-        "trees",  "car bodies", "headers", "reels", "zone pads", "pond banks"};
-    const auto kind = static_cast<size_t>(g.key.mesh.kind);
-    return kind < std::size(kKinds) ? kKinds[kind] : "other models";
+    switch (g.key.mesh.kind) {  // every kind named: a new one without a name is a warning
+        case MeshKind::Box:
+            return "boxes";
+        case MeshKind::Cylinder:
+            return "cylinders";
+        case MeshKind::Sphere:
+            return "spheres";
+        case MeshKind::Cone:
+            return "cones";
+        case MeshKind::Plane:
+            return "planes";
+        case MeshKind::WaterPlane:
+            return "water";
+        case MeshKind::GrassTuft:
+            return "grass";
+        case MeshKind::HayBale:
+            return "bales";
+        case MeshKind::Wheel:
+            return "wheels";
+        case MeshKind::SawBlade:
+            return "saws";
+        case MeshKind::Fence:
+            return "fences";
+        case MeshKind::Door:
+            return "gates";
+        case MeshKind::Building:
+            return "buildings";
+        case MeshKind::Rail:
+            return "rails";
+        case MeshKind::Diamond:
+            return "diamonds";
+        case MeshKind::Ring:
+            return "rings";
+        case MeshKind::Tree:
+            return "trees";
+        case MeshKind::Harvester:
+            return "car bodies";
+        case MeshKind::CutterHeader:
+            return "headers";
+        case MeshKind::Reel:
+            return "reels";
+        case MeshKind::ZonePad:
+            return "zone pads";
+        case MeshKind::PondBank:
+            return "pond banks";
+    }
+    return "other models";
 }
 
 void WorldRenderer::SetSavings(const RenderSavings& savings) {
